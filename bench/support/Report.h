@@ -1,0 +1,34 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+/// What a benchmark program measures with, and the rows that it adds to the table of `./dev bench`.
+namespace Bench {
+
+/// Seconds that one call takes: the best of several rounds, each long enough for the clock.
+double SecondsPerCall(const std::function<void()>& call);
+
+/// Seconds that a single call takes, for work that is slow or cannot be repeated.
+double SecondsOnce(const std::function<void()>& call);
+
+/// How often `operator new` ran during the call, on any thread.
+std::size_t AllocationsIn(const std::function<void()>& call);
+
+/// A row whose ratio, figure / baseline, should not exceed the target. The unit "s" is scaled for reading.
+void AtMost(double target, std::string_view name, double figure, double baseline,
+            std::string_view unit = "s");
+
+/// A row whose ratio should reach the target.
+void AtLeast(double target, std::string_view name, double figure, double baseline, std::string_view unit);
+
+/// A row whose figure itself has a limit, such as a count of allocations.
+void Limit(double limit, std::string_view name, double figure, std::string_view unit);
+
+/// A row without a target.
+void Figure(std::string_view name, double figure, std::string_view unit);
+
+} // namespace Bench

@@ -1,0 +1,23 @@
+find_package(PkgConfig REQUIRED)
+
+# Makes the target PkgConfig::<name> from the given pkg-config modules.
+macro(tidewake_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+endmacro()
+
+tidewake_library(formats fmt libzip zlib pugixml)
+tidewake_library(crypto libcrypto)
+tidewake_library(curl libcurl)
+tidewake_library(window sdl2 glesv2 egl)
+tidewake_library(sound openal libavformat libavcodec libavutil libswresample)
+tidewake_library(text freetype2 harfbuzz fribidi)
+tidewake_library(stb stb)
+tidewake_library(luajit luajit)
+tidewake_library(thrift thrift)
+
+find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# Debian's own interpreter: another python3 on the PATH may lack the packaged modules.
+set(TIDEWAKE_PYTHON /usr/bin/python3)

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "base/Error.h"
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+
+namespace Base {
+
+template <class Signature>
+class Delegate;
+
+/// A callback that can be compared, and so removed from a list. Copies share one target.
+///
+/// Functions, receiver-and-method pairs and callables with an operator== compare by value; a capturing lambda
+/// equals only the copies of the delegate made from it. A delegate may be overwritten during its own call.
+template <class Result, class... Args>
+class Delegate<Result(Args...)> {
+public:
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+
+    template <class Callable>
+    requires(!std::same_as<Callable, Delegate> && std::is_invocable_r_v<Result, Callable&, Args...>)
+        Delegate(Callable callable)
+        : m_target(std::make_shared<Holder<Callable>>(std::move(callable))) {}
+
+    /// The receiver is a raw pointer, a shared_ptr or a handle, and is held as given.
+    template <class Receiver, class Method>
+    requires std::is_member_function_pointer_v<Method> Delegate(Receiver receiver, Method method)
+        : Delegate(Bound<Receiver, Method>{std::move(receiver), method}) {}
+
+    explicit operator bool() const { return m_target != nullptr; }
+
+    /// Throws NullError when empty.
+    Result operator()(Args... args) const {
+        const auto target = m_target;
+        if (!target)
+            throw NullError("an empty delegate was called");
+        return target->Invoke(std::forward<Args>(args)...);
+    }
+
+    bool operator==(const Delegate& other) const {
+        return m_target == other.m_target ||
+               (m_target && other.m_target && m_target->Equals(*other.m_target));
+    }
+
+    /// The callable that the delegate was made from, if it has this type.
+    template <class Callable>
+    const Callable* Target() const {
+        const auto* holder = dynamic_cast<const Holder<Callable>*>(m_target.get());
+        return holder ? &holder->callable : nullptr;
+    }
+
+private:
+    struct Invocable {
+        virtual ~Invocable() = default;
+        virtual Result Invoke(Args&&... args) = 0;
+        virtual bool Equals(const Invocable& other) const = 0;
+    };
+
+    template <class Callable>
+    struct Holder final : Invocable {
+        explicit Holder(Callable held) : callable(std::move(held)) {}
+
+        Result Invoke(Args&&... args) override {
+            return static_cast<Result>(callable(std::forward<Args>(args)...));
+        }
+
+        bool Equals([[maybe_unused]] const Invocable& other) const override {
+            if constexpr (std::equality_comparable<Callable>)
+                return typeid(other) == typeid(Holder) &&
+                       callable == static_cast<const Holder&>(other).callable;
+            else
+                return false;
+        }
+
+        Callable callable;
+    };
+
+    template <class Receiver, class Method>
+    struct Bound {
+        Result operator()(Args... args) const {
+            return static_cast<Result>(((*receiver).*method)(std::forward<Args>(args)...));
+        }
+        bool operator==(const Bound&) const = default;
+
+        Receiver receiver;
+        Method method;
+    };
+
+    std::shared_ptr<Invocable> m_target;
+};
+
+using Action = Delegate<void()>;
+
+} // namespace Base

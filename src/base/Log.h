@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Event.h"
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace Base {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+/// The process's log: one line at a time to standard output, from any thread, with nothing put in front.
+namespace Log {
+
+void Write(LogLevel level, std::string_view text);
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+void Exception(const std::exception& error);
+
+/// Hears what the main thread logs. A listener may log; it does not hear those lines. Main thread only.
+Event<void(LogLevel, std::string_view)>& Listeners();
+
+/// Sends every line to the sink in place of standard output; an empty one restores that. The sink runs under
+/// the log's lock and must not log.
+void Redirect(std::function<void(LogLevel, std::string_view)> sink);
+
+} // namespace Log
+
+/// Runs the call and logs an exception in place of passing it on. False when there was one.
+template <class Call>
+bool Guarded(Call&& call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        return false;
+    }
+}
+
+/// Delivers an event so that a failing handler is logged and the others still run.
+template <class Signature, class... Args>
+void RaiseGuarded(const Event<Signature>& event, Args&&... args) {
+    event.ForEach([&](const auto& handler) { Guarded([&] { handler(args...); }); });
+}
+
+} // namespace Base

@@ -1,0 +1,73 @@
+#include "base/io/Files.h"
+
+#include "base/ScopeExit.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Base {
+namespace {
+
+[[noreturn]] void Fail(std::string_view verb, const std::filesystem::path& path, int error) {
+    throw IoError(Format("cannot {0} {1}: {2}", verb, path.string(), std::generic_category().message(error)));
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ReadFile(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        Fail("read", path, errno);
+    const ScopeExit closeFile([&] { close(file); });
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (const ssize_t count = read(file, buffer, sizeof buffer)) {
+        if (count > 0)
+            bytes.append(buffer, count);
+        else if (errno != EINTR)
+            Fail("read", path, errno);
+    }
+    return bytes;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes,
+               std::filesystem::perms permissions) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    // One left by a crash is removed, not reused, because it would keep its permissions.
+    const std::string temporary = path.string() + ".writing";
+    unlink(temporary.c_str());
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(permissions));
+    if (file < 0)
+        Fail("write", path, errno);
+    const ScopeExit closeFile([&] { close(file); });
+    if (!WriteAll(file, bytes) || fsync(file) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        Fail("write", path, error);
+    }
+}
+
+std::optional<std::filesystem::path> PathUnderRoot(const std::filesystem::path& root, std::string_view name) {
+    const auto relative = std::filesystem::path(ReplaceAll(name, "\\", "/")).lexically_normal();
+    if (name.find('\0') != name.npos || relative.empty() || relative.is_absolute() ||
+        *relative.begin() == ".." || *relative.begin() == ".")
+        return std::nullopt;
+    return root / relative;
+}
+
+} // namespace Base

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Base {
+
+/// A file's bytes. Throws IoError with the path and the reason.
+std::string ReadFile(const std::filesystem::path& path);
+
+/// Replaces a file by write, flush and rename, so that a crash leaves the old contents or the new. Creates
+/// the folder. Throws IoError with the path and the reason.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes,
+               std::filesystem::perms permissions = std::filesystem::perms(0666));
+
+/// Where a relative name from outside lies under the root, or nothing if it is absolute, leaves the root,
+/// names the root itself or holds a NUL. A backslash counts as a separator.
+std::optional<std::filesystem::path> PathUnderRoot(const std::filesystem::path& root, std::string_view name);
+
+} // namespace Base

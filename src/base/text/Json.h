@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/Value.h"
+
+namespace Base {
+
+/// Members keep their order, and a repeated name is kept each time. Numbers written with a point or an
+/// exponent become Double. Throws FormatError with the line and column, also for nesting beyond 256 levels.
+Value ParseJson(std::string_view text);
+
+/// Compact JSON with non-ASCII text as it is. Throws CastError for a box.
+std::string ToJson(const Value& value);
+
+} // namespace Base
