@@ -32,15 +32,15 @@ public:
     }
 
     /// Removes the last equal entry. False when there is none.
-    bool Remove(const Handler& handler) {
-        const std::ptrdiff_t index = LastIndexOf(handler);
-        if (index < 0)
-            return false;
-        Entries& entries = Unshared();
-        const auto entry = entries[index];
-        entry->removed = true;
-        entries.erase(entries.begin() + index);
-        return true;
+    bool Remove(const Handler& handler) { return RemoveAt(LastIndexOf(handler)); }
+
+    /// The same for the first equal entry.
+    bool RemoveFirst(const Handler& handler) {
+        for (std::size_t index = 0; index < Size(); ++index) {
+            if ((*m_entries)[index]->handler == handler)
+                return RemoveAt(index);
+        }
+        return false;
     }
 
     void Clear() {
@@ -95,6 +95,16 @@ private:
         while (index >= 0 && (*m_entries)[index]->handler != handler)
             --index;
         return index;
+    }
+
+    bool RemoveAt(std::ptrdiff_t index) {
+        if (index < 0)
+            return false;
+        Entries& entries = Unshared();
+        const auto entry = entries[index];
+        entry->removed = true;
+        entries.erase(entries.begin() + index);
+        return true;
     }
 
     // A running delivery keeps the list that it started with.

@@ -1,0 +1,41 @@
+#include "game/core/events/NotiCenter.h"
+
+namespace Game {
+
+void NotiCenter::AddListener(std::string_view notiName, Listener action) {
+    auto& listeners = m_listeners[std::string(notiName)];
+    if (!listeners.Contains(action))
+        listeners.Add(std::move(action));
+}
+
+void NotiCenter::RemoveListener(std::string_view notiName, const Listener& action) {
+    if (const auto found = m_listeners.find(notiName); found != m_listeners.end())
+        found->second.Remove(action);
+}
+
+void NotiCenter::Dispatch(INotification& noti) {
+    if (const auto found = m_listeners.find(noti.name()); found != m_listeners.end())
+        found->second(noti);
+    noti.Release();
+}
+
+void NotiCenter::AddStaticListener(std::string_view notiName, Listener action) {
+    Shared().AddListener(notiName, std::move(action));
+}
+
+void NotiCenter::RemoveStaticListener(std::string_view notiName, const Listener& action) {
+    Shared().RemoveListener(notiName, action);
+}
+
+void NotiCenter::DispatchStatic(INotification& noti) {
+    Shared().Dispatch(noti);
+}
+
+NotiCenter& NotiCenter::Shared() {
+    struct Holder {
+        NotiCenter centre;
+    };
+    return NeverDestroyed<Holder>().centre;
+}
+
+} // namespace Game
