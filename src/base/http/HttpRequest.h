@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Base {
+
+enum class HttpMethod { Get, Post, Head };
+
+/// Names and values, in order.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+/// What to ask for. Redirects are followed, to remote protocols only, and certificates are verified.
+struct HttpRequest {
+    /// An "http:", "https:" or "ftp:" address. Blanks and non-ASCII text are escaped; a file name that may
+    /// hold
+    /// "?", "#" or "%" needs EscapeUrlPath first.
+    std::string url;
+    HttpMethod method = HttpMethod::Get;
+    /// Such as "Range", "Content-Type", "User-Agent" or "Connection".
+    HttpHeaders headers = {};
+    /// What a POST sends; as a form, unless a header names another type.
+    std::string body = {};
+    /// "name=value; other=value". Unlike a header, it does not follow a redirect to another host.
+    std::string cookies = {};
+
+    /// Seconds for the whole exchange; 0 for no limit.
+    double timeout = 0;
+    /// Seconds that the server may stay silent, before its answer or within it; 0 for no limit.
+    double idleTimeout = 0;
+
+    /// A body that is collected in memory fails beyond this size.
+    std::size_t mostBodyBytes = 256 << 20;
+    /// Lets `url` be a "file:" address. Only for addresses that the program made itself.
+    bool allowFile = false;
+};
+
+} // namespace Base

@@ -1,0 +1,136 @@
+#include "base/http/HttpStream.h"
+#include "base/http/Url.h"
+#include "support/HttpPeer.h"
+#include "support/Paths.h"
+#include "support/Process.h"
+#include "support/Wait.h"
+
+#include <gmock/gmock.h>
+
+using namespace Base;
+using namespace Testing;
+
+TEST(Url, JoinsEscapesAndFindsTheOrigin) {
+    EXPECT_EQ(JoinUrl("http://h", "a/"), "http://h/a/");
+    EXPECT_EQ(JoinUrl("http://h//", "//a"), "http://h/a");
+    EXPECT_EQ(EscapeUrlPath("a b/c#?%é"), "a%20b/c%23%3F%25%C3%A9");
+    EXPECT_EQ(UnescapeUrl("a%20b%zz%2"), "a b%zz%2");
+    EXPECT_EQ(UrlOrigin("https://me:secret@cdn.test:8443/res/?a=/"), "https://cdn.test:8443");
+    for (const char* text : {"", "cdn.test/res", "/a?b=http://c", "http://", "http://:80/"})
+        EXPECT_FALSE(UrlOrigin(text)) << text;
+}
+
+TEST(Http, AcceptsOnlyAContentRangeThatContinuesTheFile) {
+    for (const char* value : {"bytes 100-199/200", "BYTES  100 - 150 / +200"})
+        EXPECT_TRUE(IsContentRangeFrom(value, 100, 200)) << value;
+    for (const char* value : {"", "bytes", "bytes 100-200/200", "bytes 99-199/200", "bytes 100-199/*",
+                              "bytes 100-99/200", "bytes 100-199/201", "items 100-199/200"})
+        EXPECT_FALSE(IsContentRangeFrom(value, 100, 200)) << value;
+}
+
+TEST(Http, SendsEachMethodAndFollowsRedirects) {
+    HttpPeer peer;
+    peer.Serve("/a b", "hello");
+    peer.Next("/old", {HttpPeer::RedirectTo("/a%20b")});
+    EXPECT_EQ(HttpFetch({.url = peer.Url("/old")}).body, "hello");
+
+    const HttpResponse head = HttpFetch({.url = peer.Url("/a b"), .method = HttpMethod::Head});
+    EXPECT_EQ(head.contentLength, 5);
+    EXPECT_EQ(head.Header("content-length"), "5");
+    EXPECT_EQ(head.body, "");
+
+    const std::string form("a=\0b", 4);
+    HttpFetch({.url = peer.Url("/form"), .method = HttpMethod::Post, .headers = {{"X", "y"}}, .body = form});
+    EXPECT_EQ(peer.Requests("/form").at(0).body, form);
+    EXPECT_EQ(peer.Requests("/form").at(0).Header("X"), "y");
+}
+
+TEST(Http, TellsFailuresApartAndKeepsLocalFilesFromRemoteAddresses) {
+    const TempFolder folder;
+    const std::string file = FileUrl(folder.Write("secret #1", "secret"));
+    HttpPeer peer;
+    peer.Serve("/cut", "0123456789");
+    peer.Serve("/large", "0123456789");
+    peer.Next("/cut", {HttpPeer::CutAfter(3)});
+    peer.Next("/mute", {HttpPeer::Silence(), HttpPeer::Silence()});
+    peer.Next("/sly", {HttpPeer::RedirectTo(file)});
+
+    const std::pair<HttpRequest, HttpFailure> cases[] = {
+        {{.url = peer.Url("/missing")}, HttpFailure::Status},
+        {{.url = peer.Url("/cut")}, HttpFailure::Network},
+        {{.url = HttpPeer::DeadUrl()}, HttpFailure::Network},
+        {{.url = peer.Url("/mute"), .timeout = 0.05}, HttpFailure::TimedOut},
+        {{.url = peer.Url("/mute"), .idleTimeout = 0.05}, HttpFailure::TimedOut},
+        {{.url = peer.Url("/large"), .mostBodyBytes = 5}, HttpFailure::Refused},
+        {{.url = peer.Url("/sly"), .allowFile = true}, HttpFailure::Network},
+        {{.url = peer.Url(), .headers = {{"X", "a\r\nY: b"}}}, HttpFailure::BadRequest},
+        {{.url = "nonsense"}, HttpFailure::BadRequest},
+        {{.url = file}, HttpFailure::BadRequest},
+    };
+    for (const auto& [request, failure] : cases) {
+        const HttpResponse response = HttpFetch(request);
+        EXPECT_EQ(response.failure, failure) << request.url << ": " << response.error;
+        EXPECT_NE(response.error, "");
+        EXPECT_NE(response.body, "secret");
+    }
+    EXPECT_EQ(HttpFetch({.url = file, .allowFile = true}).body, "secret");
+}
+
+TEST(HttpTransfer, StreamsToItsReceiverWhichMayRefuseOrThrow) {
+    HttpPeer peer;
+    const std::string bytes = Noise(500'000);
+    peer.Serve("/a", bytes);
+
+    std::string received;
+    HttpTransfer whole({.url = peer.Url("/a")}, [&](std::string_view piece) {
+        received += piece;
+        return whole.Response().status == 200;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return !whole.Pump(); }));
+    EXPECT_TRUE(received == bytes);
+
+    HttpTransfer broken({.url = peer.Url("/a")}, [](std::string_view) -> bool { throw StateError("no"); });
+    EXPECT_THROW((void)WaitUntil([&] { return !broken.Pump(); }), StateError);
+    EXPECT_EQ(broken.Response().failure, HttpFailure::Refused);
+}
+
+TEST(HttpStreamThreaded, HandsOutWhatArrivedAndStopsInAStallOrAPause) {
+    HttpPeer peer;
+    peer.Serve("/a", Noise(100'000));
+    peer.Always(HttpPeer::StallAfter(50'000));
+    for (const int limit : {0, 1}) {
+        std::atomic<std::size_t> read = 0;
+        std::atomic<bool> opened = false;
+        std::jthread worker([&](std::stop_token stop) {
+            HttpStream stream({.url = peer.Url("/a")}, stop);
+            stream.SetSpeedLimit(limit);
+            opened = true;
+            EXPECT_THROW(for (;;) read += stream.Read(8192).size(), HttpError);
+        });
+        EXPECT_TRUE(WaitUntil([&] { return opened && read == (limit ? 0 : 50'000); }));
+    }
+}
+
+TEST(Throttle, KeepsTheAverageAndSavesLittleCredit) {
+    Throttle throttle;
+    throttle.SetLimit(1000);
+    EXPECT_DOUBLE_EQ(throttle.Admit(500, 10), 0.5);
+    EXPECT_DOUBLE_EQ(throttle.Admit(500, 10.75), 0.25);
+    EXPECT_DOUBLE_EQ(throttle.Admit(2000, 60), 1.5);
+    EXPECT_THROW(throttle.SetLimit(-1), ArgumentError);
+}
+
+TEST(ResourceServer, ServesRangesFromItsFolderOnly) {
+    const TempFolder folder;
+    folder.Write("served/a b", "0123456789");
+    folder.Write("outside", "secret");
+    Process server({Python(), SourcePath("sample/servers/resource_server.py"), folder / "served"});
+    const std::string root = "http://127.0.0.1:" + server.WaitForLine("listening on ");
+
+    const HttpResponse part = HttpFetch({.url = root + "/a b?r=1", .headers = {RangeFrom(4)}});
+    EXPECT_EQ(part.body, "456789");
+    EXPECT_EQ(part.Header("Content-Range"), "bytes 4-9/10");
+    EXPECT_TRUE(part.Header("ETag"));
+    EXPECT_EQ(HttpFetch({.url = root + "/a b", .headers = {RangeFrom(10)}}).status, 416);
+    EXPECT_EQ(HttpFetch({.url = root + "/..%2Foutside"}).status, 404);
+}
