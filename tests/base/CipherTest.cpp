@@ -16,8 +16,9 @@ TEST(Cipher, AesAgreesWithTheOpensslProgram) {
         std::string plain;
         for (std::size_t i = 0; i < size; ++i)
             plain += static_cast<char>(i * 37);
-        const auto outcome = Testing::RunProgram({"openssl", "enc", "-aes-256-ecb", "-K", ToHex(kAesKey), "-in",
-                                                  folder.Write("plain", plain), "-out", folder / "secret"});
+        const auto outcome =
+            Testing::RunProgram({"openssl", "enc", "-aes-256-ecb", "-K", ToHex(kAesKey), "-in",
+                                 folder.Write("plain", plain), "-out", folder / "secret"});
         ASSERT_EQ(outcome.status, 0) << outcome.output;
         const std::string secret = ReadFile(folder / "secret");
         EXPECT_EQ(Encrypt(Cipher::Aes256Ecb, kAesKey, plain), secret) << size;
@@ -41,8 +42,11 @@ TEST(Cipher, RefusesWrongKeysAndPartBlocks) {
 }
 
 TEST(Base64, CodesEveryPaddingAndRefusesStrayText) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {std::string("\xfb\xff\0", 3), "+/8A"}};
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foobar", "Zm9vYmFy"},
+                                                         {std::string("\xfb\xff\0", 3), "+/8A"}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(text), bytes);

@@ -18,8 +18,8 @@ std::string Code(int (*coder)(unsigned char*, const unsigned char*, int), std::s
     if (!std::in_range<int>(input.size()) || !std::in_range<int>(outputSize))
         throw RangeError("too many bytes for Base64");
     std::string output(outputSize + 1, '\0');
-    coder(reinterpret_cast<unsigned char*>(output.data()), reinterpret_cast<const unsigned char*>(input.data()),
-          static_cast<int>(input.size()));
+    coder(reinterpret_cast<unsigned char*>(output.data()),
+          reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(input.size()));
     output.pop_back();
     return output;
 }

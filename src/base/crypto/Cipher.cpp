@@ -19,7 +19,8 @@ struct KeyedCipher {
 KeyedCipher Choose(Cipher cipher, std::string_view key) {
     const std::size_t keySize = cipher == Cipher::Aes256Ecb ? 32 : 8;
     if (key.size() != keySize)
-        throw CipherError("the key has " + std::to_string(key.size()) + " bytes, not " + std::to_string(keySize));
+        throw CipherError("the key has " + std::to_string(key.size()) + " bytes, not " +
+                          std::to_string(keySize));
     if (cipher == Cipher::Aes256Ecb)
         return {EVP_aes_256_ecb(), std::string(key)};
     // OpenSSL has single DES switched off; triple DES with one key three times gives the same bytes.
@@ -38,14 +39,15 @@ const unsigned char* Unsigned(std::string_view bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-std::string Run(Direction direction, const KeyedCipher& cipher, std::string_view input, CipherPadding padding) {
+std::string Run(Direction direction, const KeyedCipher& cipher, std::string_view input,
+                CipherPadding padding) {
     std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     Require(std::in_range<int>(output.size()), "too many bytes for one step of the cipher");
 
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
                                                                              EVP_CIPHER_CTX_free);
-    Require(context && EVP_CipherInit_ex(context.get(), cipher.algorithm, nullptr, Unsigned(cipher.key), nullptr,
-                                         static_cast<int>(direction)),
+    Require(context && EVP_CipherInit_ex(context.get(), cipher.algorithm, nullptr, Unsigned(cipher.key),
+                                         nullptr, static_cast<int>(direction)),
             "the cipher is not available");
     EVP_CIPHER_CTX_set_padding(context.get(), padding == CipherPadding::Pkcs7);
 
