@@ -1,0 +1,84 @@
+#include "engine/assets/Bundle.h"
+
+#include "base/Log.h"
+#include "base/NeverDestroyed.h"
+#include "base/io/Zip.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
+
+namespace Engine {
+namespace {
+
+struct State {
+    std::vector<Bundle*> open;
+};
+
+} // namespace
+
+Handle<Bundle> Bundle::Open(const std::filesystem::path& file, std::uint64_t offset) {
+    try {
+        return Create<Bundle>(file, std::make_shared<ZipReader>(file, offset));
+    } catch (const IoError& error) {
+        Log::Error(error.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Operation> Bundle::OpenAsync(std::filesystem::path file, std::uint64_t offset) {
+    const auto archive = std::make_shared<std::shared_ptr<ZipReader>>();
+    return Operation::Start([=] { *archive = std::make_shared<ZipReader>(file, offset); },
+                            [=] { return Create<Bundle>(file, std::move(*archive)); });
+}
+
+std::vector<Handle<Bundle>> Bundle::AllOpen() {
+    const auto& open = NeverDestroyed<State>().open;
+    return {open.begin(), open.end()};
+}
+
+Bundle::Bundle(const std::filesystem::path& file, std::shared_ptr<const ZipReader> archive)
+    : m_archive(std::move(archive)) {
+    SetName(file.filename());
+    for (const std::string& name : m_archive->Names()) {
+        if (m_entries.emplace(ToLower(name), name).second)
+            m_names.push_back(ToLower(name));
+    }
+    NeverDestroyed<State>().open.push_back(this);
+}
+
+std::string Bundle::Read(std::string_view path) const {
+    if (const auto entry = Locate(path))
+        return m_archive->Read(*entry);
+    throw IoError(Format("the bundle {0} does not hold {1}", Name(), path));
+}
+
+std::shared_ptr<Operation> Bundle::LoadAsync(std::string path, const std::type_info& type) {
+    const auto bytes = std::make_shared<std::optional<std::string>>();
+    std::function<void()> read;
+    if (const auto entry = Locate(WithoutFragment(path)))
+        read = [bytes, entry, archive = m_archive] { *bytes = archive->Read(*entry); };
+    return Operation::Start(std::move(read), [bytes, path, &type, self = Handle<Bundle>(this)] {
+        return self ? self->Import(path, type, std::move(*bytes)) : nullptr;
+    });
+}
+
+void Bundle::Unload(bool destroyLoadedAssets) {
+    if (destroyLoadedAssets) {
+        for (const Handle<Asset>& asset : TakeLoaded())
+            DestroyImmediate(asset);
+    }
+    DestroyImmediate(this);
+}
+
+std::optional<std::string> Bundle::Locate(std::string_view path) const {
+    const auto found = m_entries.find(ToLower(path));
+    return found == m_entries.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Bundle::OnDestroy() {
+    std::erase(NeverDestroyed<State>().open, this);
+    TakeLoaded();
+    m_entries.clear();
+    m_archive.reset();
+}
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/scene/routines/Operation.h"
+
+#include <filesystem>
+#include <unordered_map>
+
+namespace Base {
+class ZipReader;
+}
+
+namespace Engine {
+
+/// An open asset bundle: a ZIP archive that may start at an offset in its file. Names are looked up without
+/// regard to case. Destroying it, or dropping its last handle, closes it and leaves the loaded assets alive.
+class Bundle final : public Asset, public AssetLibrary {
+public:
+    /// Empty, after logging the file and the reason, when it cannot be opened.
+    static Handle<Bundle> Open(const std::filesystem::path& file, std::uint64_t offset = 0);
+    static std::shared_ptr<Operation> OpenAsync(std::filesystem::path file, std::uint64_t offset = 0);
+    static std::vector<Handle<Bundle>> AllOpen();
+
+    Bundle(const std::filesystem::path& file, std::shared_ptr<const ZipReader> archive);
+
+    /// In lower case, in the archive's order.
+    const std::vector<std::string>& AssetNames() const { return m_names; }
+    std::string Read(std::string_view path) const override;
+
+    /// Load with the reading on a worker. The result is empty if the bundle is closed first.
+    template <class T>
+    std::shared_ptr<Operation> LoadAsync(std::string path) {
+        return LoadAsync(std::move(path), typeid(T));
+    }
+    std::shared_ptr<Operation> LoadAsync(std::string path, const std::type_info& type);
+
+    /// Closes the bundle at once.
+    void Unload(bool destroyLoadedAssets);
+
+private:
+    std::optional<std::string> Locate(std::string_view path) const override;
+    void OnDestroy() override;
+
+    std::shared_ptr<const ZipReader> m_archive;
+    std::vector<std::string> m_names;
+    /// From each lower-case name to the archive's spelling.
+    std::unordered_map<std::string, std::string> m_entries;
+};
+
+} // namespace Engine

@@ -1,0 +1,172 @@
+#include "engine/host/Application.h"
+
+#include "base/Log.h"
+#include "base/NeverDestroyed.h"
+#include "base/text/Format.h"
+#include "base/text/Json.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/host/Frame.h"
+#include "engine/host/Preferences.h"
+#include "engine/scene/BehaviourLoop.h"
+#include "engine/scene/Destruction.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/routines/MainThread.h"
+#include "engine/scene/routines/Task.h"
+
+namespace Engine::Application {
+namespace {
+
+struct State {
+    Options options;
+    std::optional<int> quitStatus;
+    int targetFrameRate = 0;
+    std::atomic<NetworkReachability> reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    bool paused = false;
+    bool focused = true;
+    Event<void()> lowMemory;
+};
+
+State& Current() {
+    return NeverDestroyed<State>();
+}
+
+std::filesystem::path ExistingFolder(const std::filesystem::path& folder, std::string_view role) {
+    std::error_code error;
+    if (!is_directory(folder, error))
+        throw IoError(Format("the {0} {1} is not a folder", role, folder.string()));
+    return canonical(folder);
+}
+
+void DefineLayers() {
+    const auto file = Resources::Load<TextAsset>("Config/layers");
+    if (!file)
+        return;
+    try {
+        const Value layers = ParseJson(file->Text());
+        for (const auto& [name, layer] : layers.AsRecord())
+            Layers::Define(name, layer.AsInt());
+    } catch (const Error& error) {
+        throw FormatError(Format("Config/layers: {0}", error.what()));
+    }
+}
+
+std::string_view LocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* name = std::getenv(variable); name && *name)
+            return name;
+    }
+    return "C";
+}
+
+} // namespace
+
+void Start(const Options& options) {
+    std::error_code ignored;
+    const auto packageFolder = ExistingFolder(options.packageFolder, "package");
+    create_directories(options.dataFolder, ignored);
+    Current().options = {packageFolder, ExistingFolder(options.dataFolder, "data folder"), options.headless};
+    Current().quitStatus.reset();
+    // Real time counts from its first reading.
+    Time::Real();
+    Preferences::Open(DataFolder() / "preferences.json");
+    DefineLayers();
+}
+
+void Shutdown() {
+    BehaviourLoop::NotifyQuit();
+    Scenes::DestroyAll();
+    Workers().Stop();
+    Operation::DropPending();
+    MainThread::DropPosted();
+    Destruction::FreeBuried();
+    Asset::DestroyAll();
+    Destruction::FreeBuried();
+    Guarded(Preferences::Save);
+    Frame::RunStage(FrameStage::Shutdown);
+}
+
+const std::filesystem::path& PackageFolder() {
+    return Current().options.packageFolder;
+}
+
+const std::filesystem::path& DataFolder() {
+    return Current().options.dataFolder;
+}
+
+bool IsHeadless() {
+    return Current().options.headless;
+}
+
+void Quit(int status) {
+    if (!Current().quitStatus)
+        Current().quitStatus = status;
+}
+
+std::optional<int> QuitStatus() {
+    return Current().quitStatus;
+}
+
+int TargetFrameRate() {
+    return Current().targetFrameRate;
+}
+
+void SetTargetFrameRate(int rate) {
+    Current().targetFrameRate = rate;
+}
+
+SystemLanguage GetSystemLanguage() {
+    using enum SystemLanguage;
+    static constexpr std::pair<std::string_view, SystemLanguage> prefixes[] = {
+        {"ar", Arabic},
+        {"zh_TW", ChineseTraditional},
+        {"zh_HK", ChineseTraditional},
+        {"zh", ChineseSimplified},
+        {"en", English},
+        {"C", English},
+        {"POSIX", English},
+        {"ja", Japanese},
+        {"ko", Korean},
+        {"ru", Russian},
+        {"th", Thai},
+        {"vi", Vietnamese},
+    };
+    for (const auto& [prefix, language] : prefixes) {
+        if (LocaleName().starts_with(prefix))
+            return language;
+    }
+    return Unknown;
+}
+
+NetworkReachability Reachability() {
+    return Current().reachability;
+}
+
+void SetReachability(NetworkReachability reachability) {
+    Current().reachability = reachability;
+}
+
+void SetPaused(bool paused) {
+    if (std::exchange(Current().paused, paused) == paused)
+        return;
+    BehaviourLoop::NotifyPause(paused);
+    // A phone may kill a paused application without another word.
+    if (paused)
+        Guarded(Preferences::Save);
+}
+
+void SetFocused(bool focused) {
+    if (std::exchange(Current().focused, focused) != focused)
+        BehaviourLoop::NotifyFocus(focused);
+}
+
+void NotifyLowMemory() {
+    RaiseGuarded(LowMemory());
+}
+
+Event<void()>& LowMemory() {
+    return Current().lowMemory;
+}
+
+} // namespace Engine::Application

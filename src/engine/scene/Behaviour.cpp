@@ -1,0 +1,81 @@
+#include "engine/scene/Behaviour.h"
+
+#include "base/Log.h"
+#include "engine/scene/BehaviourLoop.h"
+#include "engine/scene/routines/RoutineRunner.h"
+#include "engine/scene/types/RegisterType.h"
+
+namespace Engine {
+namespace {
+const RegisterType<Behaviour, Component> registered("Behaviour");
+}
+
+void Behaviour::Describe(TypeBuilder<Behaviour>& type) {
+    type.Property<&Behaviour::IsEnabled, &Behaviour::SetEnabled>("enabled");
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    m_enabled = enabled;
+    Refresh();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (IsDying() || !Owner().IsActiveInHierarchy()) {
+        Log::Error("A routine cannot start on " + Name() + ", which is inactive or destroyed");
+        return {};
+    }
+    std::erase_if(m_routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
+    // Listed before its first step, which may already stop it.
+    const RoutineHandle handle = m_routines.emplace_back(RoutineRunner::Add(std::move(routine)));
+    RoutineRunner::Begin(handle);
+    return handle;
+}
+
+void Behaviour::StopAllRoutines() {
+    for (const RoutineHandle& routine : std::exchange(m_routines, {}))
+        routine.Stop();
+}
+
+void Behaviour::OnFixedUpdate() {
+    BehaviourLoop::Leave(*this, FixedUpdate);
+}
+
+void Behaviour::OnUpdate() {
+    BehaviourLoop::Leave(*this, Update);
+}
+
+void Behaviour::OnLateUpdate() {
+    BehaviourLoop::Leave(*this, LateUpdate);
+}
+
+// Every callback may change the flags again, so each step reads them anew.
+void Behaviour::Refresh() {
+    const auto isLive = [this] { return !IsDying() && Owner().IsActiveInHierarchy(); };
+    if (m_life == Life::Added && isLive()) {
+        m_life = Life::Creating;
+        Guarded([this] { OnCreate(); });
+        if (m_life == Life::Creating)
+            m_life = Life::Created;
+    }
+    if (!isLive())
+        StopAllRoutines();
+
+    const bool running = m_life == Life::Created && m_enabled && isLive();
+    if (std::exchange(m_running, running) == running)
+        return;
+    if (running) {
+        BehaviourLoop::Enter(*this);
+        Guarded([this] { OnEnable(); });
+    } else {
+        BehaviourLoop::Leave(*this);
+        Guarded([this] { OnDisable(); });
+    }
+}
+
+void Behaviour::Finish() {
+    const Life life = std::exchange(m_life, Life::Finished);
+    if (life == Life::Creating || life == Life::Created)
+        Guarded([this] { OnDestroy(); });
+}
+
+} // namespace Engine

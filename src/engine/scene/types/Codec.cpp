@@ -1,0 +1,157 @@
+#include "engine/scene/types/Codec.h"
+
+#include "base/text/Format.h"
+
+#include <charconv>
+
+namespace Engine {
+namespace {
+
+/// Elements from `least` on may be left out, and keep the values given here.
+template <std::size_t Count>
+std::array<float, Count> Numbers(const Value& value, std::size_t least = Count,
+                                 std::array<float, Count> numbers = {}) {
+    const Value::List& list = value.AsList();
+    if (list.size() < least || list.size() > Count)
+        throw FormatError(Format("{0} numbers expected, got {1}", Count, list.size()));
+    std::ranges::transform(list, numbers.begin(), &Value::AsFloat);
+    return numbers;
+}
+
+Color ParseColor(std::string_view text) {
+    std::uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
+        throw FormatError(Format("\"{0}\" is not a colour", text));
+    if (text.size() == 7)
+        bits = bits << 8 | 255;
+    return Color(bits >> 24, bits >> 16 & 255, bits >> 8 & 255, bits & 255) / 255;
+}
+
+void ReadPlain(const Value& value, bool& field) {
+    field = value.AsBool();
+}
+void ReadPlain(const Value& value, float& field) {
+    field = value.AsFloat();
+}
+void ReadPlain(const Value& value, double& field) {
+    field = value.AsDouble();
+}
+void ReadPlain(const Value& value, std::string& field) {
+    field = value.AsString();
+}
+void ReadPlain(const Value& value, Value& field) {
+    field = value;
+}
+void ReadPlain(const Value& value, Vector2& field) {
+    field = std::make_from_tuple<Vector2>(Numbers<2>(value));
+}
+void ReadPlain(const Value& value, Vector3& field) {
+    field = std::make_from_tuple<Vector3>(Numbers<3>(value));
+}
+void ReadPlain(const Value& value, Vector4& field) {
+    field = std::make_from_tuple<Vector4>(Numbers<4>(value));
+}
+void ReadPlain(const Value& value, Rect& field) {
+    field = std::make_from_tuple<Rect>(Numbers<4>(value));
+}
+void ReadPlain(const Value& value, Matrix4x4& field) {
+    field.values = Numbers<16>(value);
+}
+
+void ReadPlain(const Value& value, Quaternion& field) {
+    field = value.AsList().size() == 3 ? Quaternion::Euler(Decode<Vector3>(value))
+                                       : std::make_from_tuple<Quaternion>(Numbers<4>(value));
+}
+
+void ReadPlain(const Value& value, Color& field) {
+    field = value.IsString() ? ParseColor(value.AsString())
+                             : std::make_from_tuple<Color>(Numbers<4>(value, 3, {0, 0, 0, 1}));
+}
+
+void ReadPlain(const Value& value, Bounds& field) {
+    const auto n = Numbers<6>(value);
+    field = {{n[0], n[1], n[2]}, Vector3(n[3], n[4], n[5]) / 2};
+}
+
+void ReadPlain(const Value& value, Curve& field) {
+    std::vector<Keyframe> keys;
+    for (const Value& key : value.AsList())
+        keys.push_back(std::make_from_tuple<Keyframe>(Numbers<4>(key, 2)));
+    field = Curve(std::move(keys));
+}
+
+Value WritePlain(const Value& field) {
+    return field;
+}
+Value WritePlain(Vector2 v) {
+    return Value::List{v.x, v.y};
+}
+Value WritePlain(Vector3 v) {
+    return Value::List{v.x, v.y, v.z};
+}
+Value WritePlain(Vector4 v) {
+    return Value::List{v.x, v.y, v.z, v.w};
+}
+Value WritePlain(Quaternion q) {
+    return Value::List{q.x, q.y, q.z, q.w};
+}
+Value WritePlain(Color c) {
+    return Value::List{c.r, c.g, c.b, c.a};
+}
+Value WritePlain(Rect r) {
+    return Value::List{r.x, r.y, r.width, r.height};
+}
+Value WritePlain(const Matrix4x4& m) {
+    return Value::List(m.values.begin(), m.values.end());
+}
+
+Value WritePlain(const Bounds& bounds) {
+    const Vector3 size = bounds.Size();
+    return Value::List{bounds.center.x, bounds.center.y, bounds.center.z, size.x, size.y, size.z};
+}
+
+Value WritePlain(const Curve& curve) {
+    Value::List keys;
+    for (const Keyframe& key : curve.Keys())
+        keys.emplace_back(Value::List{key.time, key.value, key.inTangent, key.outTangent});
+    return keys;
+}
+
+} // namespace
+
+template <PlainField T>
+Value Codec<T>::Write(const T& field) {
+    return WritePlain(field);
+}
+
+template <PlainField T>
+void Codec<T>::Read(const Value& value, T& field, References&) {
+    ReadPlain(value, field);
+}
+
+template struct Codec<bool>;
+template struct Codec<float>;
+template struct Codec<double>;
+template struct Codec<std::string>;
+template struct Codec<Value>;
+template struct Codec<Vector2>;
+template struct Codec<Vector3>;
+template struct Codec<Vector4>;
+template struct Codec<Quaternion>;
+template struct Codec<Color>;
+template struct Codec<Rect>;
+template struct Codec<Bounds>;
+template struct Codec<Matrix4x4>;
+template struct Codec<Curve>;
+
+int ReadEnum(const Value& value, std::span<const EnumName> names) {
+    for (const EnumName& entry : names) {
+        if (value.IsString() ? entry.name == value.AsString() : entry.value == value.AsInt())
+            return entry.value;
+    }
+    throw FormatError(Format("{0} is not one of the choices", value));
+}
+
+} // namespace Engine

@@ -1,0 +1,44 @@
+#include "engine/math/Curve.h"
+#include "engine/math/Geometry.h"
+#include "engine/math/Random.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+TEST(Quaternion, IsLeftHandedAndAppliesZThenXThenY) {
+    EXPECT_EQ(Quaternion::Euler({0, 90, 0}) * Vector3::Forward(), Vector3::Right());
+    EXPECT_EQ(Quaternion::Euler({90, 0, 0}) * Vector3::Forward(), -Vector3::Up());
+    EXPECT_EQ(Quaternion::Euler({90, 90, 90}) * Vector3::Right(), Vector3::Right());
+    EXPECT_LT(Vector3::Distance(Quaternion::Euler({-30, -90, 10}).EulerAngles(), {330, 270, 10}), 1e-3f);
+}
+
+TEST(Quaternion, ConversionsGiveTheSameRotationBack) {
+    Random random(1);
+    for (int i = 0; i < 500; ++i) {
+        const float pitch = i % 10 == 0 ? 90.0f * random.Range(-1, 2) : random.Range(-180.0f, 180.0f);
+        const Quaternion q =
+            Quaternion::Euler({pitch, random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)});
+        EXPECT_EQ(Quaternion::Angle(Quaternion::Euler(q.EulerAngles()), q), 0);
+        EXPECT_EQ(Quaternion::Angle(Quaternion::LookRotation(q * Vector3::Forward(), q * Vector3::Up()), q),
+                  0);
+        const Vector3 from = random.OnUnitSphere();
+        const Vector3 to = i % 7 == 0 ? -from : random.OnUnitSphere();
+        EXPECT_LT(Vector3::Distance(Quaternion::FromToRotation(from, to) * from, to), 1e-3f);
+    }
+}
+
+TEST(Matrix4x4, InvertsAndCarriesBounds) {
+    const Matrix4x4 matrix = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler({0, 90, 0}), {1, 1, 2});
+    EXPECT_EQ(matrix.MultiplyPoint({0, 0, 1}), Vector3(3, 2, 3));
+    EXPECT_EQ(matrix.Inverse().MultiplyPoint({3, 2, 3}), Vector3(0, 0, 1));
+    EXPECT_EQ(Bounds({}, {1, 2, 3}).Transformed(matrix).extents, Vector3(6, 2, 1));
+}
+
+TEST(Curve, FollowsItsTangentsAndHoldsItsEnds) {
+    EXPECT_FLOAT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(1.5f), 12.5f);
+    const Curve eased({{1, 1}, {0, 0}});
+    EXPECT_FLOAT_EQ(eased.Evaluate(0.25f), 0.15625f);
+    EXPECT_EQ(eased.Evaluate(-1), 0);
+    EXPECT_EQ(eased.Evaluate(NAN), 1);
+}
