@@ -48,6 +48,16 @@ HttpDownLoad::HttpDownLoad(Clock clock) : m_clock(std::move(clock)) {}
 
 HttpDownLoad::~HttpDownLoad() = default;
 
+Routine HttpDownLoad::Start(DownloadJob job) {
+    SyncBegin(std::move(job));
+    for (SyncSchedule(); !Idle; SyncSchedule()) {
+        ReportProgress();
+        co_await NextFrame();
+    }
+    if (done)
+        ReportProgress();
+}
+
 void HttpDownLoad::SyncBegin(DownloadJob job) {
     Release();
     m_job = std::move(job);

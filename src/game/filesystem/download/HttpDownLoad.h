@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "engine/scene/routines/Routine.h"
 #include "game/filesystem/download/DownloadJob.h"
 
 #include <memory>
@@ -30,12 +31,13 @@ public:
     explicit HttpDownLoad(Clock clock = SteadySeconds);
     ~HttpDownLoad();
 
+    /// The whole job, with a progress report each frame. Afterwards `done` and `error` tell the outcome.
+    Routine Start(DownloadJob job);
+
     /// Starts the job, whatever went before. It may be over at once.
     void SyncBegin(DownloadJob job);
     /// One frame's step.
     void SyncSchedule();
-    /// Calls the job's progress callback, if it has one.
-    void ReportProgress() const;
 
     /// Ends any request and marks the outcome as collected.
     void Reset();
@@ -92,6 +94,7 @@ private:
         std::string handlerError = {};
     };
 
+    void ReportProgress() const;
     bool IsRemote() const;
     void StepLocal();
 
