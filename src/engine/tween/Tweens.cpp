@@ -1,0 +1,57 @@
+#include "engine/tween/Tweens.h"
+
+namespace Engine::Tweens {
+namespace {
+
+Vector3 Between(Vector3 from, Vector3 end, float t) {
+    return t == 1 ? end : Math::LerpUnclamped(from, end, t);
+}
+
+Quaternion Between(Quaternion from, Quaternion end, float t) {
+    return Quaternion::SlerpUnclamped(from, end, t);
+}
+
+template <class T>
+Tween::Pointer Animate(Handle<Transform> transform, void (Transform::*set)(T), T from, T end,
+                       float duration) {
+    return Tween::Start(transform, duration, [=](float t) { ((*transform).*set)(Between(from, end, t)); });
+}
+
+} // namespace
+
+Tween::Pointer Number(const Handle<Object>& target, double from, double end, float duration,
+                      Delegate<void(double)> set) {
+    return Tween::Start(target, duration, [=](float t) { set(std::lerp(from, end, double{t})); });
+}
+
+Tween::Pointer Move(Transform& transform, Vector3 end, float duration) {
+    return Animate(transform, &Transform::SetPosition, transform.Position(), end, duration);
+}
+
+Tween::Pointer LocalMove(Transform& transform, Vector3 end, float duration) {
+    return Animate(transform, &Transform::SetLocalPosition, transform.LocalPosition(), end, duration);
+}
+
+Tween::Pointer Scale(Transform& transform, Vector3 end, float duration) {
+    return Animate(transform, &Transform::SetLocalScale, transform.LocalScale(), end, duration);
+}
+
+Tween::Pointer ScaleX(Transform& transform, float end, float duration) {
+    return Number(transform, transform.LocalScale().x, end, duration,
+                  [target = Handle<Transform>(transform)](double x) {
+                      const Vector3 scale = target->LocalScale();
+                      target->SetLocalScale({static_cast<float>(x), scale.y, scale.z});
+                  });
+}
+
+Tween::Pointer Rotate(Transform& transform, Vector3 end, float duration) {
+    return Animate(transform, &Transform::SetRotation, transform.Rotation(), Quaternion::Euler(end),
+                   duration);
+}
+
+Tween::Pointer LocalRotate(Transform& transform, Vector3 end, float duration) {
+    return Animate(transform, &Transform::SetLocalRotation, transform.LocalRotation(), Quaternion::Euler(end),
+                   duration);
+}
+
+} // namespace Engine::Tweens

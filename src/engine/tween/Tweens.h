@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
+
+/// The common tweens. Each goes from the present value to the end value, and dies with the transform or
+/// target.
+namespace Engine::Tweens {
+
+Tween::Pointer Number(const Handle<Object>& target, double from, double end, float duration,
+                      Delegate<void(double)> set);
+
+Tween::Pointer Move(Transform& transform, Vector3 end, float duration);
+Tween::Pointer LocalMove(Transform& transform, Vector3 end, float duration);
+Tween::Pointer Scale(Transform& transform, Vector3 end, float duration);
+Tween::Pointer ScaleX(Transform& transform, float end, float duration);
+
+/// To Euler angles, along the shorter arc.
+Tween::Pointer Rotate(Transform& transform, Vector3 end, float duration);
+Tween::Pointer LocalRotate(Transform& transform, Vector3 end, float duration);
+
+} // namespace Engine::Tweens
