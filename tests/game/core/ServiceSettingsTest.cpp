@@ -22,7 +22,8 @@ TEST_F(ServiceSettingsTest, ComeFromThePackageUnlessOverridden) {
 }
 
 TEST_F(ServiceSettingsTest, ADamagedFileIsReportedWithoutItsSecrets) {
-    for (const std::string_view text : {R"({"Shop.key": "hush)", R"(["hush"])", R"({"Shop.key": ["hush"]})"}) {
+    for (const std::string_view text :
+         {R"({"Shop.key": "hush)", R"(["hush"])", R"({"Shop.key": ["hush"]})"}) {
         m_package.Write("Config/services.json", text);
         EXPECT_THAT([] { ServiceSettings::Find("Shop.key"); },
                     ThrowsMessage<FormatError>(AllOf(HasSubstr("services.json"), Not(HasSubstr("hush")))));
