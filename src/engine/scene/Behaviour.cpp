@@ -1,13 +1,36 @@
 #include "engine/scene/Behaviour.h"
 
 #include "base/Log.h"
+#include "base/NeverDestroyed.h"
 #include "engine/scene/BehaviourLoop.h"
 #include "engine/scene/routines/RoutineRunner.h"
 #include "engine/scene/types/RegisterType.h"
 
+#include <memory_resource>
+
 namespace Engine {
 namespace {
+
 const RegisterType<Behaviour, Component> registered("Behaviour");
+
+std::pmr::memory_resource& Pool() {
+#ifdef __SANITIZE_ADDRESS__
+    // A pool would hide stale pointers from the sanitizer.
+    return *std::pmr::new_delete_resource();
+#else
+    struct BehaviourPool : std::pmr::unsynchronized_pool_resource {};
+    return NeverDestroyed<BehaviourPool>();
+#endif
+}
+
+} // namespace
+
+void* Behaviour::operator new(std::size_t size) {
+    return Pool().allocate(size);
+}
+
+void Behaviour::operator delete(void* memory, std::size_t size) {
+    Pool().deallocate(memory, size);
 }
 
 void Behaviour::Describe(TypeBuilder<Behaviour>& type) {

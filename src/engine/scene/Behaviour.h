@@ -17,6 +17,10 @@ class Behaviour : public Component {
 public:
     static void Describe(TypeBuilder<Behaviour>& type);
 
+    /// Behaviours lie side by side in a pool, so that a pass over very many does not wait for memory.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     /// Between OnEnable and OnDisable.

@@ -12,16 +12,6 @@ struct PassList {
     bool hasGaps = false;
 };
 
-// Behaviours lie scattered over the heap, so a long pass mostly waits for memory unless it asks ahead.
-constexpr std::size_t kPrefetchDistance = 16;
-
-void Prefetch(const Behaviour* behaviour) {
-    if (behaviour) {
-        __builtin_prefetch(behaviour);
-        __builtin_prefetch(behaviour + 1);
-    }
-}
-
 PassList& ListOf(int pass) {
     return NeverDestroyed<std::array<PassList, 4>>()[pass];
 }
@@ -45,8 +35,6 @@ template <void (Behaviour::*call)()>
 void BehaviourLoop::Run(Behaviour::Pass pass) {
     const auto& slots = ListOf(pass).slots;
     for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
-        if (i + kPrefetchDistance < count)
-            Prefetch(slots[i + kPrefetchDistance]);
         if (Behaviour* behaviour = slots[i])
             Guarded([&] { (behaviour->*call)(); });
     }
