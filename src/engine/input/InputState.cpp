@@ -1,0 +1,27 @@
+#include "engine/input/InputState.h"
+
+#include "base/NeverDestroyed.h"
+#include "engine/host/Frame.h"
+
+namespace Engine {
+namespace {
+
+void BeginFrame() {
+    InputState& state = InputState::Get();
+    state.touches.BeginFrame();
+    state.present = state.coming;
+    state.coming.wentDown.reset();
+    state.coming.wentUp.reset();
+    state.coming.mouseScroll = {};
+    state.coming.keystrokes.clear();
+}
+
+const FrameHook hook(FrameStage::Input, BeginFrame);
+
+} // namespace
+
+InputState& InputState::Get() {
+    return NeverDestroyed<InputState>();
+}
+
+} // namespace Engine
