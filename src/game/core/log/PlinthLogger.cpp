@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/text/Format.h"
+#include "engine/scene/Object.h"
 
 #include <array>
 #include <cstdlib>
@@ -24,8 +25,8 @@ std::optional<LogLevel> TextSeverity(e_LogLevel level) {
     }
 }
 
-void Write(LogLevel severity, const Object*, const std::string& text) {
-    Log::Write(severity, text);
+void Write(LogLevel severity, const Object* context, const std::string& text) {
+    Log::Write(severity, context && context->IsAlive() ? text + " (" + context->Name() + ")" : text);
 }
 
 std::string CallStack() {

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-/// Writes to the process's log, each level at the matching severity and with nothing put in front.
+/// Writes to the process's log, each level at the matching severity and with nothing put in front. The name
+/// of a living context follows in brackets.
 class PlinthLogger final : public ILogger {
 public:
     void Log(e_LogLevel eLogLevel, const Object* context, const Value& msg) override;
