@@ -99,6 +99,14 @@ bool IsHeadless() {
     return Current().options.headless;
 }
 
+std::string Version() {
+    return "1.0.0";
+}
+
+std::string PlatformName() {
+    return "Linux";
+}
+
 void Quit(int status) {
     if (!Current().quitStatus)
         Current().quitStatus = status;
@@ -126,10 +134,18 @@ SystemLanguage GetSystemLanguage() {
         {"en", English},
         {"C", English},
         {"POSIX", English},
+        {"fr", French},
+        {"de", German},
+        {"id", Indonesian},
+        {"it", Italian},
         {"ja", Japanese},
         {"ko", Korean},
+        {"pl", Polish},
+        {"pt", Portuguese},
         {"ru", Russian},
+        {"es", Spanish},
         {"th", Thai},
+        {"tr", Turkish},
         {"vi", Vietnamese},
     };
     for (const auto& [prefix, language] : prefixes) {

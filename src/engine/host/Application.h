@@ -16,10 +16,18 @@ enum class SystemLanguage {
     ChineseSimplified,
     ChineseTraditional,
     English,
+    French,
+    German,
+    Indonesian,
+    Italian,
     Japanese,
     Korean,
+    Polish,
+    Portuguese,
     Russian,
+    Spanish,
     Thai,
+    Turkish,
     Vietnamese,
 };
 
@@ -44,6 +52,10 @@ void Shutdown();
 const std::filesystem::path& PackageFolder();
 const std::filesystem::path& DataFolder();
 bool IsHeadless();
+
+/// As analytics and servers are told them. Any thread.
+std::string Version();
+std::string PlatformName();
 
 /// Ends the program in good order after the present frame. The first status asked for holds.
 void Quit(int status = 0);
