@@ -22,18 +22,18 @@ class Task {
 public:
     /// The work takes nothing or a std::stop_token.
     template <class Work>
-    explicit Task(Work work) : m_state(std::make_shared<State>()) {
+    explicit Task(Work work) {
         Workers().Post([state = m_state, work = std::move(work)](std::stop_token stop) mutable {
-            try {
-                if constexpr (std::is_void_v<Result>)
-                    Call(work, stop);
-                else
-                    state->result.emplace(Call(work, stop));
-            } catch (const std::exception&) {
-                state->error = std::current_exception();
-            }
-            state->done = true;
+            Run(*state, work, stop);
         });
+    }
+
+    /// A task that is done already, for work too small to be worth a worker and a frame.
+    template <class Work>
+    static Task RunNow(Work work) {
+        Task task;
+        Run(*task.m_state, work, {});
+        return task;
     }
 
     bool IsDone() const { return m_state->done; }
@@ -65,6 +65,21 @@ private:
         Task& task;
     };
 
+    Task() = default;
+
+    template <class Work>
+    static void Run(State& state, Work& work, std::stop_token stop) {
+        try {
+            if constexpr (std::is_void_v<Result>)
+                Call(work, stop);
+            else
+                state.result.emplace(Call(work, stop));
+        } catch (const std::exception&) {
+            state.error = std::current_exception();
+        }
+        state.done = true;
+    }
+
     template <class Work>
     static Result Call(Work& work, [[maybe_unused]] std::stop_token stop) {
         if constexpr (std::is_invocable_v<Work&, std::stop_token>)
@@ -73,7 +88,7 @@ private:
             return work();
     }
 
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 template <class Work>

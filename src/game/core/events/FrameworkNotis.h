@@ -15,7 +15,7 @@ inline constexpr char FILE_SYS_DLC_DOWNLOAD_PROGRESS[] = "FILE_SYS_DLC_DOWNLOAD_
 /// The pack's name and the error (std::string, std::string).
 inline constexpr char FILE_SYS_DLC_DOWNLOAD_FAILED[] = "FILE_SYS_DLC_DOWNLOAD_FAILED";
 
-/// The request that has finished.
+/// The request that has finished (std::shared_ptr<IAssetRequest>).
 inline constexpr char ASSET_REQUEST_FINISHED[] = "ASSET_REQUEST_FINISHED";
 
 /// The pointer's id and its position on the screen (int, Vector2).

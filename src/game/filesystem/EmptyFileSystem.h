@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/filesystem/IFileSystem.h"
+
+namespace Game {
+
+/// For builds that read their assets straight from files: no update, no bundles, and every path is its own
+/// real path.
+class EmptyFileSystem final : public IFileSystem {
+public:
+    bool BundleExists(const std::string&) const override { return false; }
+    bool AssetExists(const std::string& assetPath) const override;
+    std::shared_ptr<AssetFileInfo> TryGetAssetFileInfo(const std::string& assetPath) const override;
+    std::shared_ptr<BundleFileInfo> TryGetBundleFileInfo(const std::string&) const override {
+        return nullptr;
+    }
+    BundleFileInfo::List GetBundleDependencies(const std::string&) const override { return {}; }
+};
+
+} // namespace Game

@@ -1,0 +1,39 @@
+#include "game/filesystem/assets/BundleAssetRequest.h"
+
+#include "base/text/Format.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Template.h"
+#include "game/filesystem/assets/BundleRequest.h"
+
+namespace Game {
+namespace {
+
+bool GoesOnlyWithItsBundle(const Handle<Asset>& asset) {
+    return static_cast<bool>(asset.As<Template>());
+}
+
+} // namespace
+
+Handle<Asset> BundleAssetRequest::LoadNow() {
+    const auto bundle = m_bundleRequest->asset<Bundle>();
+    return bundle ? bundle->Load(path(), m_type) : nullptr;
+}
+
+std::shared_ptr<Operation> BundleAssetRequest::BeginLoad() {
+    const auto bundle = m_bundleRequest->asset<Bundle>();
+    return bundle ? bundle->LoadAsync(path(), m_type) : nullptr;
+}
+
+std::string BundleAssetRequest::DescribeFailedLoad(bool forced) const {
+    return Format(forced ? "Fail load asset: {0} !!!" : "Fail load asset: {0} in assetBundle: {1} !!!",
+                  path(), m_bundlePath);
+}
+
+void BundleAssetRequest::UnloadObject(Handle<Asset> loaded) {
+    // Any handle beyond this one and the bundle's is a user: another asset, a component or a later request.
+    constexpr long kHandlesWhenUnused = 2;
+    if (!GoesOnlyWithItsBundle(loaded) && loaded->HandleCount() <= kHandlesWhenUnused)
+        DestroyImmediate(loaded);
+}
+
+} // namespace Game

@@ -1,0 +1,61 @@
+#include "game/filesystem/index/AssetIndex.h"
+
+#include "base/Log.h"
+#include "base/text/Strings.h"
+#include "game/filesystem/FileHelper.h"
+#include "game/filesystem/ResourcePaths.h"
+#include "game/filesystem/manifest/FileVersion.h"
+
+namespace Game {
+
+std::shared_ptr<AssetFileInfo> AssetIndex::FindAsset(const std::string& assetPath) const {
+    const auto found = m_assetInfoMap.find(assetPath);
+    return found == m_assetInfoMap.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<BundleFileInfo> AssetIndex::FindBundle(const std::string& bundlePath) const {
+    const auto found = m_bundleInfoMap.find(bundlePath);
+    return found == m_bundleInfoMap.end() ? nullptr : found->second;
+}
+
+void AssetIndex::Clear() {
+    // Records that depend on each other would keep each other alive.
+    for (const auto& [path, bundle] : m_bundleInfoMap)
+        bundle->dependencies.clear();
+    m_bundleInfoMap.clear();
+    m_assetInfoMap.clear();
+}
+
+std::shared_ptr<AssetFileInfo> AssetIndex::AddFile(const FileVersion& version, std::string realPath) {
+    std::shared_ptr<AssetFileInfo> info;
+    if (FileHelper::IsBundleFile(version.extension()))
+        info = m_bundleInfoMap[version.name] = std::make_shared<BundleFileInfo>();
+    else
+        info = m_assetInfoMap[version.name] = std::make_shared<AssetFileInfo>();
+    *info = {.path = version.name, .realPath = std::move(realPath), .md5 = version.md5, .size = version.size};
+    return info;
+}
+
+void AssetIndex::ParseInBundleMapLine(const std::string& line) {
+    const std::vector<std::string> fields = Split(line, '|');
+    if (fields.size() != 2) {
+        Log::Error("[Update] FileSystem->ParseInBundleMap Invalide line : " + line);
+    } else if (!ResourcePaths::IsScriptBundle(fields[1])) {
+        AssetFileInfo info{.path = fields[0], .belongBundle = FindBundle(fields[1])};
+        m_assetInfoMap.emplace(fields[0], std::make_shared<AssetFileInfo>(std::move(info)));
+    }
+}
+
+void AssetIndex::ParseBundleDependencyLine(const std::string& line) {
+    const std::vector<std::string> fields = Split(line, '|');
+    if (fields.size() < 2) {
+        Log::Error("[Update] FileSystem->ParseBundleDenpendency Invalide line : " + line);
+    } else if (const auto bundle = FindBundle(fields[0])) {
+        for (const std::string& name : std::span(fields).subspan(1)) {
+            if (auto dependency = FindBundle(name))
+                bundle->dependencies.push_back(std::move(dependency));
+        }
+    }
+}
+
+} // namespace Game
