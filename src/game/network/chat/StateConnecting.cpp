@@ -1,0 +1,64 @@
+#include "game/network/chat/StateConnecting.h"
+
+#include "base/Log.h"
+#include "base/text/Format.h"
+#include "game/network/chat/ChatMessages.h"
+#include "game/network/chat/ChatSession.h"
+#include "game/network/chat/CorvidChat.h"
+
+namespace Game::Chat {
+
+void StateConnecting::Enter(std::string_view) {
+    CorvidChat::LogDebug("Chat: StateConnecting");
+    m_retryTime = CorvidChat::ConnectingRetryTime;
+    m_loginSent = false;
+    if (CorvidChat::Address.empty() || CorvidChat::Port == 0) {
+        Log::Warning("Chat StateConnecting,Address or Port is Null");
+        return;
+    }
+    CorvidChat::LogDebug(
+        Format("Chat:StateConnecting Enter Connect:{0},Port:{1}", CorvidChat::Address, CorvidChat::Port));
+    CorvidChat::Session().Connect(CorvidChat::Address, CorvidChat::Port,
+                                  {shared_from_this(), &StateConnecting::Login});
+}
+
+void StateConnecting::Exit(std::string_view to) {
+    if (to == ChatState::StateIdle && !CorvidChat::Session().IsDisconnected())
+        CorvidChat::Session().Disconnect();
+}
+
+void StateConnecting::Update(float deltaTime) {
+    m_retryTime -= deltaTime;
+    if (m_retryTime < 0 && !CorvidChat::Session().IsDisconnected()) {
+        CorvidChat::Session().Disconnect();
+        CorvidChat::LogDebug("Chat:StateConnecting Exit Disconnect");
+    }
+}
+
+void StateConnecting::OnMessage(std::span<const Value> parameters) {
+    if (!IsAddressee(parameters) || !m_loginSent)
+        return;
+    if (!parameters[1].AsBool()) {
+        stateMachine->Switch(ChatState::StateRun);
+    } else if (!CorvidChat::Session().IsDisconnected()) {
+        CorvidChat::LogDebug("Chat:Login Failed Disconnect");
+        CorvidChat::Session().Disconnect();
+    }
+}
+
+void StateConnecting::Login() {
+    ChatSession& session = CorvidChat::Session();
+    // Whatever is queued now answers an earlier connection, and must be gone before an answer can count.
+    session.GetThriftReceiver()->Update();
+
+    CSChatLoginMsg login;
+    login.__set_securityCodeStr(CorvidChat::LoginToken);
+
+    // The scripts have had their say by now, and may have stopped or restarted chat.
+    if (!session.IsConnected())
+        return;
+    m_loginSent = true;
+    session.GetThriftSender()->Send(login);
+}
+
+} // namespace Game::Chat

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/network/chat/State.h"
+
+namespace Game::Chat {
+
+/// One attempt to connect and log in. It fails by disconnecting the session, upon which the client enters
+/// this state afresh.
+class StateConnecting : public State, public std::enable_shared_from_this<StateConnecting> {
+public:
+    StateConnecting() : State(ChatState::StateConnecting) {}
+
+    void Enter(std::string_view from) override;
+    void Exit(std::string_view to) override;
+    void Update(float deltaTime) override;
+    /// The message's value tells whether the login was refused.
+    void OnMessage(std::span<const Value> parameters) override;
+
+private:
+    void Login();
+
+    /// Seconds left for the connection and the login together.
+    float m_retryTime = 0;
+    bool m_loginSent = false;
+};
+
+} // namespace Game::Chat

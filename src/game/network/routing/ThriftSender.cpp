@@ -1,0 +1,17 @@
+#include "game/network/routing/ThriftSender.h"
+
+#include "game/network/routing/ThriftCodec.h"
+
+namespace Game {
+
+void ThriftSender::Send(const TBase& message) {
+    m_bytes = EncodeThrift(message);
+    WriteAndSend(ThriftMapping::GetMsgID(message));
+}
+
+std::int32_t ThriftSender::OnWriteBody(IBufferWriter& writer) {
+    writer.Write(m_bytes);
+    return static_cast<std::int32_t>(m_bytes.size());
+}
+
+} // namespace Game
