@@ -1,7 +1,9 @@
+#include "base/ScopeExit.h"
 #include "base/crypto/Cipher.h"
 #include "game/core/ServiceSettings.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/datapool/records/AESEncrypt.h"
+#include "game/datapool/records/CDataHelper.h"
 #include "game/datapool/records/CDataPoolHelper.h"
 #include "game/datapool/records/CXmlHelper.h"
 #include "game/datapool/records/XmlElementExtensions.h"
@@ -244,6 +246,26 @@ TEST_F(Records, XmlReadersTellAbsentEmptyAndMalformedApart) {
     GetAttribute<FFloat>(element, "big");
     GetAttributeEnum<FInt>(element, "big");
     EXPECT_THAT(m_log.Errors(), ElementsAre("Unsupported type : FFloat", "FInt is not an enum type."));
+}
+
+TEST_F(Records, ElementsAreFoundByIdInLoadedDocuments) {
+    const auto startedIn = std::filesystem::current_path();
+    const ScopeExit goBack([&] { current_path(startedIn); });
+    current_path(m_data.Path());
+    m_data.Write("DI/TextLoader.txt", "Framework.Asset.LocalTextLoader");
+
+    const std::string path =
+        m_data.Write("map.xml", R"(<map><!-- note -->text<first id="7"/><second id="7"/><plain/></map>)");
+    EXPECT_STREQ(CDataHelper::GetXmlRoot(path)->name(), "map");
+    EXPECT_STREQ(CDataHelper::GetXmlElementByID(path, 0)->name(), "plain");
+    Label label;
+    CDataHelper::GetXmlElementByID(path, 7, &label);
+    CDataHelper::GetXmlElementByID(path, 8, &label);
+    EXPECT_EQ(label.text, "first");
+    EXPECT_THAT(m_log.Errors(), ElementsAre("Failed to find xml element by id: 8"));
+
+    for (const std::string_view text : {"", "<map>", "<map/><map/>"})
+        EXPECT_THROW(CDataHelper::GetXmlDocument(m_data.Write("bad.xml", text)), FormatError) << text;
 }
 
 TEST_F(Records, TheCipherTakesItsKeyFromTheSettings) {
