@@ -59,4 +59,10 @@ Integer RoundToInt(T value) {
     return Truncate<Integer>(RoundHalfEven(value));
 }
 
+/// The next integer down, with the limits of Truncate.
+template <std::integral Integer = std::int32_t, std::floating_point T>
+Integer FloorToInt(T value) {
+    return Truncate<Integer>(std::floor(value));
+}
+
 } // namespace Base

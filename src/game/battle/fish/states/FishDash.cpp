@@ -1,0 +1,45 @@
+#include "game/battle/fish/states/FishDash.h"
+
+#include "game/battle/CBattleContext.h"
+#include "game/core/CTuple.h"
+
+namespace Game {
+namespace {
+
+constexpr std::int32_t kUncommandedForce = 20;
+constexpr std::int32_t kForceLostToTheReel = 5;
+
+} // namespace
+
+// The AI's command replaces these values at once, but recorded battles rely on the two draws being made.
+void FishDash::Enter(const TuplePtr&, std::string_view) {
+    const std::int32_t angle = CBattleHelper::CRandomRange(-60, 60);
+    m_timeMS = CBattleHelper::CRandomRange(3000, 5000);
+    m_forceDir = CBattleHelper::GetDashForceDir(angle);
+    m_forceValue = kUncommandedForce;
+}
+
+void FishDash::FixedTick(float deltaTime) {
+    m_fish.SetLogic_FishForce(m_forceDir,
+                              FInt(m_forceValue) - (m_fish.blackboard.IsHold ? kForceLostToTheReel : 0));
+    CountDown(m_timeMS, deltaTime);
+}
+
+void FishDash::OnEvent(std::string_view eventName, const TuplePtr& params) {
+    if (eventName == BATTLE_FISH_MESSAGE::AI) {
+        Follow(CTuple<FishCommand>::From(params).t1());
+    } else if (eventName == BATTLE_FISH_MESSAGE::breakDash) {
+        ChangeTo(EnumFishState::Idle);
+        m_machine.NotifyEvent(eventName);
+    }
+}
+
+void FishDash::Follow(const FishCommand& command) {
+    m_forceDir = CBattleHelper::GetDashForceDir(command.dir);
+    m_forceValue = command.force;
+    m_timeMS = command.timeMS;
+    if (command.qte)
+        m_fish.owner.QTE_CMD = command.qte;
+}
+
+} // namespace Game

@@ -1,0 +1,23 @@
+#include "game/battle/fish/states/FishJump.h"
+
+#include "game/battle/fish/FishCommand.h"
+#include "game/core/CTuple.h"
+
+namespace Game {
+
+void FishJump::Enter(const TuplePtr&, std::string_view) {
+    m_timeMS = kUncommandedTimeMS;
+    m_force = m_fish.GetLogic_FishPrevForce();
+}
+
+void FishJump::FixedTick(float deltaTime) {
+    m_fish.SetLogic_FishForce(m_force.dir, m_force.size);
+    CountDown(m_timeMS, deltaTime);
+}
+
+void FishJump::OnEvent(std::string_view eventName, const TuplePtr& params) {
+    if (eventName == BATTLE_FISH_MESSAGE::AI)
+        m_timeMS = CTuple<FishCommand>::From(params).t1().timeMS;
+}
+
+} // namespace Game
