@@ -1,0 +1,187 @@
+#pragma once
+
+#include "base/Event.h"
+#include "runtime/tether/stack/Stack.h"
+
+// Each member gets one small function that names it; reading, checking and pushing are shared by signature.
+namespace Tether {
+
+/// A function with its signature erased.
+struct Callable {
+    const Signature* signature;
+    void (*target)();
+    bool hasReceiver;
+    bool mayChangeReceiver;
+};
+
+template <class T>
+Value ToValue(const T& value) {
+    if constexpr (std::same_as<T, std::nullopt_t>)
+        return {};
+    else if constexpr (std::is_enum_v<T> || ScriptObject<std::decay_t<const T>>)
+        return Value::Box{std::make_shared<T>(value), TypeOf<T>().traits.id};
+    else
+        return Value(value);
+}
+
+template <class Result, class... Parameters>
+Callable Erase(Result (*function)(Parameters...), bool hasReceiver, bool mayChangeReceiver) {
+    return {&Invoker<Result, Parameters...>::kSignature, reinterpret_cast<void (*)()>(function), hasReceiver,
+            mayChangeReceiver};
+}
+
+template <class T>
+struct PointeeOf {
+    using Type = std::remove_cv_t<std::remove_pointer_t<T>>;
+};
+template <class T>
+struct PointeeOf<Engine::Handle<T>> : PointeeOf<T*> {};
+template <class T>
+struct PointeeOf<std::shared_ptr<T>> : PointeeOf<T*> {};
+
+template <class T, class... Parameters>
+constexpr bool kTakesReceiver = false;
+template <class T, class First, class... Others>
+constexpr bool kTakesReceiver<T, First, Others...> =
+    std::is_base_of_v<typename PointeeOf<std::remove_cvref_t<First>>::Type, T>;
+
+template <class... Parameters>
+constexpr bool kFirstIsMutable = false;
+template <class First, class... Others>
+constexpr bool kFirstIsMutable<First&, Others...> = !std::is_const_v<First>;
+
+/// A function, or a lambda's, as a member of class T.
+template <class T, class Result, class... Parameters>
+Callable Adapt(Result (*function)(Parameters...)) {
+    constexpr bool kHasReceiver = kTakesReceiver<T, Parameters...>;
+    return Erase(function, kHasReceiver, kHasReceiver && kFirstIsMutable<Parameters...>);
+}
+
+template <class T, auto Method, class Result, class... Parameters>
+Result CallMethod(Receiver receiver, Parameters... arguments) {
+    return (static_cast<T*>(receiver.object)->*Method)(std::forward<Parameters>(arguments)...);
+}
+
+template <class T, auto Field, class Held>
+Held& ReadField(Receiver receiver) {
+    return static_cast<T*>(receiver.object)->*Field;
+}
+
+template <class T, auto Field, class Held>
+void WriteField(Receiver receiver, Held value) {
+    static_cast<T*>(receiver.object)->*Field = std::move(value);
+}
+
+template <auto Variable, class Held>
+Held& ReadStatic() {
+    return *Variable;
+}
+
+template <auto Variable, class Held>
+void WriteStatic(Held value) {
+    *Variable = std::move(value);
+}
+
+template <class T, auto Target, class Result, class Owner, class... Parameters>
+Callable AdaptTarget(Result (Owner::*)(Parameters...)) {
+    return Erase(&CallMethod<T, Target, Result, Parameters...>, true, true);
+}
+
+template <class T, auto Target, class Result, class Owner, class... Parameters>
+Callable AdaptTarget(Result (Owner::*)(Parameters...) const) {
+    return Erase(&CallMethod<T, Target, Result, Parameters...>, true, false);
+}
+
+template <class T, auto Target, class Result, class... Parameters>
+Callable AdaptTarget(Result (*function)(Parameters...)) {
+    return Adapt<T>(function);
+}
+
+template <class T, auto Target, class Held, class Owner>
+requires std::is_object_v<Held> Callable AdaptTarget(Held Owner::*) {
+    return Erase(&ReadField<T, Target, Held>, true, false);
+}
+
+template <class T, auto Target, class Held>
+requires std::is_object_v<Held> Callable AdaptTarget(Held*) {
+    return Erase(&ReadStatic<Target, Held>, false, false);
+}
+
+template <class Pointer>
+constexpr bool kIsWritable = false;
+template <class Held, class Owner>
+constexpr bool kIsWritable<Held Owner::*> = std::is_object_v<Held> && !std::is_const_v<Held>;
+template <class Held>
+constexpr bool kIsWritable<Held*> = std::is_object_v<Held> && !std::is_const_v<Held>;
+
+template <class T, auto Target, class Held, class Owner>
+Callable AdaptWriter(Held Owner::*) {
+    return Erase(&WriteField<T, Target, Held>, true, false);
+}
+
+template <class T, auto Target, class Held>
+Callable AdaptWriter(Held*) {
+    return Erase(&WriteStatic<Target, Held>, false, false);
+}
+
+template <class T, bool ByValue, class... Parameters>
+auto Construct(Parameters... arguments) {
+    if constexpr (ByValue)
+        return T(std::forward<Parameters>(arguments)...);
+    else
+        return std::make_shared<T>(std::forward<Parameters>(arguments)...);
+}
+
+template <class T>
+std::shared_ptr<void> Clone(const void* source) {
+    return source ? std::make_shared<T>(*static_cast<const T*>(source)) : std::make_shared<T>();
+}
+
+template <class T, class Ancestor>
+void* Upcast(void* object) {
+    return static_cast<Ancestor*>(static_cast<T*>(object));
+}
+
+template <class Signature>
+Signature* SignatureOf(const Event<Signature>&);
+
+/// Adds handlers to, and removes them from, the event that Target leads to.
+template <class T, auto Target>
+struct EventAccess {
+    static constexpr bool kIsStatic = !std::is_invocable_v<decltype(Target), std::add_lvalue_reference_t<T>>;
+
+    static auto& Find([[maybe_unused]] void* object) {
+        if constexpr (!kIsStatic)
+            return std::invoke(Target, *static_cast<T*>(object));
+        else if constexpr (std::is_invocable_v<decltype(Target)>)
+            return Target();
+        else
+            return *Target;
+    }
+
+    using Signature = std::remove_pointer_t<decltype(SignatureOf(Find(nullptr)))>;
+    static constexpr std::string_view kShape = Shape<Signature>::kText;
+
+    template <bool Add>
+    static void Apply(Receiver receiver, Delegate<Signature> handler) {
+        if constexpr (Add)
+            Find(receiver.object).Add(std::move(handler));
+        else
+            Find(receiver.object).Remove(handler);
+    }
+
+    template <bool Add>
+    static void ApplyStatic(Delegate<Signature> handler) {
+        Apply<Add>({}, std::move(handler));
+    }
+
+    template <bool Add>
+    static Callable Change() {
+        if constexpr (kIsStatic)
+            return Erase(&ApplyStatic<Add>, false, false);
+        else
+            return Erase(&Apply<Add>, true, false);
+    }
+};
+
+} // namespace Tether

@@ -1,0 +1,61 @@
+#include "runtime/tether/modules/Modules.h"
+
+#include "base/Log.h"
+#include "base/NeverDestroyed.h"
+#include "base/text/Format.h"
+#include "runtime/tether/binding/Class.h"
+
+#include <lua.hpp>
+
+extern "C" {
+int luaopen_cjson(lua_State*);
+int luaopen_cjson_safe(lua_State*);
+int luaopen_lpeg(lua_State*);
+int luaopen_mime_core(lua_State*);
+int luaopen_socket_core(lua_State*);
+}
+
+namespace Tether {
+namespace {
+
+constexpr NativeModule kNativeModules[] = {
+    {"pb", OpenProtobuf},
+    {"lpeg", luaopen_lpeg},
+    {"bit", luaopen_bit},
+    {"socket.core", luaopen_socket_core},
+    {"libluabitwise", OpenBitwise},
+    {"libluabpack", OpenBinaryPack},
+    {"liblualongnumber", OpenLongNumber},
+    {"cjson", luaopen_cjson},
+    {"cjson.safe", luaopen_cjson_safe},
+    {"mime.core", luaopen_mime_core, false},
+};
+
+/// With further arguments the text is a format for them.
+template <LogLevel Level>
+void WriteLog(std::string_view text, const Rest& arguments) {
+    Log::Write(Level, arguments.values.empty() ? std::string(text) : FormatValues(text, arguments.values));
+}
+
+struct RuntimeModule : Module {
+    RuntimeModule() {
+        Library(*this, "Debugger")
+            .Function<&WriteLog<LogLevel::Info>>("Log")
+            .Function<&WriteLog<LogLevel::Warning>>("LogWarning")
+            .Function<&WriteLog<LogLevel::Error>>("LogError");
+        DescribeLongIntegers(*this);
+        DescribeDelegateClasses(Nested("TetherRuntime"));
+    }
+};
+
+} // namespace
+
+std::span<const NativeModule> NativeModules() {
+    return kNativeModules;
+}
+
+const Module& RuntimeClasses() {
+    return NeverDestroyed<RuntimeModule>();
+}
+
+} // namespace Tether

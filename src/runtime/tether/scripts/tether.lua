@@ -1,0 +1,113 @@
+-- The base script: the beats that the looper drives, and coroutines that wait for them.
+
+local create, resume, running, yield = coroutine.create, coroutine.resume, coroutine.running, coroutine.yield
+local traceback, logError = debug.traceback, Debugger.LogError
+
+-- A list of listeners that is called like a function. A listener may change the list while it runs; one that
+-- fails is logged, and the others still run.
+local Beat = {}
+Beat.__index = Beat
+
+-- The function is called with the owner, if there is one, and then the beat's arguments.
+function Beat:Add(func, owner)
+    assert(type(func) == "function", "a listener must be a function")
+    self.listeners[#self.listeners + 1] = { func = func, owner = owner }
+end
+
+function Beat:Remove(func, owner)
+    local kept, found = {}, false
+    for _, listener in ipairs(self.listeners) do
+        if not found and listener.func == func and listener.owner == owner then
+            found, listener.removed = true, true
+        else
+            kept[#kept + 1] = listener
+        end
+    end
+    self.listeners = kept
+    return found
+end
+
+function Beat:Clear()
+    for _, listener in ipairs(self.listeners) do
+        listener.removed = true
+    end
+    self.listeners = {}
+end
+
+function Beat:Count()
+    return #self.listeners
+end
+
+local function report(succeeded, message)
+    if not succeeded then logError(tostring(message)) end
+end
+
+function Beat:__call(...)
+    local listeners = self.listeners
+    for index = 1, #listeners do
+        local listener = listeners[index]
+        if not listener.removed then
+            if listener.owner == nil then
+                report(xpcall(listener.func, traceback, ...))
+            else
+                report(xpcall(listener.func, traceback, listener.owner, ...))
+            end
+        end
+    end
+end
+
+local function newBeat()
+    return setmetatable({ listeners = {} }, Beat)
+end
+
+UpdateBeat = newBeat()      -- (frame time, unscaled frame time)
+LateUpdateBeat = newBeat()  -- ()
+FixedUpdateBeat = newBeat() -- (fixed step)
+
+-- What each waiting coroutine has left to wait: { seconds, frames }.
+local waits = {}
+local stopped = setmetatable({}, { __mode = "k" })
+
+local function continue(thread, ...)
+    local succeeded, message = resume(thread, ...)
+    if not succeeded then logError(traceback(thread, tostring(message))) end
+end
+
+local function countDown(thread, frameTime)
+    local wait = waits[thread]
+    wait.seconds, wait.frames = wait.seconds - frameTime, wait.frames - 1
+    if wait.seconds > 0 or wait.frames > 0 then return end
+    waits[thread] = nil
+    UpdateBeat:Remove(countDown, thread)
+    continue(thread)
+end
+
+local function suspend(seconds, frames)
+    local thread = assert(running(), "only a coroutine can wait")
+    if not stopped[thread] then
+        waits[thread] = { seconds = seconds, frames = frames }
+        UpdateBeat:Add(countDown, thread)
+    end
+    yield()
+end
+
+-- Runs the function at once, up to its first wait. Returns the coroutine.
+function coroutine.start(func, ...)
+    local thread = create(func)
+    continue(thread, ...)
+    return thread
+end
+
+-- Waits for that much scaled time.
+function coroutine.wait(seconds)
+    suspend(seconds + 0, 1)
+end
+
+function coroutine.step(frames)
+    suspend(0, (frames or 1) + 0)
+end
+
+function coroutine.stop(thread)
+    stopped[thread], waits[thread] = true, nil
+    UpdateBeat:Remove(countDown, thread)
+end

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "runtime/tether/LuaBaseRef.h"
+
+#include <lua.hpp>
+
+#include <atomic>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+namespace Tether {
+
+class Type;
+
+/// The virtual machine behind a LuaState, and what the layer keeps for it. References share this object, so it
+/// outlasts the machine's closing. Private to the layer.
+class Vm : public std::enable_shared_from_this<Vm> {
+public:
+    /// Registry references of what a type has in this machine; 0 until the type is first needed.
+    struct ClassSlots {
+        int table = 0;
+        int metatable = 0;
+        /// The script objects that exist of this type, weakly, so that one object keeps one identity.
+        int instances = 0;
+    };
+
+    /// Where the message handler that adds a traceback lies in the registry.
+    static constexpr int kTracebackSlot = 2;
+
+    Vm();
+    ~Vm();
+
+    /// The machine that a thread belongs to.
+    static Vm& Of(lua_State* L);
+
+    lua_State* Main() const { return m_main; }
+    bool IsOpen() const { return m_open; }
+
+    /// References test false from now on. The machine itself goes once no call into it is running.
+    void Close();
+
+    /// Takes a registry reference back, from any thread. It is released by the next ReleaseDropped.
+    void Drop(int reference);
+    void ReleaseDropped(lua_State* L);
+
+    /// Valid until the next call.
+    ClassSlots& SlotsOf(const Type& type);
+
+    /// Pushes one of the functions of classes.lua.
+    void PushHelper(lua_State* L, const char* name) const;
+
+    /// A flag that turns false when the innermost running call into a script ends.
+    std::shared_ptr<bool> Lease();
+
+private:
+    friend class ProtectedCall;
+
+    void LoadHelpers();
+    void EndLeases();
+    void Destroy();
+
+    lua_State* m_main = nullptr;
+    bool m_open = true;
+    int m_depth = 0;
+    int m_helpers = LUA_NOREF;
+    std::vector<ClassSlots> m_classes;
+    std::vector<std::pair<int, std::shared_ptr<bool>>> m_leases;
+    /// Set while a closed machine waits for its running calls to end.
+    std::shared_ptr<Vm> m_closing;
+
+    std::mutex m_droppedLock;
+    std::vector<int> m_dropped;
+    std::atomic<bool> m_anyDropped = false;
+};
+
+struct LuaBaseRef::Slot {
+    Slot(std::shared_ptr<Vm> machine, int slot, const void* address)
+        : vm(std::move(machine)), reference(slot), identity(address) {}
+    Slot(const Slot&) = delete;
+    ~Slot() { vm->Drop(reference); }
+
+    std::shared_ptr<Vm> vm;
+    int reference;
+    const void* identity;
+};
+
+/// Pushes the message as a script error with the position of the calling script in front.
+void PushErrorText(lua_State* L, std::string_view message);
+
+/// Makes a Lua C function of one that may throw: an exception becomes a script error with its message.
+template <lua_CFunction Body>
+int Native(lua_State* L) {
+    try {
+        return Body(L);
+    } catch (const std::exception& error) {
+        PushErrorText(L, error.what());
+    }
+    return lua_error(L);
+}
+
+} // namespace Tether
