@@ -7,8 +7,9 @@
 
 namespace Tether {
 
-/// Finds and reads script files along a list of search patterns. This one reads from disk; a subclass may read
-/// from elsewhere. The reader made last is the current one, through which every state reads. Main thread only.
+/// Finds and reads script files along a list of search patterns. This one reads from disk; a subclass may
+/// read from elsewhere. The reader made last is the current one, through which every state reads. Main thread
+/// only.
 class LuaFileUtils {
 public:
     LuaFileUtils();
@@ -23,7 +24,8 @@ public:
     void AddSearchPath(std::string_view directory);
     const std::vector<std::string>& SearchPaths() const { return m_patterns; }
 
-    /// The path of the script on disk. An absolute name is taken as it is, with ".lua" added if it lacks that.
+    /// The path of the script on disk. An absolute name is taken as it is, with ".lua" added if it lacks
+    /// that.
     virtual std::optional<std::string> FindFile(std::string_view name);
 
     virtual std::optional<std::string> ReadFile(std::string_view name);

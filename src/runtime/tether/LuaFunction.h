@@ -7,8 +7,8 @@
 
 namespace Tether {
 
-/// A reference to a script function. Every call is protected: a script error leaves as a LuaException with the
-/// script's traceback, and so does calling a reference that tests false.
+/// A reference to a script function. Every call is protected: a script error leaves as a LuaException with
+/// the script's traceback, and so does calling a reference that tests false.
 class LuaFunction : public LuaBaseRef {
 public:
     static constexpr ScriptKind kKind = ScriptKind::Function;

@@ -37,7 +37,8 @@ public:
     /// Lets `require` find scripts through the current file reader, right after the preloaded modules.
     void InstallLoader();
 
-    /// The environment of the chunks that the loader compiles from now on; an empty table restores the globals.
+    /// The environment of the chunks that the loader compiles from now on; an empty table restores the
+    /// globals.
     void SetLoaderEnv(const LuaTable& environment);
 
     /// Runs the base script: "tether.lua" from the current file reader, or else the copy that is built in.

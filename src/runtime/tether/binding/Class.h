@@ -48,9 +48,9 @@ private:
 
 /// Describes a class to scripts, one line to a member; docs/scripting.md has the rules with examples.
 ///
-/// A member is given as a template argument (a pointer to a member, a function or a static variable) or as a
-/// lambda without captures. A function or lambda whose first parameter is the class acts as a method. Members
-/// that are given under one name are its forms, tried in that order.
+/// A member is given as a template argument (a pointer to a member, a function or a static variable) or as an
+/// argument (a function, or a lambda without captures). A function or lambda whose first parameter is the
+/// class acts as a method. Members that are given under one name are its forms, tried in that order.
 template <class T, class ScriptBase = void, Type::Kind Kind = Type::Kind::Object>
 class Class : ClassBuilder {
 public:
@@ -85,7 +85,7 @@ public:
         AddConstructor(Adapt<void>(&Construct<T, kIsCopied, Parameters...>), &defaults);
         return *this;
     }
-    template <std::default_initializable Lambda>
+    template <class Lambda>
     requires(!std::same_as<Lambda, Defaults>) Class& Constructor(Lambda make, const Defaults& defaults = {}) {
         AddConstructor(Adapt<void>(+make), &defaults);
         return *this;

@@ -26,8 +26,11 @@ const Member& RunningMember(lua_State* L) {
 }
 
 [[noreturn, gnu::cold]] void FailNoForm(const Member& member) {
-    const auto* op = std::ranges::find(kOperatorNames, member.name, [](const auto& row) { return row.first; });
-    const char* kind = member.role == Role::Constructor ? "ctor " : member.role == Role::Function ? "" : "operator ";
+    const auto* op =
+        std::ranges::find(kOperatorNames, member.name, [](const auto& row) { return row.first; });
+    const char* kind = member.role == Role::Constructor ? "ctor "
+                       : member.role == Role::Function  ? ""
+                                                        : "operator ";
     throw LuaException(Format("invalid arguments to {0}method: {1}.{2}", kind, member.owner->fullName,
                               op == std::end(kOperatorNames) ? member.name : op->second));
 }
@@ -59,7 +62,8 @@ int Invoke(lua_State* L, const Form& form) {
 
 bool TakesCount(const Overload& form, int count) {
     const Signature& signature = *form.signature;
-    return count >= signature.arity - std::ssize(form.defaults) && (signature.variadic || count <= signature.arity);
+    return count >= signature.arity - std::ssize(form.defaults) &&
+           (signature.variadic || count <= signature.arity);
 }
 
 bool TakesTypes(lua_State* L, const Overload& form, int count) {
@@ -120,9 +124,10 @@ int RunEventWriter(lua_State* L) {
     if (!event.IsStatic())
         ReadObject(L, 1, *event.owner);
     if (lua_type(L, 2) != LUA_TUSERDATA) {
-        throw LuaException(Format("The event '{0}.{1}' can only appear on the left hand side of += or -= when "
-                                  "used outside of the type '{0}'",
-                                  event.owner->fullName, event.name));
+        throw LuaException(
+            Format("The event '{0}.{1}' can only appear on the left hand side of += or -= when "
+                   "used outside of the type '{0}'",
+                   event.owner->fullName, event.name));
     }
     const auto changes = Stack<EventObject>::Read(L, 2).changes;
     for (const EventObject::Change& change : changes) {
@@ -165,7 +170,8 @@ lua_CFunction RunnerOf(const Member& member) {
         if (single && first.signature->variadic)
             return Native<RunVariadic>;
         if (single)
-            return member.name == "__unm" || member.name == "__len" ? Native<RunTrimmed> : Native<RunSingleForm>;
+            return member.name == "__unm" || member.name == "__len" ? Native<RunTrimmed>
+                                                                    : Native<RunSingleForm>;
         break;
     case Role::IndexRead:
     case Role::IndexWrite:

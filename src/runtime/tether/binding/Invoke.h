@@ -42,7 +42,8 @@ template <class T>
 requires(!std::is_const_v<T> && !ScriptObject<T>) struct Argument<T&> {
     static constexpr Signature::Test kTest = Stack<std::optional<T>>::Test;
 
-    Argument(lua_State* L, int index, const Form&) : held(Stack<T>::Test(L, index) ? Stack<T>::Read(L, index) : T()) {}
+    Argument(lua_State* L, int index, const Form&)
+        : held(Stack<T>::Test(L, index) ? Stack<T>::Read(L, index) : T()) {}
     T& Pass() { return held; }
     int PushOut(lua_State* L, int, const Form&) {
         Stack<T>::Push(L, held);

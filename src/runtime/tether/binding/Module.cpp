@@ -32,7 +32,8 @@ void Module::AddDelegateConstructor(std::string_view name, std::string_view shap
 }
 
 void Module::Arrange(std::span<const std::string> names) {
-    std::ranges::stable_sort(m_types, {}, [&](const Type* type) { return std::ranges::find(names, type->name); });
+    std::ranges::stable_sort(m_types, {},
+                             [&](const Type* type) { return std::ranges::find(names, type->name); });
 }
 
 void Module::ForEachType(const std::function<void(const Type&)>& visit) const {

@@ -3,8 +3,8 @@
 
 #include <bit>
 
-// Big-endian numbers by a one-letter code: c, s, i and l are signed integers of 1, 2, 4 and 8 bytes, C, S and I
-// their unsigned forms, and d is a double.
+// Big-endian numbers by a one-letter code: c, s, i and l are signed integers of 1, 2, 4 and 8 bytes, C, S and
+// I their unsigned forms, and d is a double.
 namespace Tether {
 namespace {
 
@@ -33,7 +33,8 @@ std::string Pack(std::string_view code, const Value& number) {
 Value Unpack(std::string_view code, std::string_view bytes) {
     const std::size_t size = SizeOf(code);
     if (bytes.size() != size)
-        throw ArgumentError("format code '" + std::string(code) + "' takes " + std::to_string(size) + " bytes");
+        throw ArgumentError("format code '" + std::string(code) + "' takes " + std::to_string(size) +
+                            " bytes");
     const bool isSigned = code.front() >= 'a';
     std::uint64_t bits = isSigned && static_cast<signed char>(bytes.front()) < 0 ? ~std::uint64_t{0} : 0;
     for (const unsigned char byte : bytes)

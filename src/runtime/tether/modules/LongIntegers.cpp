@@ -62,7 +62,8 @@ void Describe(Module& module, const char* name) {
         .Function("ToNumber", ToNumber<Integer>)
         .Function("ToHalves",
                   [](std::uint64_t bits) {
-                      return std::pair(static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32));
+                      return std::pair(static_cast<std::uint32_t>(bits),
+                                       static_cast<std::uint32_t>(bits >> 32));
                   })
         .Function("Equals", [](Integer a, Integer b) { return a == b; })
         .Function("Compare", [](Integer a, Integer b) { return (a > b) - (a < b); })

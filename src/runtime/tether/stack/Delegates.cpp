@@ -68,7 +68,8 @@ void CallScript(lua_State* L, const ScriptTarget& target, int top) {
 int CallChain(lua_State* L) {
     const DelegateObject& chain = Stack<DelegateObject>::Read(L, 1);
     const int given = lua_gettop(L);
-    const int top = chain.shape.ends_with('*') ? given : std::max(given, static_cast<int>(chain.shape.size()));
+    const int top =
+        chain.shape.ends_with('*') ? given : std::max(given, static_cast<int>(chain.shape.size()));
     for (const DelegateEntry& entry : chain.entries) {
         lua_settop(L, top);
         if (entry.native.delegate)
@@ -93,7 +94,8 @@ int ChangeEvent(lua_State* L) {
 bool NativeDelegate::operator==(const NativeDelegate& other) const {
     if (!delegate || !other.delegate)
         return delegate == other.delegate;
-    return *operations->type == *other.operations->type && operations->equal(delegate.get(), other.delegate.get());
+    return *operations->type == *other.operations->type &&
+           operations->equal(delegate.get(), other.delegate.get());
 }
 
 bool IsDelegate(lua_State* L, int index, std::string_view shape) {

@@ -26,22 +26,25 @@ struct Instance {
     static Instance* At(lua_State* L, int index) {
         auto* instance = static_cast<Instance*>(lua_touserdata(L, index));
         return instance && lua_objlen(L, index) >= sizeof(Instance) && instance->mark == &kMark ? instance
-                                                                                                 : nullptr;
+                                                                                                : nullptr;
     }
 
     /// False for a destroyed engine object or a part of one, and for what was lent to a call that has ended.
     bool IsAlive() const;
 
     const char* mark;
-    const Type* type;
-    void* object;
+    /// These follow an engine object to its successor, as when a transform is replaced by one for the canvas.
+    mutable const Type* type;
+    mutable void* object;
     Hold hold;
 };
 
 /// What keeps the object of an instance alive, or tells when it has gone.
 struct Keeper {
     std::shared_ptr<void> owner;
-    std::optional<Engine::Handle<Engine::Object>> guard;
+    Engine::Handle<Engine::Object> guard;
+    /// What the guard pointed to when the instance's object was found; nullptr without a guard.
+    mutable Engine::Object* guarded = nullptr;
     std::shared_ptr<bool> lease;
 };
 
@@ -54,11 +57,15 @@ inline const Keeper& KeeperOf(const Instance& instance) {
     return static_cast<const KeptInstance&>(instance).keeper;
 }
 
+bool FollowSuccessor(const Instance& instance);
+
 inline bool Instance::IsAlive() const {
     if (hold == Hold::Inline || hold == Hold::Shared)
         return true;
     const Keeper& keeper = KeeperOf(*this);
-    return (!keeper.guard || *keeper.guard) && (!keeper.lease || *keeper.lease);
+    if (keeper.guard.Get() != keeper.guarded)
+        return FollowSuccessor(*this);
+    return !keeper.lease || *keeper.lease;
 }
 
 /// The "__gc" of kept instances.

@@ -39,9 +39,9 @@ void PushKept(lua_State* L, Located located, Hold hold, Keeper keeper) {
 
 /// Pushes the script object that stands for the object already, or else a new one that is remembered.
 template <class MakeKeeper>
-void PushUnique(lua_State* L, Located located, Hold hold, MakeKeeper makeKeeper) {
-    const auto key = static_cast<double>(reinterpret_cast<std::uintptr_t>(located.object));
-    lua_rawgeti(L, LUA_REGISTRYINDEX, OpenClass(L, *located.type).instances);
+void PushUnique(lua_State* L, Located located, Located identity, Hold hold, MakeKeeper makeKeeper) {
+    const auto key = static_cast<double>(reinterpret_cast<std::uintptr_t>(identity.object));
+    lua_rawgeti(L, LUA_REGISTRYINDEX, OpenClass(L, *identity.type).instances);
     lua_pushnumber(L, key);
     lua_rawget(L, -2);
     auto* known = static_cast<KeptInstance*>(Instance::At(L, -1));
@@ -148,7 +148,7 @@ void* CastInstance(const Instance& instance, const Type& wanted) {
     if (void* object = instance.type->Cast(instance.object, wanted))
         return object;
     if (instance.hold == Hold::Engine && wanted.traits.fromEngineObject)
-        return wanted.traits.fromEngineObject(KeeperOf(instance).guard->Get());
+        return wanted.traits.fromEngineObject(KeeperOf(instance).guarded);
     return nullptr;
 }
 
@@ -173,13 +173,14 @@ bool MightHaveBeen(const Instance& destroyed, const Type& wanted) {
 
 bool IsObject(lua_State* L, int index, const Type& type) {
     if (const Instance* instance = Instance::At(L, index))
-        return instance->IsAlive() ? CastInstance(*instance, type) != nullptr : MightHaveBeen(*instance, type);
+        return instance->IsAlive() ? CastInstance(*instance, type) != nullptr
+                                   : MightHaveBeen(*instance, type);
     return type.IsCopied() ? TableDescribes(L, index, type) : IsNil(L, index);
 }
 
 void* ReadObject(lua_State* L, int index, const Type& type) {
     const Instance* instance = Instance::At(L, index);
-    if (instance && instance->type == &type && instance->IsAlive()) [[likely]]
+    if (instance && instance->IsAlive() && instance->type == &type) [[likely]]
         return instance->object;
     return ReadOtherObject(L, index, type, instance);
 }
@@ -198,7 +199,7 @@ std::shared_ptr<void> ReadShared(lua_State* L, int index, const Type& type) {
     if (type.IsCopied())
         return type.clone(object);
     const Keeper& keeper = KeeperOf(*Instance::At(L, index));
-    if (keeper.guard || keeper.lease)
+    if (keeper.guarded || keeper.lease)
         throw LuaException("this " + type.fullName + " belongs to another object and cannot be kept");
     return {keeper.owner, object};
 }
@@ -236,8 +237,21 @@ void PushEngineObject(lua_State* L, const Engine::Object* pointer) {
     if (!handle)
         return lua_pushnil(L);
     const Type& type = Type::OfEngineObject(*object);
-    PushUnique(L, {&type, type.traits.fromEngineObject(object)}, Hold::Engine,
-               [&] { return Keeper{.guard = handle}; });
+    const Located identity{&TypeOf<Engine::Object>(), const_cast<void*>(handle.Identity())};
+    PushUnique(L, {&type, type.traits.fromEngineObject(object)}, identity, Hold::Engine,
+               [&] { return Keeper{.guard = handle, .guarded = object}; });
+    // The script object may have been made for a predecessor of another class.
+    Attach(L, OpenClass(L, type).metatable);
+}
+
+bool FollowSuccessor(const Instance& instance) {
+    const Keeper& keeper = KeeperOf(instance);
+    if (instance.hold != Hold::Engine || !keeper.guard)
+        return false;
+    keeper.guarded = keeper.guard.Get();
+    instance.type = &Type::OfEngineObject(*keeper.guarded);
+    instance.object = instance.type->traits.fromEngineObject(keeper.guarded);
+    return true;
 }
 
 Located LocateDynamic(Located declared, const std::type_info& dynamicType, const void* wholeObject) {
@@ -248,21 +262,22 @@ Located LocateDynamic(Located declared, const std::type_info& dynamicType, const
 void PushShared(lua_State* L, Located located, const std::shared_ptr<const void>& owner) {
     if (located.type->IsCopied())
         return PushCopy(L, *located.type, located.object);
-    PushUnique(L, located, Hold::Shared, [&] { return Keeper{.owner = std::const_pointer_cast<void>(owner)}; });
+    PushUnique(L, located, located, Hold::Shared,
+               [&] { return Keeper{.owner = std::const_pointer_cast<void>(owner)}; });
 }
 
 void PushBorrowed(lua_State* L, Located located) {
     if (located.type->IsCopied())
         return PushCopy(L, *located.type, located.object);
     const Instance* whole = Instance::At(L, 1);
-    PushUnique(L, located, Hold::Borrowed,
+    PushUnique(L, located, located, Hold::Borrowed,
                [&] { return whole && whole->hold != Hold::Inline ? KeeperOf(*whole) : Keeper(); });
 }
 
 void PushLent(lua_State* L, Located located) {
     if (located.type->IsCopied())
         return PushCopy(L, *located.type, located.object);
-    PushUnique(L, located, Hold::Lent, [&] { return Keeper{.lease = Vm::Of(L).Lease()}; });
+    PushUnique(L, located, located, Hold::Lent, [&] { return Keeper{.lease = Vm::Of(L).Lease()}; });
 }
 
 std::int64_t EnumNumber(const Type& type, const void* value) {
@@ -313,17 +328,17 @@ int FinaliseInstance(lua_State* L) {
 
 Value BoxInstance(lua_State* L, int index) {
     const Instance& instance = *Instance::At(L, index);
-    const Type& type = *instance.type;
     if (!instance.IsAlive())
         return {};
+    const Type& type = *instance.type;
     if (instance.hold == Hold::Inline)
         return Value::Box{CopyBytes(instance.object, type.traits.plainSize), type.traits.id};
     if (type.IsCopied())
         return Value::Box{type.clone(instance.object), type.traits.id};
     const Keeper& keeper = KeeperOf(instance);
     if (instance.hold == Hold::Engine)
-        return Value::Boxed(*keeper.guard);
-    if (keeper.guard || keeper.lease)
+        return keeper.guard;
+    if (keeper.guarded || keeper.lease)
         return Value::Boxed(LuaBaseRef(L, index));
     return Value::Box{{keeper.owner, instance.object}, type.traits.id};
 }

@@ -31,12 +31,12 @@ Type& TypeOf() {
     return type;
 }
 
-/// True for an object of the type, destroyed or not, for nil unless the type is a value, and for a plain table
-/// that can stand for a value.
+/// True for an object of the type, destroyed or not, for nil unless the type is a value, and for a plain
+/// table that can stand for a value.
 bool IsObject(lua_State* L, int index, const Type& type);
 
-/// The object, which lasts while it stays on the stack. Nil and what is destroyed throw LuaException, like any
-/// other value. A plain table is replaced by the value or record that it describes.
+/// The object, which lasts while it stays on the stack. Nil and what is destroyed throw LuaException, like
+/// any other value. A plain table is replaced by the value or record that it describes.
 void* ReadObject(lua_State* L, int index, const Type& type);
 
 /// The same, but nil and what is destroyed give nullptr.
@@ -67,7 +67,8 @@ Located LocateDynamic(Located declared, const std::type_info& dynamicType, const
 
 void PushShared(lua_State* L, Located located, const std::shared_ptr<const void>& owner);
 
-/// An object that is part of the running member's first argument and keeps that alive, or that lives for good.
+/// An object that is part of the running member's first argument and keeps that alive, or that lives for
+/// good.
 void PushBorrowed(lua_State* L, Located located);
 
 /// An object that the script can use until the call that is being prepared has ended.
@@ -221,8 +222,8 @@ struct Stack<Type> {
     static void Push(lua_State* L, const Type& type);
 };
 
-/// Pushes an argument of a call into a script. An object passed by pointer or reference, which the script might
-/// keep, is copied if it is constant and can be, and otherwise only lent.
+/// Pushes an argument of a call into a script. An object passed by pointer or reference, which the script
+/// might keep, is copied if it is constant and can be, and otherwise only lent.
 template <class Argument>
 void PushArgument(lua_State* L, Argument&& argument) {
     using T = std::decay_t<Argument>;
@@ -233,8 +234,8 @@ void PushArgument(lua_State* L, Argument&& argument) {
         PushPointer(L, argument, PushLent);
     } else if constexpr (!ScriptObject<T> || !std::is_lvalue_reference_v<Argument>) {
         Stack<T>::Push(L, std::forward<Argument>(argument));
-    } else if constexpr (std::is_const_v<std::remove_reference_t<Argument>> && std::is_copy_constructible_v<T> &&
-                         !EngineObject<T>) {
+    } else if constexpr (std::is_const_v<std::remove_reference_t<Argument>> &&
+                         std::is_copy_constructible_v<T> && !EngineObject<T>) {
         Stack<T>::Push(L, T(argument));
     } else {
         PushPointer(L, &argument, PushLent);

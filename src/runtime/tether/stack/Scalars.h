@@ -10,7 +10,8 @@
 namespace Tether {
 
 /// How a C++ type crosses to and from scripts. Each specialisation has:
-/// - `Test(L, index)`: whether the value there is such a one; it tells the forms of an overloaded member apart.
+/// - `Test(L, index)`: whether the value there is such a one; it tells the forms of an overloaded member
+/// apart.
 /// - `Read(L, index)`: the value; throws LuaException when it is none. It may be laxer than Test.
 /// - `Push(L, value)`.
 /// - `kShape`: a letter for the kind of script value, of which the shapes of delegates are made.

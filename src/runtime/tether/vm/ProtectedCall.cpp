@@ -5,7 +5,8 @@
 namespace Tether {
 namespace {
 
-// Lua does not count native frames, so endless recursion through the program would overrun the thread's stack.
+// Lua does not count native frames, so endless recursion through the program would overrun the thread's
+// stack.
 constexpr int kDeepestNesting = 150;
 
 // What converting an argument or a result may need above the arguments themselves.

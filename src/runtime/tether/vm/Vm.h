@@ -13,8 +13,8 @@ namespace Tether {
 
 class Type;
 
-/// The virtual machine behind a LuaState, and what the layer keeps for it. References share this object, so it
-/// outlasts the machine's closing. Private to the layer.
+/// The virtual machine behind a LuaState, and what the layer keeps for it. References share this object, so
+/// it outlasts the machine's closing. Private to the layer.
 class Vm : public std::enable_shared_from_this<Vm> {
 public:
     /// Registry references of what a type has in this machine; 0 until the type is first needed.
