@@ -1,3 +1,4 @@
+#include "apps/RunCommandLine.h"
 #include "base/Log.h"
 #include "base/ScopeExit.h"
 #include "base/io/Files.h"
@@ -5,16 +6,9 @@
 #include "game/battle/CFishingMatch.h"
 #include "game/datapool/DataPoolProxy.h"
 
-#include <CLI/CLI.hpp>
-
-#include <iostream>
-
 using namespace Game;
 
 namespace {
-
-constexpr int kFailed = 1;
-constexpr int kMisused = 2;
 
 struct Arguments {
     std::string dataFolder;
@@ -64,30 +58,17 @@ void OpenTables(const std::string& folder) {
     }
 }
 
-int Report(const std::exception& error, int status) {
-    std::cerr << "tidewake-match: " << error.what() << '\n';
-    return status;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App program("Plays one fishing battle without a scene and prints its summary.", "tidewake-match");
     Arguments arguments;
     Describe(program, arguments);
-
-    try {
-        program.parse(argc, argv);
+    program.callback([&] {
         if (arguments.commandFile)
             LoadCommands(*arguments.commandFile, program.count("--max-frames") > 0, arguments.setting);
         OpenTables(arguments.dataFolder);
         CFishingMatch::Run(arguments.setting);
-        return 0;
-    } catch (const CLI::Success& help) {
-        return program.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return Report(error, kMisused);
-    } catch (const std::exception& error) {
-        return Report(error, kFailed);
-    }
+    });
+    return RunCommandLine(program, argc, argv);
 }

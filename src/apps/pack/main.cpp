@@ -1,14 +1,8 @@
+#include "apps/RunCommandLine.h"
 #include "apps/pack/TablePacker.h"
 #include "base/io/Files.h"
 
-#include <CLI/CLI.hpp>
-
-#include <iostream>
-
 namespace {
-
-constexpr int kFailed = 1;
-constexpr int kMisused = 2;
 
 void AddTableCommand(CLI::App& program) {
     struct Arguments {
@@ -23,26 +17,11 @@ void AddTableCommand(CLI::App& program) {
         [arguments] { Base::WriteFile(arguments->target, Pack::PackTables(arguments->source)); });
 }
 
-int Report(const std::exception& error, int status) {
-    std::cerr << "tidewake-pack: " << error.what() << '\n';
-    return status;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App program("Packs Tidewake's content.", "tidewake-pack");
     program.require_subcommand(1);
     AddTableCommand(program);
-
-    try {
-        program.parse(argc, argv);
-        return 0;
-    } catch (const CLI::Success& help) {
-        return program.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return Report(error, kMisused);
-    } catch (const std::exception& error) {
-        return Report(error, kFailed);
-    }
+    return RunCommandLine(program, argc, argv);
 }
