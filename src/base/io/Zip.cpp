@@ -86,6 +86,14 @@ const std::vector<std::string>& ZipReader::Names() const {
     return m_archive->names;
 }
 
+std::uint64_t ZipReader::Size(const std::string& name) const {
+    const std::lock_guard lock(m_archive->mutex);
+    zip_stat_t stat;
+    if (zip_stat(m_archive->zip.get(), name.c_str(), 0, &stat) != 0)
+        throw IoError(Format("{0} does not hold {1}", m_archive->name, name));
+    return stat.size;
+}
+
 std::string ZipReader::Read(const std::string& name) const {
     const auto failure = [&](std::string_view reason) {
         return IoError(Format("cannot read {0} in {1}: {2}", name, m_archive->name, reason));

@@ -20,6 +20,9 @@ public:
     /// The files in the archive's order, without its folders.
     const std::vector<std::string>& Names() const;
 
+    /// The unpacked length that an entry claims.
+    std::uint64_t Size(const std::string& name) const;
+
     /// Checks the entry's checksum. One that claims more than 1 GiB counts as damaged.
     std::string Read(const std::string& name) const;
 

@@ -18,6 +18,15 @@ public:
     /// For what only the default implementation offers. Throws CastError under another.
     static FileSystem& GetVersioned();
 
+    static Routine PreUpdate(UpdateErrorCallback errorCallback) {
+        return GetInstance().PreUpdate(std::move(errorCallback));
+    }
+    static Routine DoUpdate(UpdateProgressCallback progressCallback, UpdateErrorCallback errorCallback) {
+        return GetInstance().DoUpdate(std::move(progressCallback), std::move(errorCallback));
+    }
+    static int GetNeedDownloadFileCount() { return GetInstance().GetNeedDownloadFileCount(); }
+    static std::int64_t GetNeedDownloadBytes() { return GetInstance().GetNeedDownloadBytes(); }
+
     static bool BundleExists(const std::string& bundlePath) { return GetInstance().BundleExists(bundlePath); }
     static bool AssetExists(const std::string& assetPath) { return GetInstance().AssetExists(assetPath); }
     static std::shared_ptr<AssetFileInfo> TryGetAssetFileInfo(const std::string& assetPath) {
@@ -29,6 +38,9 @@ public:
     static BundleFileInfo::List GetBundleDependencies(const std::string& bundlePath) {
         return GetInstance().GetBundleDependencies(bundlePath);
     }
+
+    static bool IsDLCReady(const std::string& dlcName) { return GetInstance().IsDLCReady(dlcName); }
+    static bool MarkDLC(const std::string& dlcName) { return GetInstance().MarkDLC(dlcName); }
 };
 
 } // namespace Game

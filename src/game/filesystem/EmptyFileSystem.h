@@ -8,6 +8,11 @@ namespace Game {
 /// real path.
 class EmptyFileSystem final : public IFileSystem {
 public:
+    Routine PreUpdate(UpdateErrorCallback) override { co_await NextFrame(); }
+    Routine DoUpdate(UpdateProgressCallback, UpdateErrorCallback) override { co_await NextFrame(); }
+    int GetNeedDownloadFileCount() const override { return 0; }
+    std::int64_t GetNeedDownloadBytes() const override { return 0; }
+
     bool BundleExists(const std::string&) const override { return false; }
     bool AssetExists(const std::string& assetPath) const override;
     std::shared_ptr<AssetFileInfo> TryGetAssetFileInfo(const std::string& assetPath) const override;
@@ -15,6 +20,9 @@ public:
         return nullptr;
     }
     BundleFileInfo::List GetBundleDependencies(const std::string&) const override { return {}; }
+
+    bool IsDLCReady(const std::string&) override { return true; }
+    bool MarkDLC(const std::string&) override { return false; }
 };
 
 } // namespace Game

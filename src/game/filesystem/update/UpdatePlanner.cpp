@@ -1,0 +1,129 @@
+#include "game/filesystem/update/UpdatePlanner.h"
+
+#include "game/filesystem/FileHelper.h"
+#include "game/filesystem/ResourcePaths.h"
+#include "game/filesystem/download/HttpDownLoad.h"
+#include "game/filesystem/manifest/DpcBundleUtility.h"
+#include "game/filesystem/packs/ContentPacks.h"
+#include "game/filesystem/update/FileTasks.h"
+
+namespace Game {
+namespace {
+
+using namespace DpcBundleUtility;
+using Paths = ResourcePaths;
+
+FileSession SessionFor(const FileVersion& file, std::int64_t buildNo, std::string phase, std::string url) {
+    return {.buildNo = buildNo,
+            .phase = std::move(phase),
+            .name = file.name,
+            .url = std::move(url),
+            .path = Paths::TEMP_LOCAL_ROOT() + file.name,
+            .size = file.size,
+            .md5 = file.md5};
+}
+
+bool MustBeInDataFolder(const FileVersion& file) {
+    return IsDpcBundle(file.name) || Paths::IsScriptBundle(file.name) ||
+           std::ranges::count(Paths::EXTRACT_EXTENSIONS, file.extension().value_or(""));
+}
+
+// A missing file has the digest "", which an entry without one must not match.
+bool Matches(const std::string& digest, const FileVersion& file) {
+    return !digest.empty() && digest == file.md5;
+}
+
+} // namespace
+
+void UpdatePlanner::ContentSet::Add(const std::string& name) {
+    if (const auto files = GetDpcFiles(name); !files.empty())
+        m_names.insert(files.begin(), files.end());
+    else
+        m_names.insert(name);
+}
+
+bool UpdatePlanner::ContentSet::Contains(const std::string& name) const {
+    const auto holds = [this](const std::string& file) { return m_names.contains(file); };
+    return IsDpcBundle(name) ? std::ranges::all_of(GetDpcFiles(name), holds) : holds(name);
+}
+
+UpdatePlanner::UpdatePlanner(const Descriptions& descriptions, const ContentPacks& packs, UpdatePlan& plan,
+                             Delegate<void(float)> onProgress)
+    : m_descriptions(descriptions), m_packs(packs), m_plan(plan), m_onProgress(std::move(onProgress)) {}
+
+Routine UpdatePlanner::GatherDownloadAndExtractRequests() {
+    m_plan.inPackageFiles.reserve(2048);
+    if (m_descriptions.remote.buildNo >= m_descriptions.package.buildNo)
+        co_await Walk(&m_descriptions.remote.files, &UpdatePlanner::PlanRemoteFile);
+    co_await Walk(&m_descriptions.package.files, &UpdatePlanner::PlanPackageFile);
+}
+
+Routine UpdatePlanner::Walk(const VersionMap* files, Step step) {
+    int taken = 0;
+    for (const auto& [name, file] : *files) {
+        ++taken;
+        if (m_slice.IsOver()) {
+            m_onProgress(ProgressFraction(taken, files->size()));
+            co_await m_slice.Next();
+        }
+        co_await (this->*step)(&file);
+    }
+}
+
+Routine UpdatePlanner::PlanRemoteFile(const FileVersion* file) {
+    auto digest = CalcFileMd5Task(Paths::LOCAL_ROOT() + file->name);
+    const std::string md5 = co_await digest;
+    if (Matches(md5, *file))
+        m_sameWithRemoteFiles.Add(file->name);
+    else if (IsWantedFromServer(*file))
+        co_await PlanDownload(file);
+}
+
+bool UpdatePlanner::IsWantedFromServer(const FileVersion& file) const {
+    const Description& package = m_descriptions.package;
+    const FileVersion* packaged = package.files.Find(file.name);
+    if (packaged && packaged->md5 == file.md5)
+        return false;
+    if (package.buildNo == m_descriptions.remote.buildNo && VerMapContains(package.files, file.name))
+        return false;
+    return !file.isInDLC() || m_packs.IsMarked(file.belongDLC);
+}
+
+Routine UpdatePlanner::PlanDownload(const FileVersion* file) {
+    FileSession session =
+        SessionFor(*file, m_descriptions.remote.buildNo, "downloading", Paths::RemoteUrl(file->name));
+    session.resumable = HttpDownLoad::ShouldResume(session.url, session.size);
+    if (FileHelper::FileLength(session.path) == session.size) {
+        auto digest = CalcFileMd5Task(session.path);
+        const std::string md5 = co_await digest;
+        session.skippable = Matches(md5, *file);
+    }
+    if (!session.skippable && session.NeedDownloadBytes() >= session.size)
+        HttpDownLoad::DeletePartialDownload(session.path);
+    m_plan.downloadSessions.push_back(std::move(session));
+    m_downloadFiles.Add(file->name);
+}
+
+Routine UpdatePlanner::PlanPackageFile(const FileVersion* file) {
+    const std::int64_t buildNo = m_descriptions.package.buildNo;
+    const bool serverIsNewer = buildNo < m_descriptions.remote.buildNo;
+    if ((serverIsNewer && m_sameWithRemoteFiles.Contains(file->name)) || m_downloadFiles.Contains(file->name))
+        co_return;
+    const std::string localPath = Paths::LOCAL_ROOT() + file->name;
+    auto digest = CalcFileMd5Task(localPath);
+    const std::string md5 = co_await digest;
+    if (Matches(md5, *file))
+        co_return;
+
+    if (!md5.empty()) {
+        FileHelper::RawDeleteFileMd5Cache(localPath);
+        std::filesystem::remove(localPath);
+    }
+    if (MustBeInDataFolder(*file))
+        m_plan.extractSessions.push_back(
+            SessionFor(*file, buildNo, "extracting", Paths::PACKAGE_ROOT() + file->name));
+    else
+        m_plan.inPackageFiles.insert(file->name);
+}
+
+} // namespace Game
