@@ -2,6 +2,8 @@
 #include "game/network/filter/BadWordsUtil.h"
 #include "support/Report.h"
 
+#include <malloc.h>
+
 #include <random>
 
 namespace {
@@ -16,6 +18,9 @@ struct Alphabet {
 
 constexpr Alphabet kLatin{u'a', 26, 4};
 constexpr Alphabet kHan{u'\u4E00', 3000, 2};
+
+// Long enough that the processor cannot learn the text from one run to the next.
+constexpr std::size_t kTextLength = 200000;
 
 std::mt19937 g_random(1);
 
@@ -45,8 +50,12 @@ double SecondsToFilter(const std::string& text) {
 } // namespace
 
 int main() {
-    const std::string latin = Draw(kLatin, 20000);
-    const std::string han = Draw(kHan, 20000);
+    // Otherwise some rows, and not others, would pay for fresh pages from the system in every run.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+
+    const std::string latin = Draw(kLatin, kTextLength);
+    const std::string han = Draw(kHan, kTextLength);
     BadWordsUtil::Init(std::vector<std::string>{"bilge"}, std::nullopt);
 
     AddWords(99);
@@ -56,5 +65,5 @@ int main() {
     const double latinMany = SecondsToFilter(latin);
     Bench::AtMost(2, "word filter, Latin text: 10,000 / 100 words", latinMany, latinFew);
     Bench::AtMost(2, "word filter, Chinese text: 10,000 / 100 words", SecondsToFilter(han), hanFew);
-    Bench::AtMost(12, "word filter: ten times the text", SecondsToFilter(Draw(kLatin, 200000)), latinMany);
+    Bench::AtMost(12, "word filter: ten times the text", SecondsToFilter(Draw(kLatin, 10 * kTextLength)), latinMany);
 }
