@@ -65,5 +65,6 @@ int main() {
     const double latinMany = SecondsToFilter(latin);
     Bench::AtMost(2, "word filter, Latin text: 10,000 / 100 words", latinMany, latinFew);
     Bench::AtMost(2, "word filter, Chinese text: 10,000 / 100 words", SecondsToFilter(han), hanFew);
-    Bench::AtMost(12, "word filter: ten times the text", SecondsToFilter(Draw(kLatin, 10 * kTextLength)), latinMany);
+    Bench::AtMost(12, "word filter: ten times the text", SecondsToFilter(Draw(kLatin, 10 * kTextLength)),
+                  latinMany);
 }

@@ -97,9 +97,9 @@ TEST_F(ChatThreaded, LogsInPingsAndStops) {
 
 TEST_F(ChatThreaded, ALinesResultGoesToTheScriptsAlone) {
     std::optional<SCChatSendContentMsg> result;
-    m_session.GetLuaThriftReceiver()->Listen([&](int id, const std::string& body) {
+    m_session.GetLuaThriftReceiver()->Listen([&](int id, const LuaByteBuffer& body) {
         EXPECT_EQ(id, 61);
-        DecodeThrift(body, result.emplace());
+        DecodeThrift(body.bytes, result.emplace());
     });
     Start({kTestPeer, "chat"});
     ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));

@@ -110,8 +110,8 @@ protected:
     }
 
     void Listen(std::string tag = "") {
-        m_session->GetLuaThriftReceiver()->Listen([this, tag](int id, const std::string& body) {
-            m_events.push_back(tag + std::to_string(id) + ":" + body);
+        m_session->GetLuaThriftReceiver()->Listen([this, tag](int id, const LuaByteBuffer& body) {
+            m_events.push_back(tag + std::to_string(id) + ":" + body.bytes);
         });
     }
 
@@ -319,7 +319,7 @@ TEST(UdpSessionThreaded, DatagramsArriveWholeAcrossTheRingsEnd) {
     Testing::Peer peer({Testing::kTestPeer, "udp"});
     const auto session = NetworkManager::CreateSession<Echoed>();
     std::string echo;
-    session->GetReceiver<LuaThriftReceiver>()->Listen([&](int, const std::string& body) { echo = body; });
+    session->GetReceiver<LuaThriftReceiver>()->Listen([&](int, const auto& body) { echo = body.bytes; });
     session->Connect("127.0.0.1", peer.port);
     ASSERT_TRUE(Testing::WaitUntil([&] { return NetworkManager::Tick(), session->IsConnected(); }));
 

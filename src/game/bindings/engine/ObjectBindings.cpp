@@ -154,6 +154,8 @@ void BindComponents(Module& module) {
         .Variable<&Component::GetTransform>("transform");
 
     Class<Behaviour, Component>(module, "Behaviour")
+        .Function("StartRoutine",
+                  [](Behaviour& self, Routine& routine) { self.StartRoutine(std::move(routine)); })
         .Function<&Behaviour::StopAllRoutines>("StopAllRoutines")
         .Variable<&Behaviour::IsEnabled, &Behaviour::SetEnabled>("enabled")
         .Variable<&Behaviour::IsActiveAndEnabled>("isActiveAndEnabled");

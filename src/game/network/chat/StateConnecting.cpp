@@ -5,8 +5,19 @@
 #include "game/network/chat/ChatMessages.h"
 #include "game/network/chat/ChatSession.h"
 #include "game/network/chat/CorvidChat.h"
+#include "runtime/tether/LuaState.h"
 
 namespace Game::Chat {
+namespace {
+
+/// Nothing when the scripts lack the function, which the look-up logs. The login then names no language.
+std::optional<std::int32_t> AskScriptsForLanguage() {
+    Tether::LuaState* lua = Tether::LuaState::Main();
+    const auto getLanguage = lua ? lua->GetFunction("CSCall.host_call_GetLanguage") : Tether::LuaFunction();
+    return getLanguage ? std::optional(getLanguage.Call<std::int32_t>()) : std::nullopt;
+}
+
+} // namespace
 
 void StateConnecting::Enter(std::string_view) {
     CorvidChat::LogDebug("Chat: StateConnecting");
@@ -53,6 +64,8 @@ void StateConnecting::Login() {
 
     CSChatLoginMsg login;
     login.__set_securityCodeStr(CorvidChat::LoginToken);
+    if (const auto language = AskScriptsForLanguage())
+        login.__set_lang(*language);
 
     // The scripts have had their say by now, and may have stopped or restarted chat.
     if (!session.IsConnected())

@@ -10,7 +10,7 @@ bool CorvidReceiver::OnReceive(std::int32_t msgID, std::int32_t msgBodyLength, I
     auto message = ThriftMapping::MsgFactory(msgID);
     if (message)
         DecodeThrift(body, *message);
-    Enqueue(msgID, std::move(body), std::move(message));
+    Enqueue(msgID, {std::move(body)}, std::move(message));
     return true;
 }
 
