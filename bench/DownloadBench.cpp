@@ -3,6 +3,7 @@
 #include "base/io/Files.h"
 #include "base/text/Strings.h"
 #include "game/filesystem/download/HttpDownLoad.h"
+#include "game/filesystem/packs/DLCDownloader.h"
 #include "support/HttpPeer.h"
 #include "support/Paths.h"
 #include "support/Process.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kMebibytes = 256;
 constexpr int kRounds = 3;
+constexpr int kPackSpeedLimit = 819200;
 constexpr double kFrameSeconds = 1.0 / 60;
 
 std::string WriteLargeFile(const std::filesystem::path& path) {
@@ -54,14 +56,27 @@ double DownloadInFrames(const DownloadJob& job) {
     return longest;
 }
 
+/// Bytes per second that a content pack's file reaches under the limit.
+double PackSpeed(const TempFolder& folder, const std::string& server, std::int64_t limit) {
+    const std::string bytes = Noise(2 * limit);
+    folder.Write("served/pack.bin", bytes);
+    DLCDownloader downloader({server + "/pack.bin", ToUpper(Md5Hex(bytes)), std::ssize(bytes),
+                              folder / "Temp/pack.bin", folder / "pack.bin"},
+                             limit, 1);
+    return double(bytes.size()) / Bench::SecondsOnce([&] {
+               if (const std::string error = downloader.Download([](std::int64_t) {}, {}); !error.empty())
+                   throw Error(error);
+           });
+}
+
 } // namespace
 
 int main() {
     const TempFolder folder;
     const std::string md5 = WriteLargeFile(folder.Write("served/large.bin", ""));
     Process server({Python(), SourcePath("sample/servers/resource_server.py"), folder / "served"});
-    const DownloadJob job{"http://127.0.0.1:" + server.WaitForLine("listening on ") + "/large.bin",
-                          folder / "large.bin", std::int64_t(kMebibytes) << 20, md5};
+    const std::string address = "http://127.0.0.1:" + server.WaitForLine("listening on ");
+    const DownloadJob job{address + "/large.bin", folder / "large.bin", std::int64_t(kMebibytes) << 20, md5};
 
     const double memoryBefore = ResidentMebibytes("VmRSS:");
     double baseline = 1e9, seconds = 1e9, longestFrame = 0;
@@ -76,4 +91,6 @@ int main() {
     Bench::AtMost(2, "Download and verify 256 MiB at 60 frames a second / curl, md5sum", seconds, baseline);
     Bench::Limit(32, "Download of 256 MiB: extra memory", ResidentMebibytes("VmHWM:") - memoryBefore, "MiB");
     Bench::Figure("Download of 256 MiB: longest frame", longestFrame, "s");
+    Bench::AtLeast(0.9, "Content pack's speed / its limit",
+                   PackSpeed(folder, address, kPackSpeedLimit) / 1024, kPackSpeedLimit / 1024.0, "KiB/s");
 }

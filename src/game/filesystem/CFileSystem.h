@@ -40,7 +40,12 @@ public:
     }
 
     static bool IsDLCReady(const std::string& dlcName) { return GetInstance().IsDLCReady(dlcName); }
+    static void DownloadDLC(const std::string& dlcName) { GetInstance().DownloadDLC(dlcName); }
     static bool MarkDLC(const std::string& dlcName) { return GetInstance().MarkDLC(dlcName); }
+    static void SetCarrierDataNetworkPremitted(bool isPremitted) {
+        GetInstance().SetCarrierDataNetworkPremitted(isPremitted);
+    }
+    static bool GetCarrierDataNetworkPermitted() { return GetInstance().GetCarrierDataNetworkPermitted(); }
 };
 
 } // namespace Game

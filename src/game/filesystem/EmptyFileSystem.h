@@ -22,7 +22,10 @@ public:
     BundleFileInfo::List GetBundleDependencies(const std::string&) const override { return {}; }
 
     bool IsDLCReady(const std::string&) override { return true; }
+    void DownloadDLC(const std::string&) override {}
     bool MarkDLC(const std::string&) override { return false; }
+    void SetCarrierDataNetworkPremitted(bool) override {}
+    bool GetCarrierDataNetworkPermitted() override { return true; }
 };
 
 } // namespace Game

@@ -15,6 +15,8 @@ class FileStream;
 
 namespace Game {
 
+struct DLCFilesInfo;
+
 /// What a read gives. With an error, the content is empty.
 struct ReadTextResult {
     std::string text;
@@ -93,6 +95,19 @@ public:
 
     /// "?" and `num` random letters and digits: a query that asks past caches.
     static std::string GenerateRandomURLParam(int num);
+
+    /// The scripts' way to ContentPacks, which describes these. Main thread only.
+    static bool DLC_IsDLCReady(const std::string& dlcName);
+    static void DLC_DownloadDLC(const std::string& dlcName);
+    static bool DLC_MarkDLC(const std::string& dlcName);
+    static std::shared_ptr<DLCFilesInfo> DLC_GetDLCInfo(const std::string& dlcName);
+    /// Throws NullError for an unknown pack.
+    static int DLC_GetDLCFileCount(const std::string& dlcName);
+    static bool DLC_IsInProgress(const std::string& dlcName);
+    static void DLC_SetDLCDownloadMaxSpeed(std::int64_t maxSpeed);
+    static std::int64_t DLC_GetDLCDownloadMaxSpeed();
+    static void DLC_SetCarrierDataNetworkPremitted(bool isPremitted);
+    static bool DLC_GetCarrierDataNetworkPermitted();
 };
 
 } // namespace Game

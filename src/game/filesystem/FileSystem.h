@@ -31,7 +31,12 @@ public:
     BundleFileInfo::List GetBundleDependencies(const std::string& bundlePath) const override;
 
     bool IsDLCReady(const std::string& dlcName) override { return m_packs.IsDLCReady(dlcName); }
+    void DownloadDLC(const std::string& dlcName) override { m_packs.DownloadDLC(dlcName); }
     bool MarkDLC(const std::string& dlcName) override { return m_packs.MarkDLC(dlcName); }
+    void SetCarrierDataNetworkPremitted(bool isPremitted) override {
+        m_packs.SetCarrierDataNetworkPremitted(isPremitted);
+    }
+    bool GetCarrierDataNetworkPermitted() override { return m_packs.GetCarrierDataNetworkPermitted(); }
 
     AssetIndex& Index() { return m_index; }
     ContentPacks& Packs() { return m_packs; }

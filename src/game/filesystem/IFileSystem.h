@@ -32,7 +32,10 @@ public:
 
     /// ContentPacks describes these.
     virtual bool IsDLCReady(const std::string& dlcName) = 0;
+    virtual void DownloadDLC(const std::string& dlcName) = 0;
     virtual bool MarkDLC(const std::string& dlcName) = 0;
+    virtual void SetCarrierDataNetworkPremitted(bool isPremitted) = 0;
+    virtual bool GetCarrierDataNetworkPermitted() = 0;
 };
 
 } // namespace Game

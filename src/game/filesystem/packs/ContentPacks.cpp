@@ -5,9 +5,13 @@
 #include "base/text/Format.h"
 #include "base/text/Json.h"
 #include "base/text/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/events/FrameworkNotis.h"
+#include "game/core/events/NotiCenter.h"
 #include "game/core/log/CLogger.h"
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/ResourcePaths.h"
+#include "game/filesystem/packs/DLCDownloaderManager.h"
 
 namespace Game {
 namespace {
@@ -25,6 +29,11 @@ std::string CurrentLanguage() {
 
 } // namespace
 
+ContentPacks::~ContentPacks() {
+    NotiCenter::RemoveStaticListener(FrameworkNotis::FILE_SYS_DLC_DOWNLOAD_COMPLETE,
+                                     {this, &ContentPacks::OnDownloadComplete});
+}
+
 std::shared_ptr<DLCFilesInfo> ContentPacks::GetDLCInfo(const std::string& dlcName) const {
     const auto found = m_dlcInfoMap.find(dlcName);
     return found == m_dlcInfoMap.end() ? nullptr : found->second;
@@ -40,6 +49,48 @@ bool ContentPacks::IsDLCReady(const std::string& dlcName) {
         return false;
     MarkDLC(dlcName);
     return true;
+}
+
+void ContentPacks::DownloadDLC(const std::string& dlcName) {
+    const auto pack = GetDLCInfo(dlcName);
+    if (!pack)
+        CLogger::LogError("DownloadDLC DLC Info Not Found: " + dlcName);
+    else if (pack->allReady())
+        NotiCenter::DispatchStatic(FrameworkNotis::FILE_SYS_DLC_DOWNLOAD_COMPLETE, dlcName);
+    else
+        PrepareDLCDownloaderManager().PushTask(pack, remoteBuildNo);
+}
+
+void ContentPacks::SetDLCDownloadMaxSpeed(std::int64_t maxSpeed) {
+    PrepareDLCDownloaderManager().SetDLCDownloadMaxSpeed(maxSpeed);
+}
+
+std::int64_t ContentPacks::GetDLCDownloadMaxSpeed() {
+    return PrepareDLCDownloaderManager().GetDLCDownloadMaxSpeed();
+}
+
+void ContentPacks::SetCarrierDataNetworkPremitted(bool isPremitted) {
+    PrepareDLCDownloaderManager().carrierDataNetworkPremitted = isPremitted;
+}
+
+bool ContentPacks::GetCarrierDataNetworkPermitted() {
+    return PrepareDLCDownloaderManager().carrierDataNetworkPremitted;
+}
+
+DLCDownloaderManager& ContentPacks::PrepareDLCDownloaderManager() {
+    if (!m_downloaderManager) {
+        const auto object = SceneObject::Create("dlc_downloader");
+        KeepAcrossScenes(*object);
+        m_downloaderManager = object->AddComponent<DLCDownloaderManager>();
+        NotiCenter::AddStaticListener(FrameworkNotis::FILE_SYS_DLC_DOWNLOAD_COMPLETE,
+                                      {this, &ContentPacks::OnDownloadComplete});
+    }
+    return *m_downloaderManager;
+}
+
+void ContentPacks::OnDownloadComplete(const INotification& notification) {
+    // A mark that cannot be stored must not keep the news from the other listeners.
+    Guarded([&] { MarkDLC(std::get<0>(notification.Values<std::string>())); });
 }
 
 bool ContentPacks::IsMarked(const std::string& dlcName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "game/filesystem/packs/DLCFilesInfo.h"
 
 #include <optional>
@@ -7,14 +8,32 @@
 
 namespace Game {
 
+class DLCDownloaderManager;
+class INotification;
+
 /// The file system's content packs: groups of files that are fetched only when the game asks for them. A pack
 /// that has been complete once is marked, and from then on every update keeps it current. Main thread only.
 class ContentPacks {
 public:
+    ContentPacks() = default;
+    ContentPacks(const ContentPacks&) = delete;
+    ~ContentPacks();
+
     /// Empty for an unknown pack.
     std::shared_ptr<DLCFilesInfo> GetDLCInfo(const std::string& dlcName) const;
     /// Marks a pack that is ready. An unknown one is logged and counts as ready.
     bool IsDLCReady(const std::string& dlcName);
+
+    /// Queues the pack; the FILE_SYS_DLC_DOWNLOAD notifications tell how it goes. One that is ready is
+    /// reported complete inside the call, and an unknown one is only logged.
+    void DownloadDLC(const std::string& dlcName);
+
+    /// Bytes per second, from the next file on; 0 for no limit.
+    void SetDLCDownloadMaxSpeed(std::int64_t maxSpeed);
+    std::int64_t GetDLCDownloadMaxSpeed();
+    /// Packs download, on any network, only while this is set. It starts set on a local network.
+    void SetCarrierDataNetworkPremitted(bool isPremitted);
+    bool GetCarrierDataNetworkPermitted();
 
     bool IsMarked(const std::string& dlcName) const;
     /// Stores the mark. False when it was there already, or before the first update.
@@ -32,9 +51,12 @@ public:
 
 private:
     void AddMark(std::string_view dlcName);
+    DLCDownloaderManager& PrepareDLCDownloaderManager();
+    void OnDownloadComplete(const INotification& notification);
 
     std::unordered_map<std::string, std::shared_ptr<DLCFilesInfo>> m_dlcInfoMap;
     std::optional<std::vector<std::string>> m_dlcMarks;
+    Handle<DLCDownloaderManager> m_downloaderManager;
 };
 
 } // namespace Game
