@@ -1,0 +1,135 @@
+#include "engine/scene/Behaviour.h"
+#include "runtime/tether/LuaState.h"
+#include "runtime/tether/binding/Class.h"
+#include "support/Report.h"
+
+#include <lua.hpp>
+
+namespace {
+
+using namespace Tether;
+
+constexpr int kCalls = 10'000;
+
+struct Reel : Engine::Behaviour {
+    static float Mix(float a, float b) { return a + b; }
+    float Wind(float turns) { return length += turns; }
+
+    float length = 0;
+};
+
+void CheckCount(lua_State* L, int count) {
+    if (lua_gettop(L) != count)
+        luaL_error(L, "no overload for method takes '%d' arguments", lua_gettop(L));
+}
+
+float CheckFloat(lua_State* L, int index) {
+    return static_cast<float>(luaL_checknumber(L, index));
+}
+
+Reel& CheckReel(lua_State* L) {
+    Reel* reel = (*static_cast<const Engine::Handle<Reel>**>(luaL_checkudata(L, 1, "Reel")))->Get();
+    if (!reel)
+        luaL_error(L, "the reel is destroyed");
+    return *reel;
+}
+
+int MixByHand(lua_State* L) {
+    CheckCount(L, 2);
+    lua_pushnumber(L, Reel::Mix(CheckFloat(L, 1), CheckFloat(L, 2)));
+    return 1;
+}
+
+int WindByHand(lua_State* L) {
+    CheckCount(L, 2);
+    lua_pushnumber(L, CheckReel(L).Wind(CheckFloat(L, 2)));
+    return 1;
+}
+
+int IndexByHand(lua_State* L) {
+    const Reel& reel = CheckReel(L);
+    if (std::string_view(luaL_checkstring(L, 2)) != "length")
+        return 0;
+    lua_pushnumber(L, reel.length);
+    return 1;
+}
+
+/// The handle must outlive the state.
+void BindByHand(LuaState& lua, const Engine::Handle<Reel>& reel) {
+    lua_State* L = lua.Raw();
+    lua_register(L, "MixByHand", MixByHand);
+    lua_register(L, "WindByHand", WindByHand);
+    lua_register(L, "IndexByHand", IndexByHand);
+    *static_cast<const void**>(lua_newuserdata(L, sizeof(void*))) = &reel;
+    luaL_newmetatable(L, "Reel");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "handmade");
+}
+
+LuaFunction Loop(LuaState& lua, const std::string& statement) {
+    lua.DoString("function Loop() local reel, handmade, Mix, MixByHand = reel, handmade, Reel.Mix, MixByHand "
+                 "for i = 1, " +
+                 std::to_string(kCalls) + " do " + statement + " end end");
+    return lua.GetFunction("Loop");
+}
+
+/// The two take turns, so that a busy spell of the machine hits both.
+void Compare(double target, const std::string& name, const std::function<void()>& bound,
+             const std::function<void()>& baseline) {
+    double figure = 1, base = 1;
+    for (int round = 0; round < 3; ++round) {
+        figure = std::min(figure, Bench::SecondsPerCall(bound) / kCalls);
+        base = std::min(base, Bench::SecondsPerCall(baseline) / kCalls);
+    }
+    Bench::AtMost(target, name, figure, base);
+    Bench::Limit(0, name + ", allocations", static_cast<double>(Bench::AllocationsIn(bound)), "");
+}
+
+void CompareScripts(LuaState& lua, double target, const char* name, const char* bound, const char* byHand) {
+    const LuaFunction boundLoop = Loop(lua, bound), handLoop = Loop(lua, byHand);
+    Compare(
+        target, name, [&] { boundLoop.Call(); }, [&] { handLoop.Call(); });
+}
+
+void CompareCallbacks(LuaState& lua) {
+    lua.DoString("total = 0 function Tick(seconds) total = total + seconds end");
+    const auto tick = lua.Globals().Get<Delegate<void(float)>>("Tick");
+    lua_State* L = lua.Raw();
+    lua_getglobal(L, "Tick");
+    const int reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    const auto bound = [&] {
+        for (int call = 0; call < kCalls; ++call)
+            tick(0.5f);
+    };
+    const auto bare = [&] {
+        for (int call = 0; call < kCalls; ++call) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
+            lua_pushnumber(L, 0.5);
+            lua_pcall(L, 1, 0, 0);
+        }
+    };
+    Compare(1.5, "script: callback / bare lua_pcall", bound, bare);
+}
+
+} // namespace
+
+int main() {
+    Module root;
+    Class<Reel>(root, "Reel")
+        .Function<&Reel::Mix>("Mix")
+        .Function<&Reel::Wind>("Wind")
+        .Variable<&Reel::length>("length");
+    const auto reel = Engine::SceneObject::Create("Rod")->AddComponent<Reel>();
+    LuaState lua;
+    lua.Install(root);
+    lua.Globals().Set("reel", reel);
+    BindByHand(lua, reel);
+
+    CompareScripts(lua, 1.3, "script: static call / by hand", "Mix(i, 1)", "MixByHand(i, 1)");
+    lua.DoString("getmetatable(handmade).__index = { Wind = WindByHand }");
+    CompareScripts(lua, 1.5, "script: method call / by hand", "reel:Wind(1)", "handmade:Wind(1)");
+    lua.DoString("getmetatable(handmade).__index = IndexByHand");
+    CompareScripts(lua, 1.5, "script: field read / by hand", "local n = reel.length",
+                   "local n = handmade.length");
+    CompareCallbacks(lua);
+}

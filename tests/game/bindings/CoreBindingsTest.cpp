@@ -1,0 +1,67 @@
+#include "game/core/events/GameEventManager.h"
+#include "support/game/BindingTest.h"
+
+namespace Game {
+namespace {
+
+using testing::HasSubstr;
+using CoreBindings = Testing::BindingTest;
+
+TEST_F(CoreBindings, GameEventsReachScriptsAsSeparateArguments) {
+    Run(R"lua(
+        bus, heard, owner = GameEventManager.Instance, {}, {}
+        function hear(...) heard[#heard + 1] = { n = select("#", ...), ... } end
+        bus:RegisterEvent("BITE", hear)
+        owned = bus:RegisterLuaEvent("BITE", hear, owner)
+        assert(bus == GameEventManager.Instance and bus:RegisterLuaEvent("BITE", nil) == nil)
+    )lua");
+    GameEventManager::Instance()->SendEventImmediately("BITE", {7, nullptr, true});
+    Run(R"lua(
+        assert(heard[1].n == 4 and heard[1][1] == owner and heard[2].n == 3 and heard[2][1] == 7 and heard[2][3])
+        heard = {}
+        bus:RemoveEvent("BITE", hear)
+        bus:SendEvent("BITE", owner)
+        bus:Tick()
+        bus:RemoveEvent("BITE", owned)
+        bus:SendEventImmediately("BITE")
+        assert(#heard == 1 and heard[1][2] == owner)
+    )lua");
+    EXPECT_THAT(ErrorOf("GameEventManager.Instance = nil"), HasSubstr("read-only"));
+    EXPECT_THAT(ErrorOf("bus:RegisterLuaEvent('BITE')"),
+                HasSubstr("invalid arguments to method: GameEventManager.RegisterLuaEvent"));
+}
+
+TEST_F(CoreBindings, FixedPointFormsAreTriedInTheirOrder) {
+    Run(R"lua(
+        local FInt, FInt3, FFactor = FIXEDMATH.FInt, FIXEDMATH.FInt3, FIXEDMATH.FFactor
+        assert(tostring(FInt.New(5)) == "5000" and tostring(FInt.New(int64.New(5))) == "5")
+        local a, half = FInt3.New(1000, 0, 2000), FFactor.New(1, 2)
+        local dot, first, second = FInt3.Dot(a, FInt3.right)
+        assert(dot:Equals(1000000) and first == a and second == FInt3.right)
+        assert(FInt3.Lerp(FInt3.zero, a, half) == a * 0.5 and FFactor.__mul(a, half) == a / int64.New(2))
+        assert((10 * half):Equals(FInt.New(int64.New(5))) and half * 10 == FFactor.New(5, 1))
+        a[1] = 3
+        a:DivBy2()
+        assert(a:Serialize() == "500|1|1000" and FInt3.New():Serialize("none") == "none")
+
+        local map = Standard.Map_string_FIXEDMATH_FInt.New()
+        map:Add("b", FInt.one)
+        map.this.a = FInt.zero
+        assert(table.concat(map.Keys) == "ba" and select(2, map:TryGetValue("b", nil)) == FInt.one)
+    )lua");
+    EXPECT_THAT(ErrorOf("return FIXEDMATH.FInt.one * 2"),
+                HasSubstr("invalid arguments to method: FIXEDMATH.FInt.op_Multiply"));
+}
+
+TEST_F(CoreBindings, BattleRulesReturnTheirOutParameters) {
+    Run(R"lua(
+        local Helper = BattleCore.CBattleHelper
+        local level, sign, hold, ult = Helper.DecodeCMD(Helper.EncodeCMD(2, 1, true, false), nil, nil, nil, nil)
+        assert(level == 2 and sign == 1 and hold == true and ult == false)
+        local direction, force = Helper.GetRodForceByPosAngle(Helper.GetRodTipPosXY(0) + FIXEDMATH.FInt3.up, 0, nil, nil)
+        assert(direction == -FIXEDMATH.FInt3.up and force == 1000)
+    )lua");
+}
+
+} // namespace
+} // namespace Game
