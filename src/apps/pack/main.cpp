@@ -1,8 +1,24 @@
 #include "apps/RunCommandLine.h"
+#include "apps/pack/ContentPacker.h"
 #include "apps/pack/TablePacker.h"
 #include "base/io/Files.h"
 
 namespace {
+
+void AddContentCommand(CLI::App& program) {
+    const auto options = std::make_shared<Pack::ContentOptions>();
+    CLI::App& command =
+        *program.add_subcommand("content", "Pack a game into its package and its server folder");
+    command.add_option("SOURCE", options->source, "A folder laid out like sample/")->required();
+    command.add_option("OUT", options->output, "The folder that gets package/ and server/")->required();
+    command.add_option("--server", options->serverUrl, "The address at which OUT/server/ will be served")
+        ->required();
+    command.add_option("--build-no", options->buildNo, "The server's build number")->capture_default_str();
+    command.callback([options] {
+        for (const std::string& warning : Pack::PackContent(*options))
+            std::cerr << "tidewake-pack: warning: " << warning << '\n';
+    });
+}
 
 void AddTableCommand(CLI::App& program) {
     struct Arguments {
@@ -22,6 +38,7 @@ void AddTableCommand(CLI::App& program) {
 int main(int argc, char** argv) {
     CLI::App program("Packs Tidewake's content.", "tidewake-pack");
     program.require_subcommand(1);
+    AddContentCommand(program);
     AddTableCommand(program);
     return RunCommandLine(program, argc, argv);
 }

@@ -1,0 +1,49 @@
+#include "apps/pack/References.h"
+
+#include "base/text/Json.h"
+#include "base/text/Strings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Pack {
+namespace {
+
+using namespace Base;
+
+constexpr std::array kJsonKinds = {".plinth", ".prefab", ".mat", ".gltf", ".shadervariants", ".mixer"};
+/// The game reads these as plain data. A path in one is loaded on demand, if at all.
+constexpr std::array kDataKinds = {".txt", ".xml", ".json", ".csv", ".bytes"};
+constexpr std::size_t kLongestPath = 1024;
+
+std::string_view TextOf(const std::string& extension, std::string_view bytes) {
+    constexpr std::size_t kBinaryModelHeader = 20;
+    if (extension == ".glb" && bytes.size() > kBinaryModelHeader) {
+        bytes.remove_prefix(kBinaryModelHeader);
+        return bytes.substr(0, bytes.find('\0'));
+    }
+    return std::ranges::count(kDataKinds, extension) || bytes.find('\0') != bytes.npos ? "" : bytes;
+}
+
+} // namespace
+
+std::vector<std::string> PossibleReferences(const std::string& assetPath, std::string_view bytes) {
+    const std::filesystem::path file = assetPath;
+    const std::string extension = ToLower(file.extension().string());
+    if (std::ranges::count(kJsonKinds, extension))
+        ParseJson(bytes);
+
+    // Taking the stretches between strings too does no harm, and no stray quote can put the search out of
+    // step.
+    std::vector<std::string> paths;
+    for (const std::string& quoted : Split(TextOf(extension, bytes), '"')) {
+        const std::string path = quoted.substr(0, quoted.find('#'));
+        if (path.size() <= kLongestPath && path.find('.') != path.npos) {
+            paths.push_back(path);
+            paths.push_back((file.parent_path() / path).lexically_normal());
+        }
+    }
+    return paths;
+}
+
+} // namespace Pack
