@@ -7,6 +7,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/graphics/resources/BuiltIn.h"
 
 #include <deque>
 
@@ -32,6 +33,10 @@ AssetLibrary* LibraryOf(std::string_view path, AssetLibrary& first) {
 } // namespace
 
 Handle<Asset> AssetFile::Load(std::string_view otherPath, const std::type_info& type) {
+    if (otherPath.starts_with(BuiltIn::kPrefix)) {
+        if (Handle<Asset> asset = BuiltIn::Load(otherPath.substr(BuiltIn::kPrefix.size()), type))
+            return asset;
+    }
     const std::string fullPath = FullPath(otherPath);
     if (AssetLibrary* library = LibraryOf(fullPath, m_library))
         return library->Load(fullPath, type);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/graphics/resources/RenderTexture.h"
+
+namespace Engine {
+
+class Material;
+
+/// The screen and the graphics device. Without a window, the device is opened by the first call that needs it,
+/// which throws StateError if the machine has none. Main thread only.
+namespace Graphics {
+
+struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int meshUploads = 0;
+    int textureUploads = 0;
+};
+
+/// Counted from the beginning of the last picture.
+Statistics& Stats();
+
+/// Lays out and draws the present state of the scene, and reads the picture back. Throws StateError while a
+/// picture is being drawn.
+Image CaptureScreen();
+/// The same into a PNG file. Throws IoError.
+void SaveScreenshot(const std::string& file);
+
+/// Copies a texture over a whole target, plainly or through a pass of a material.
+void Blit(Texture& source, RenderTexture& target, Material* material = nullptr, int pass = 0);
+
+/// What cameras without a target draw into. It is replaced when the screen's size changes.
+RenderTexture& ScreenTarget();
+/// The screen's samples a pixel; 4 unless set. Throws ArgumentError outside 1 to 16.
+int AntiAliasing();
+void SetAntiAliasing(int samples);
+
+/// What the device offers. These answer "" and false when there is none.
+std::string DeviceName();
+bool SupportsAstc();
+bool SupportsPvrtc();
+
+} // namespace Graphics
+} // namespace Engine

@@ -1,0 +1,131 @@
+#include "engine/graphics/device/Device.h"
+
+#include "base/NeverDestroyed.h"
+#include "base/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
+#include "engine/host/Frame.h"
+
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+namespace Engine::Device {
+namespace {
+
+struct State {
+    bool windowed = false;
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+};
+
+void CloseOffscreen() {
+    State& state = NeverDestroyed<State>();
+    if (state.display == EGL_NO_DISPLAY)
+        return;
+    eglMakeCurrent(state.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (state.context != EGL_NO_CONTEXT)
+        eglDestroyContext(state.display, std::exchange(state.context, EGL_NO_CONTEXT));
+    eglTerminate(std::exchange(state.display, EGL_NO_DISPLAY));
+    eglReleaseThread();
+}
+
+bool OpenOffscreen(EGLDisplay display) {
+    State& state = NeverDestroyed<State>();
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
+        return false;
+    state.display = display;
+
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    eglBindAPI(EGL_OPENGL_ES_API);
+    state.context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+    if (state.context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, state.context))
+        return true;
+    CloseOffscreen();
+    return false;
+}
+
+bool TryOpen() {
+    const State& state = NeverDestroyed<State>();
+    return state.windowed || state.context != EGL_NO_CONTEXT ||
+           OpenOffscreen(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) ||
+           OpenOffscreen(eglGetDisplay(EGL_DEFAULT_DISPLAY));
+}
+
+std::string Text(GLenum name) {
+    const GLubyte* text = TryOpen() ? glGetString(name) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+// Alpha accumulates as coverage, so that a render texture can be laid over another picture.
+void SetBlend(BlendMode mode) {
+    Switch(GL_BLEND, mode != BlendMode::Opaque);
+    if (mode == BlendMode::Alpha)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else if (mode == BlendMode::Premultiplied)
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else if (mode == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else if (mode == BlendMode::Multiply)
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+}
+
+/// Calls the function with the rectangle in whole pixels that any target can take.
+void InPixels(Rect rect, void (*function)(GLint, GLint, GLsizei, GLsizei)) {
+    const auto pixel = [](float coordinate) { return Math::Clamp(RoundToInt(coordinate), -32768, 32768); };
+    const int left = pixel(rect.x), bottom = pixel(rect.y);
+    function(left, bottom, std::max(pixel(rect.Max().x) - left, 0), std::max(pixel(rect.Max().y) - bottom, 0));
+}
+
+const FrameHook hook(FrameStage::Shutdown, CloseOffscreen);
+
+} // namespace
+
+void SetWindowed(bool windowed) {
+    NeverDestroyed<State>().windowed = windowed;
+}
+
+void Require() {
+    if (!TryOpen())
+        throw StateError("cannot draw: this machine offers no OpenGL ES 3 context");
+}
+
+void SetState(const RenderState& state, bool mirrored) {
+    constexpr GLenum depthTests[] = {GL_ALWAYS, GL_LESS, GL_LEQUAL, GL_EQUAL, GL_GREATER};
+    const CullMode cull = state.cull.value_or(CullMode::Back);
+    const bool color = state.colorWrite.value_or(true);
+
+    SetBlend(state.blend.value_or(BlendMode::Opaque));
+    Switch(GL_CULL_FACE, cull != CullMode::Off);
+    glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(At(depthTests, static_cast<int>(state.depthTest.value_or(DepthTest::LessEqual))));
+    glDepthMask(state.depthWrite.value_or(true));
+    glColorMask(color, color, color, color);
+}
+
+void SetViewport(Rect pixels) {
+    InPixels(pixels, glViewport);
+}
+
+void SetScissor(std::optional<Rect> pixels) {
+    Switch(GL_SCISSOR_TEST, pixels.has_value());
+    if (pixels)
+        InPixels(*pixels, glScissor);
+}
+
+std::string Name() {
+    return Text(GL_RENDERER);
+}
+
+bool HasExtension(std::string_view name) {
+    return std::ranges::count(Split(Text(GL_EXTENSIONS), ' '), name) > 0;
+}
+
+} // namespace Engine::Device

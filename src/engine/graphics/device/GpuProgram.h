@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/graphics/shading/Shader.h"
+
+#include <span>
+
+namespace Engine {
+
+/// One variant of a shader's pass on the device.
+class GpuProgram {
+public:
+    /// The blocks that a draw takes its values from; the first that has a value gives it. May hold nullptr.
+    using Values = std::span<const PropertyBlock* const>;
+
+    /// The variant for the material's keywords and the global ones. nullptr if it does not compile.
+    static GpuProgram* Of(Shader& shader, int pass, const Keywords& keywords, bool skinned);
+
+    GpuProgram();
+    GpuProgram(const GpuProgram&) = delete;
+    GpuProgram& operator=(const GpuProgram&) = delete;
+    ~GpuProgram();
+
+    /// Makes this the current program and sets all its uniforms. May change the bound framebuffer.
+    void Use(Values values, std::span<const Matrix4x4> bones) const;
+
+private:
+    struct Uniform {
+        PropertyId id;
+        int location;
+        unsigned type;
+        int count;
+        /// Without a value: the tiling that changes nothing for "<texture>_ST", else zero.
+        Vector4 fallback;
+        /// For "<texture>_TexelSize".
+        std::optional<PropertyId> sizeOf;
+    };
+
+    struct Sampler {
+        PropertyId id;
+        ShaderSource::Blank blank;
+    };
+
+    /// Throws FormatError with the compiler's message.
+    void Link(const ShaderSource& source, int pass, std::uint32_t keywordBits);
+    void Attach(unsigned stage, const std::string& code);
+    void ListUniforms(const ShaderSource& source);
+    static void Set(const Uniform& uniform, Values values);
+
+    unsigned m_id;
+    std::vector<Uniform> m_uniforms;
+    /// By texture unit.
+    std::vector<Sampler> m_samplers;
+};
+
+} // namespace Engine

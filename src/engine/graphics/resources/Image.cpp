@@ -1,0 +1,95 @@
+#include "engine/graphics/resources/Image.h"
+
+#include "base/Numeric.h"
+#include "base/text/Format.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace Engine {
+namespace {
+
+constexpr int kChannels = 4;
+
+std::size_t ByteCount(int width, int height) {
+    CheckPictureSize(width, height);
+    return static_cast<std::size_t>(width) * height * kChannels;
+}
+
+std::array<char, kChannels> ToBytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<char>(RoundToInt(Math::Clamp01(channel) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+std::string FlipRows(const char* pixels, int width, int height) {
+    const std::size_t row = static_cast<std::size_t>(width) * kChannels;
+    std::string flipped;
+    flipped.reserve(row * height);
+    for (int y = height; y-- > 0;)
+        flipped.append(pixels + y * row, row);
+    return flipped;
+}
+
+} // namespace
+
+void CheckPictureSize(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide)
+        throw ArgumentError(Format("a picture cannot be {0} by {1} pixels", width, height));
+}
+
+Image::Image(int width, int height, Color fill) : Image(width, height, std::string(ByteCount(width, height), 0)) {
+    const auto pixel = ToBytes(fill);
+    for (std::size_t i = 0; i < m_bytes.size(); ++i)
+        m_bytes[i] = pixel[i % kChannels];
+}
+
+Image::Image(int width, int height, std::string bytes)
+    : m_width(width), m_height(height), m_bytes(std::move(bytes)) {
+    if (m_bytes.size() != ByteCount(width, height))
+        throw ArgumentError(Format("{0} bytes are no picture of {1} by {2}", m_bytes.size(), width, height));
+}
+
+Image Image::Decode(std::string_view file) {
+    // Pictures also come from the network, so the decoder's rarer formats stay out of reach.
+    if ((!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) || !std::in_range<int>(file.size()))
+        throw FormatError("not a PNG or JPEG picture");
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
+    const int size = static_cast<int>(file.size());
+    int width = 0, height = 0, channels = 0;
+    if (stbi_info_from_memory(bytes, size, &width, &height, &channels) && std::max(width, height) > kMaxSide)
+        throw FormatError(Format("a picture of {0} by {1} pixels is too large", width, height));
+
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(bytes, size, &width, &height, &channels, kChannels), stbi_image_free);
+    if (!pixels)
+        throw FormatError(Format("damaged picture ({0})", stbi_failure_reason()));
+    return {width, height, FlipRows(reinterpret_cast<const char*>(pixels.get()), width, height)};
+}
+
+std::string Image::EncodePng() const {
+    std::string file;
+    const auto append = [](void* text, void* bytes, int size) {
+        static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), size);
+    };
+    const std::string topFirst = FlipRows(m_bytes.data(), m_width, m_height);
+    if (!stbi_write_png_to_func(append, &file, m_width, m_height, kChannels, topFirst.data(), 0))
+        throw StateError("out of memory while encoding a picture");
+    return file;
+}
+
+Color Image::At(int x, int y) const {
+    const auto* pixel = reinterpret_cast<const unsigned char*>(&m_bytes[Offset(x, y)]);
+    return Color(pixel[0], pixel[1], pixel[2], pixel[3]) / 255;
+}
+
+void Image::Set(int x, int y, Color color) {
+    std::ranges::copy(ToBytes(color), &m_bytes[Offset(x, y)]);
+}
+
+std::size_t Image::Offset(int x, int y) const {
+    if (x < 0 || x >= m_width || y < 0 || y >= m_height)
+        throw RangeError(Format("the pixel ({0}, {1}) is outside the picture", x, y));
+    return (static_cast<std::size_t>(y) * m_width + x) * kChannels;
+}
+
+} // namespace Engine

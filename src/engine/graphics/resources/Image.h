@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// A picture in main memory: four bytes a pixel (red, green, blue, straight alpha), the bottom row first.
+class Image {
+public:
+    static constexpr int kMaxSide = 16384;
+
+    /// Throws ArgumentError for a side outside 1 to kMaxSide, or for bytes of another length.
+    Image(int width, int height, Color fill = {});
+    Image(int width, int height, std::string bytes);
+
+    /// A PNG or JPEG file's contents. Throws FormatError. Any thread.
+    static Image Decode(std::string_view file);
+    std::string EncodePng() const;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::string& Bytes() const { return m_bytes; }
+
+    /// Both throw RangeError outside the picture.
+    Color At(int x, int y) const;
+    void Set(int x, int y, Color color);
+
+private:
+    std::size_t Offset(int x, int y) const;
+
+    int m_width;
+    int m_height;
+    std::string m_bytes;
+};
+
+/// Throws ArgumentError for a side outside 1 to Image::kMaxSide.
+void CheckPictureSize(int width, int height);
+
+} // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/graphics/resources/Texture.h"
+#include "engine/graphics/shading/PropertyId.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+/// Values for a shader's uniforms. A draw takes each from its own block, else from its material, else from the
+/// globals. A getter answers zero, the identity or nothing for a value that is absent or of another kind.
+class PropertyBlock {
+public:
+    using Property = std::variant<float, Vector4, Matrix4x4, Handle<Texture>, std::vector<Vector4>,
+                                  std::vector<Matrix4x4>>;
+
+    /// A number, a colour or a list of two to four numbers, as files write them. Throws for anything else.
+    static Property ReadNumbers(const Value& value);
+
+    void SetFloat(PropertyId id, float value) { Set(id, value); }
+    void SetVector(PropertyId id, Vector4 value) { Set(id, value); }
+    void SetColor(PropertyId id, Color value) { Set(id, value.ToVector()); }
+    void SetMatrix(PropertyId id, const Matrix4x4& value) { Set(id, value); }
+    void SetTexture(PropertyId id, Handle<Texture> value) { Set(id, std::move(value)); }
+    void Set(PropertyId id, Property value);
+
+    float GetFloat(PropertyId id) const { return Get<float>(id); }
+    Vector4 GetVector(PropertyId id) const { return Get<Vector4>(id); }
+    Color GetColor(PropertyId id) const;
+    Matrix4x4 GetMatrix(PropertyId id) const { return Get<Matrix4x4>(id); }
+    Handle<Texture> GetTexture(PropertyId id) const { return Get<Handle<Texture>>(id); }
+
+    /// nullptr when absent. Good until the next change.
+    const Property* Find(PropertyId id) const;
+    bool HasProperty(PropertyId id) const { return Find(id) != nullptr; }
+    bool IsEmpty() const { return m_properties.empty(); }
+    void Clear() { m_properties.clear(); }
+
+    /// Takes the other's values where this has none.
+    void FillFrom(const PropertyBlock& other);
+
+private:
+    template <class T>
+    T Get(PropertyId id) const {
+        const T* value = std::get_if<T>(Find(id));
+        return value ? *value : T();
+    }
+
+    std::vector<std::pair<PropertyId, Property>> m_properties;
+};
+
+} // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The name of a shader property or keyword, as a number that is quick to compare. Making one looks the name
+/// up, so code that runs every frame keeps it in a constant. Main thread only.
+class PropertyId {
+public:
+    PropertyId(std::string_view name);
+    PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
+    PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
+
+    /// Throws RangeError for a number that no name was given.
+    static PropertyId FromNumber(int number);
+
+    int Number() const { return m_number; }
+    const std::string& Name() const;
+
+    bool operator==(const PropertyId&) const = default;
+
+private:
+    int m_number;
+};
+
+} // namespace Engine

@@ -1,0 +1,66 @@
+#include "engine/host/Host.h"
+
+#include "engine/host/Frame.h"
+#include "engine/host/Window.h"
+
+#include <csignal>
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDefaultFrameRate = 60;
+
+// Any thread may receive the signal.
+std::atomic<bool> stopSignalled = false;
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { stopSignalled = true; };
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    // A second interrupt from the keyboard ends a program that hangs.
+    action.sa_flags |= SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+}
+
+Clock::duration FrameInterval() {
+    const int rate = Application::TargetFrameRate();
+    return Clock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kDefaultFrameRate);
+}
+
+} // namespace
+
+Host::Host(const Application::Options& options) {
+    CatchStopSignals();
+    Application::Start(options);
+    if (!options.headless)
+        m_window = std::make_unique<Window>();
+}
+
+// The window closes after this, since the assets need its context to free what they have on the device.
+Host::~Host() {
+    Application::Shutdown();
+}
+
+int Host::Run(std::optional<int> frameLimit) {
+    Clock::time_point due = Clock::now();
+    Clock::time_point previous = due - FrameInterval();
+    for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
+        if (stopSignalled)
+            Application::Quit(0);
+        if (Application::QuitStatus())
+            break;
+        std::this_thread::sleep_until(due);
+        if (m_window)
+            m_window->PollEvents();
+        const Clock::time_point now = Clock::now();
+        Frame::Run(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + FrameInterval(), Clock::now());
+    }
+    return Application::QuitStatus().value_or(0);
+}
+
+} // namespace Engine
