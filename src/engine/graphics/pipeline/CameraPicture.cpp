@@ -7,6 +7,7 @@
 #include "engine/graphics/pipeline/Frustum.h"
 #include "engine/graphics/pipeline/RenderPipeline.h"
 #include "engine/graphics/resources/BuiltIn.h"
+#include "engine/graphics/resources/Mesh.h"
 
 namespace Engine {
 namespace {

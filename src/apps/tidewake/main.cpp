@@ -1,0 +1,69 @@
+#include "engine/assets/SceneLoader.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/host/Host.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kMisused = 2;
+
+struct Arguments {
+    std::string package;
+    std::string data;
+    std::string scene = "Scenes/Entry";
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<std::string> screenshot;
+};
+
+void Describe(CLI::App& program, Arguments& arguments) {
+    program.add_option("--package", arguments.package, "The read-only application package")->required();
+    program.add_option("--data", arguments.data, "The persistent data folder, which is created")->required();
+    program.add_option("--scene", arguments.scene, "The first scene")->capture_default_str();
+    program.add_flag("--headless", arguments.headless, "Run without a display or a sound card");
+    program.add_option("--frames", arguments.frames, "End after this many frames")->check(CLI::Range(0, INT32_MAX));
+    program.add_option("--screenshot", arguments.screenshot, "Save the last picture in this PNG file");
+}
+
+int Play(const Arguments& arguments) {
+    Host host({.packageFolder = arguments.package, .dataFolder = arguments.data, .headless = arguments.headless});
+    if (!SceneLoader::Exists(arguments.scene))
+        throw IoError("the package has no scene " + arguments.scene);
+    if (!SceneLoader::Load(arguments.scene, LoadSceneMode::Single))
+        throw FormatError("the scene " + arguments.scene + " is damaged");
+
+    const int status = host.Run(arguments.frames);
+    if (arguments.screenshot)
+        Graphics::SaveScreenshot(*arguments.screenshot);
+    return status;
+}
+
+int Report(const std::exception& error, int status) {
+    std::cerr << "tidewake: " << error.what() << '\n';
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("Plays the fishing game.", "tidewake");
+    Arguments arguments;
+    Describe(program, arguments);
+
+    try {
+        program.parse(argc, argv);
+        return Play(arguments);
+    } catch (const CLI::Success& help) {
+        return program.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return Report(error, kMisused);
+    } catch (const std::exception& error) {
+        return Report(error, kFailed);
+    }
+}

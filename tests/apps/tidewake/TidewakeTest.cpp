@@ -1,0 +1,66 @@
+#include "base/io/Files.h"
+#include "support/Paths.h"
+#include "support/Process.h"
+#include "support/engine/RenderTest.h"
+
+using namespace Engine;
+using namespace Testing;
+using testing::HasSubstr;
+
+namespace {
+
+class Tidewake : public testing::Test {
+protected:
+    Tidewake() {
+        // The missing mesh is logged, which tells a test that the scene is loading.
+        m_folder.Write("package/Scenes/Entry.plinth", R"({"objects": [{"name": "Camera", "components": [
+            {"type": "Camera", "backgroundColor": "#0000FF"}, {"type": "MeshFilter", "mesh": "Absent.gltf"}]}]})");
+        m_folder.Write("package/Scenes/Damaged.plinth", R"({"objects": [{)");
+    }
+
+    std::vector<std::string> Command(std::vector<std::string> more) const {
+        more.insert(more.begin(), {BuildPath("bin/tidewake"), "--package", m_folder / "package", "--data", m_folder / "data"});
+        return more;
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_F(Tidewake, SavesItsLastPictureHeadlessAndInAWindow) {
+    for (const bool headless : {true, false}) {
+        const std::string file = m_folder / (headless ? "headless.png" : "window.png");
+        auto command = Command({"--frames", "3", "--screenshot", file});
+        if (headless)
+            command.push_back("--headless");
+        Process program(command, {"SDL_VIDEODRIVER=offscreen"});
+        ASSERT_EQ(program.Wait(), 0) << program.Output();
+
+        const Image picture = Image::Decode(ReadFile(file));
+        EXPECT_LT(picture.Width(), picture.Height());
+        EXPECT_THAT(picture.At(10, 10), IsColor(kBlue));
+    }
+}
+
+TEST_F(Tidewake, RunsWithoutAGraphicsDeviceUntilItIsTerminated) {
+    Process program(Command({"--headless"}), {"__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere"});
+    program.WaitForLine("Absent.gltf");
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0) << program.Output();
+}
+
+TEST_F(Tidewake, SaysWhyItCannotGoOn) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--headless", "--scene", "Nowhere"}, "the package has no scene Nowhere"},
+        {{"--headless", "--scene", "Damaged"}, "the scene Damaged is damaged"},
+        {{"--headless", "--frames", "-1"}, "--frames"},
+        {{"--headless", "--frames", "1", "--screenshot", m_folder / "a.png"}, "no OpenGL ES 3 context"},
+        {{}, "cannot open a window"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        Process program(Command(arguments), {"SDL_VIDEODRIVER=none", "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere"});
+        EXPECT_THAT(program.Wait(), testing::AnyOf(1, 2)) << reason;
+        EXPECT_THAT(program.Output(), HasSubstr(reason));
+    }
+}
+
+} // namespace
