@@ -27,12 +27,14 @@ void Describe(CLI::App& program, Arguments& arguments) {
     program.add_option("--data", arguments.data, "The persistent data folder, which is created")->required();
     program.add_option("--scene", arguments.scene, "The first scene")->capture_default_str();
     program.add_flag("--headless", arguments.headless, "Run without a display or a sound card");
-    program.add_option("--frames", arguments.frames, "End after this many frames")->check(CLI::Range(0, INT32_MAX));
+    program.add_option("--frames", arguments.frames, "End after this many frames")
+        ->check(CLI::Range(0, INT32_MAX));
     program.add_option("--screenshot", arguments.screenshot, "Save the last picture in this PNG file");
 }
 
 int Play(const Arguments& arguments) {
-    Host host({.packageFolder = arguments.package, .dataFolder = arguments.data, .headless = arguments.headless});
+    Host host(
+        {.packageFolder = arguments.package, .dataFolder = arguments.data, .headless = arguments.headless});
     if (!SceneLoader::Exists(arguments.scene))
         throw IoError("the package has no scene " + arguments.scene);
     if (!SceneLoader::Load(arguments.scene, LoadSceneMode::Single))

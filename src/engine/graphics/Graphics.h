@@ -6,8 +6,8 @@ namespace Engine {
 
 class Material;
 
-/// The screen and the graphics device. Without a window, the device is opened by the first call that needs it,
-/// which throws StateError if the machine has none. Main thread only.
+/// The screen and the graphics device. Without a window, the device is opened by the first call that needs
+/// it, which throws StateError if the machine has none. Main thread only.
 namespace Graphics {
 
 struct Statistics {

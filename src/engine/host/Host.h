@@ -8,8 +8,8 @@ namespace Engine {
 
 class Window;
 
-/// Runs the engine as a program: in a window, or headless, where nothing is drawn until a picture is asked for.
-/// There is one at a time.
+/// Runs the engine as a program: in a window, or headless, where nothing is drawn until a picture is asked
+/// for. There is one at a time.
 class Host {
 public:
     /// Starts the application and opens the window. Throws when either fails.

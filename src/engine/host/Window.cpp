@@ -152,7 +152,8 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESIZED:
         // On the full screen, the picture keeps the size that was asked for and is scaled.
         if (!m_mode.fullScreen) {
-            Screen::SetResolution(Math::Clamp(event.data1, 1, Image::kMaxSide), Math::Clamp(event.data2, 1, Image::kMaxSide), false);
+            Screen::SetResolution(Math::Clamp(event.data1, 1, Image::kMaxSide),
+                                  Math::Clamp(event.data2, 1, Image::kMaxSide), false);
             m_mode = ScreenMode();
         }
         break;
@@ -173,7 +174,8 @@ void Window::OnWindowEvent(const SDL_WindowEvent& event) {
 }
 
 Rect Window::PictureArea(int width, int height) {
-    const float scale = std::min(static_cast<float>(width) / Screen::Width(), static_cast<float>(height) / Screen::Height());
+    const float scale =
+        std::min(static_cast<float>(width) / Screen::Width(), static_cast<float>(height) / Screen::Height());
     const Vector2 size = Vector2(Screen::Width(), Screen::Height()) * scale;
     return {(width - size.x) / 2, (height - size.y) / 2, size.x, size.y};
 }

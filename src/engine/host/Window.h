@@ -10,8 +10,8 @@ namespace Engine {
 
 class RenderTexture;
 
-/// The host's resizable window and its graphics context. While it exists it takes its turns in every frame: it
-/// reports input, focus, pause (when minimised) and quit, follows Screen, and shows the picture.
+/// The host's resizable window and its graphics context. While it exists it takes its turns in every frame:
+/// it reports input, focus, pause (when minimised) and quit, follows Screen, and shows the picture.
 class Window {
 public:
     /// Throws StateError with the reason.

@@ -10,8 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
-    {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_KP_ENTER, Key::Return}, {SDLK_AC_BACK, Key::Escape},
+    {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},       {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+    {SDLK_KP_ENTER, Key::Return}, {SDLK_AC_BACK, Key::Escape},
 };
 
 Key KeyOfCode(SDL_Keycode code) {
@@ -25,7 +26,9 @@ Key KeyOfCode(SDL_Keycode code) {
 Key KeyOfButton(int button) {
     if (button == SDL_BUTTON_LEFT)
         return Key::MouseLeft;
-    return button == SDL_BUTTON_RIGHT ? Key::MouseRight : button == SDL_BUTTON_MIDDLE ? Key::MouseMiddle : Key::None;
+    return button == SDL_BUTTON_RIGHT    ? Key::MouseRight
+           : button == SDL_BUTTON_MIDDLE ? Key::MouseMiddle
+                                         : Key::None;
 }
 
 void InjectKey(Key key, bool down) {
@@ -81,7 +84,8 @@ void InjectWindowInput(const SDL_Event& event, Vector2 windowSize, Rect picture)
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        return InjectFinger(event.tfinger, onScreen(event.tfinger.x * windowSize.x, event.tfinger.y * windowSize.y));
+        return InjectFinger(event.tfinger,
+                            onScreen(event.tfinger.x * windowSize.x, event.tfinger.y * windowSize.y));
     }
 }
 

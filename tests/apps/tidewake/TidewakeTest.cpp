@@ -19,7 +19,8 @@ protected:
     }
 
     std::vector<std::string> Command(std::vector<std::string> more) const {
-        more.insert(more.begin(), {BuildPath("bin/tidewake"), "--package", m_folder / "package", "--data", m_folder / "data"});
+        more.insert(more.begin(), {BuildPath("bin/tidewake"), "--package", m_folder / "package", "--data",
+                                   m_folder / "data"});
         return more;
     }
 
@@ -57,7 +58,8 @@ TEST_F(Tidewake, SaysWhyItCannotGoOn) {
         {{}, "cannot open a window"},
     };
     for (const auto& [arguments, reason] : cases) {
-        Process program(Command(arguments), {"SDL_VIDEODRIVER=none", "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere"});
+        Process program(Command(arguments),
+                        {"SDL_VIDEODRIVER=none", "__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere"});
         EXPECT_THAT(program.Wait(), testing::AnyOf(1, 2)) << reason;
         EXPECT_THAT(program.Output(), HasSubstr(reason));
     }

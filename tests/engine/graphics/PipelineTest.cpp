@@ -27,8 +27,9 @@ Image FourColors() {
 
 TEST_F(Pipeline, DrawsALitTexturedMeshFromFilesUnderTheSkyAndAnOverlay) {
     m_package.Write("Art/Four.png", FourColors().EncodePng());
-    m_package.Write("Art/Crate.mat",
-                    R"({"shader": "Engine/Lit", "properties": {"_MainTex": "./Four.png#point", "_Smoothness": 0}})");
+    m_package.Write(
+        "Art/Crate.mat",
+        R"({"shader": "Engine/Lit", "properties": {"_MainTex": "./Four.png#point", "_Smoothness": 0}})");
     m_package.Write("Scenes/Pier.plinth", R"({"objects": [
         {"name": "Camera", "position": [0, 0, -2], "components": [{"type": "Camera"}]},
         {"name": "Sun", "rotation": [60, 0, 0], "components": [{"type": "Light"}, {"type": "SceneLighting", "settings":
@@ -154,7 +155,8 @@ public:
 
 TEST_F(Pipeline, BonesMoveVerticesAndEachSubMeshTakesItsMaterial) {
     AddPixelCamera();
-    MeshData data{.vertices = {{0, 0, 0}, {0, 20, 0}, {20, 0, 0}, {20, 20, 0}}, .subMeshes = {{0, 1, 2}, {1, 3, 2}}};
+    MeshData data{.vertices = {{0, 0, 0}, {0, 20, 0}, {20, 0, 0}, {20, 20, 0}},
+                  .subMeshes = {{0, 1, 2}, {1, 3, 2}}};
     data.boneWeights.assign(4, {{0, 99}, {0.5f, 0.5f}});
     const auto renderer = SceneObject::Create("Bent")->AddComponent<BentRenderer>();
     renderer->mesh = Asset::Create<Mesh>(data);
@@ -196,8 +198,10 @@ TEST_F(Pipeline, HandlersAndPassesRunInOrderAndAFailureEndsOnlyItself) {
     AddSquare({16, 32, 0}, 10, kRed);
     AddSquare({48, 32, 0}, 10, kGreen, "Engine/Sprite");
     std::vector<std::string> order;
-    RenderPipeline::BeginCameraRendering() += [&](Camera& camera) { order.push_back("first"), camera.Render(); };
-    RenderPipeline::BeginCameraRendering() += [&](Camera&) { order.push_back("second"), Graphics::CaptureScreen(); };
+    RenderPipeline::BeginCameraRendering() +=
+        [&](Camera& camera) { order.push_back("first"), camera.Render(); };
+    RenderPipeline::BeginCameraRendering() +=
+        [&](Camera&) { order.push_back("second"), Graphics::CaptureScreen(); };
 
     const auto grab = RenderTexture::GetTemporary({.width = 64, .height = 64});
     auto feature = std::make_unique<Steps>();

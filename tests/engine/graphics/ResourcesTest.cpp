@@ -18,13 +18,16 @@ constexpr std::string_view kVertexStage = "#vertex\nvoid main() { gl_Position = 
 
 TEST_F(GraphicsResources, AShaderTakesKeywordsAndValuesFromBlockMaterialAndGlobals) {
     m_package.Write("Shaders/Values.glsl", "uniform float _R, _G, _B;\n");
-    m_package.Write("Shaders/Test/Mix.shader", std::string(R"(#shader Test/Mix
+    m_package.Write("Shaders/Test/Mix.shader",
+                    std::string(R"(#shader Test/Mix
         #property _R 0.2
         #property _G 0.4
         #keywords _HALF _UNUSED
         #include "../Values.glsl"
         #pass
-        )").append(kVertexStage).append(R"(#fragment
+        )")
+                        .append(kVertexStage)
+                        .append(R"(#fragment
         void main() {
             fragColor = vec4(_R, _G, _B, 1);
         #ifdef _HALF
@@ -32,7 +35,9 @@ TEST_F(GraphicsResources, AShaderTakesKeywordsAndValuesFromBlockMaterialAndGloba
         #endif
         }
         #pass NotForCameras
-        )").append(kVertexStage).append("#fragment\nvoid main() { fragColor = vec4(1); }"));
+        )")
+                        .append(kVertexStage)
+                        .append("#fragment\nvoid main() { fragColor = vec4(1); }"));
     m_package.Write("All.shadervariants", R"([{"shader": "Test/Mix", "keywords": ["_HALF"]}])");
     AddPixelCamera();
     const auto square = AddSquare({32, 32, 0}, 64, kWhite, "Test/Mix");
@@ -46,18 +51,21 @@ TEST_F(GraphicsResources, AShaderTakesKeywordsAndValuesFromBlockMaterialAndGloba
         EXPECT_THAT(Picture().At(9, 9), IsColor({0.4f, 0.2f, 0.3f}));
         keywords->DisableKeyword("_HALF");
     }
-    EXPECT_EQ(Resources::Load<ShaderVariantCollection>("All")->variants.at(0).shader, Shader::Find("Test/Mix"));
+    EXPECT_EQ(Resources::Load<ShaderVariantCollection>("All")->variants.at(0).shader,
+              Shader::Find("Test/Mix"));
 }
 
 TEST_F(GraphicsResources, AShaderThatDoesNotCompileIsLoggedOnceAndTheFrameGoesOn) {
-    m_package.Write("Shaders/Typo.shader",
-                    std::string("#shader Typo\n#pass\n").append(kVertexStage).append("#fragment\n\nvoid main() { oops; }"));
+    m_package.Write("Shaders/Typo.shader", std::string("#shader Typo\n#pass\n")
+                                               .append(kVertexStage)
+                                               .append("#fragment\n\nvoid main() { oops; }"));
     AddPixelCamera();
     AddSquare({32, 32, 0}, 64, kRed, "Typo");
     AddSquare({32, 32, 1}, 64, kGreen);
     Picture();
     EXPECT_THAT(Picture().At(9, 9), IsColor(kGreen));
-    EXPECT_THAT(m_log.Errors(), ElementsAre(AllOf(HasSubstr("shader Typo"), HasSubstr(":7("), HasSubstr("oops"))));
+    EXPECT_THAT(m_log.Errors(),
+                ElementsAre(AllOf(HasSubstr("shader Typo"), HasSubstr(":7("), HasSubstr("oops"))));
 }
 
 TEST_F(GraphicsResources, DamagedFilesAreLoggedByName) {
@@ -128,8 +136,8 @@ TEST_F(GraphicsResources, WhatIsDestroyedUnderARendererIsLeftOut) {
     lostMesh->Owner().GetComponent<MeshFilter>()->sharedMesh = mesh;
     Picture();
 
-    for (const Handle<Object>& asset : std::vector<Handle<Object>>{texture, mesh, lostMaterial->SharedMaterial(),
-                                                                   lostShader->SharedMaterial()->GetShader()})
+    for (const Handle<Object>& asset : std::vector<Handle<Object>>{
+             texture, mesh, lostMaterial->SharedMaterial(), lostShader->SharedMaterial()->GetShader()})
         DestroyImmediate(asset);
     Step();
     EXPECT_THAT(Picture().At(32, 32), IsColor(kRed));

@@ -24,12 +24,13 @@ class RenderTest : public EngineTest {
 protected:
     RenderTest();
 
-    /// An orthographic camera that clears to black. It stands at z = -10, and a world x and y show at the pixel
-    /// of the same numbers.
+    /// An orthographic camera that clears to black. It stands at z = -10, and a world x and y show at the
+    /// pixel of the same numbers.
     static Engine::Handle<Engine::Camera> AddPixelCamera();
 
     /// A square that faces such a camera, with its own material of that shader.
-    static Engine::Handle<Engine::MeshRenderer> AddSquare(Engine::Vector3 centre, float size, Engine::Color color,
+    static Engine::Handle<Engine::MeshRenderer> AddSquare(Engine::Vector3 centre, float size,
+                                                          Engine::Color color,
                                                           std::string_view shader = "Engine/Unlit");
 };
 

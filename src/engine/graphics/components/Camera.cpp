@@ -60,7 +60,8 @@ Rect Camera::PixelRect() const {
     const Vector2 size = targetTexture ? Vector2(targetTexture->Width(), targetTexture->Height())
                                        : Vector2(Screen::Width(), Screen::Height());
     const auto pixel = [&](Vector2 point) {
-        return Vector2(RoundToInt(Math::Clamp01(point.x) * size.x), RoundToInt(Math::Clamp01(point.y) * size.y));
+        return Vector2(RoundToInt(Math::Clamp01(point.x) * size.x),
+                       RoundToInt(Math::Clamp01(point.y) * size.y));
     };
     return Rect::FromCorners(pixel(rect.Min()), Vector2::Max(pixel(rect.Min()), pixel(rect.Max())));
 }
@@ -84,7 +85,8 @@ Matrix4x4 Camera::ProjectionMatrix() const {
     if (!orthographic)
         return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
     const float halfWidth = orthographicSize * Aspect();
-    return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
+    return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
+                            farClipPlane);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -151,7 +153,8 @@ void Camera::OnDisable() {
 
 Vector2 Camera::ScreenToViewport(Vector2 screen) const {
     const Rect pixels = PixelRect();
-    return {(screen.x - pixels.x) / std::max(pixels.width, 1.0f), (screen.y - pixels.y) / std::max(pixels.height, 1.0f)};
+    return {(screen.x - pixels.x) / std::max(pixels.width, 1.0f),
+            (screen.y - pixels.y) / std::max(pixels.height, 1.0f)};
 }
 
 Ray Camera::RayInView(Vector2 viewport) const {

@@ -12,8 +12,8 @@ enum class FogMode { Linear = 1, Exponential, ExponentialSquared };
 struct RenderSettings {
     static void Describe(TypeBuilder<RenderSettings>& type);
 
-    /// The active scene's, to read and change. They start as those of its first SceneLighting, and last as long
-    /// as the scene.
+    /// The active scene's, to read and change. They start as those of its first SceneLighting, and last as
+    /// long as the scene.
     static RenderSettings& Current();
 
     bool fog = false;

@@ -77,7 +77,8 @@ void Renderer::MakeOwn(Handle<Material>& material) {
     if (!material || std::ranges::count(m_ownMaterialIds, material->InstanceId()))
         return;
     std::erase_if(m_ownMaterialIds, [&](int id) {
-        return std::ranges::none_of(m_materials, [&](const auto& used) { return used && used->InstanceId() == id; });
+        return std::ranges::none_of(m_materials,
+                                    [&](const auto& used) { return used && used->InstanceId() == id; });
     });
     material = material->Copy();
     material->SetName(material->Name() + " (Instance)");

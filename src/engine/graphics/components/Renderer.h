@@ -9,8 +9,8 @@ namespace Engine {
 
 class Camera;
 
-/// What cameras draw while it is enabled. A derived class gives its bounds and its geometry; one that overrides
-/// OnEnable or OnDisable calls these too.
+/// What cameras draw while it is enabled. A derived class gives its bounds and its geometry; one that
+/// overrides OnEnable or OnDisable calls these too.
 class Renderer : public Behaviour {
 public:
     static void Describe(TypeBuilder<Renderer>& type);
@@ -42,8 +42,9 @@ public:
     void CollectDraws(const Camera& camera, std::vector<DrawCall>& draws);
 
 protected:
-    /// Called for each camera that sees the bounds, just before it draws, so a mesh may be rebuilt to face it.
-    /// Sets the mesh and, as needed, the matrix, the bones and the main texture. Without a mesh nothing is drawn.
+    /// Called for each camera that sees the bounds, just before it draws, so a mesh may be rebuilt to face
+    /// it. Sets the mesh and, as needed, the matrix, the bones and the main texture. Without a mesh nothing
+    /// is drawn.
     virtual DrawCall PrepareGeometry(const Camera& camera) = 0;
 
     void OnEnable() override;

@@ -40,7 +40,8 @@ bool OpenOffscreen(EGLDisplay display) {
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     eglBindAPI(EGL_OPENGL_ES_API);
     state.context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
-    if (state.context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, state.context))
+    if (state.context != EGL_NO_CONTEXT &&
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, state.context))
         return true;
     CloseOffscreen();
     return false;
@@ -49,7 +50,8 @@ bool OpenOffscreen(EGLDisplay display) {
 bool TryOpen() {
     const State& state = NeverDestroyed<State>();
     return state.windowed || state.context != EGL_NO_CONTEXT ||
-           OpenOffscreen(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) ||
+           OpenOffscreen(
+               eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) ||
            OpenOffscreen(eglGetDisplay(EGL_DEFAULT_DISPLAY));
 }
 
@@ -79,7 +81,8 @@ void SetBlend(BlendMode mode) {
 void InPixels(Rect rect, void (*function)(GLint, GLint, GLsizei, GLsizei)) {
     const auto pixel = [](float coordinate) { return Math::Clamp(RoundToInt(coordinate), -32768, 32768); };
     const int left = pixel(rect.x), bottom = pixel(rect.y);
-    function(left, bottom, std::max(pixel(rect.Max().x) - left, 0), std::max(pixel(rect.Max().y) - bottom, 0));
+    function(left, bottom, std::max(pixel(rect.Max().x) - left, 0),
+             std::max(pixel(rect.Max().y) - bottom, 0));
 }
 
 const FrameHook hook(FrameStage::Shutdown, CloseOffscreen);

@@ -70,7 +70,8 @@ void GpuMesh::Draw(Mesh& mesh, int subMesh) {
 
     const auto count = static_cast<GLsizei>(mesh.Data().subMeshes[subMesh].size());
     SetAbsentAttributes(mesh.Data());
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(gpu.m_starts[subMesh]));
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(gpu.m_starts[subMesh]));
     ++Graphics::Stats().drawCalls;
     Graphics::Stats().triangles += count / 3;
 }
@@ -78,13 +79,15 @@ void GpuMesh::Draw(Mesh& mesh, int subMesh) {
 void GpuMesh::UploadVertices(const MeshData& data) {
     const auto total = [](const auto&... lists) { return (ByteCount(lists) + ...); };
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    glBufferData(GL_ARRAY_BUFFER,
-                 total(data.vertices, data.normals, data.tangents, data.colors, data.uv, data.uv2, data.boneWeights),
-                 nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(
+        GL_ARRAY_BUFFER,
+        total(data.vertices, data.normals, data.tangents, data.colors, data.uv, data.uv2, data.boneWeights),
+        nullptr, GL_DYNAMIC_DRAW);
 
     std::size_t end = 0;
     const auto floats = [&]<class T>(Location location, const std::vector<T>& list) {
-        SetAttribute(location, !list.empty(), sizeof(T) / sizeof(float), GL_FLOAT, 0, Append(GL_ARRAY_BUFFER, end, list));
+        SetAttribute(location, !list.empty(), sizeof(T) / sizeof(float), GL_FLOAT, 0,
+                     Append(GL_ARRAY_BUFFER, end, list));
     };
     floats(Position, data.vertices);
     floats(Normal, data.normals);

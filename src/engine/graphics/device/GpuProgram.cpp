@@ -35,7 +35,8 @@ std::string Preamble(const ShaderSource& source, std::uint32_t keywordBits, std:
 }
 
 /// Throws the compiler's or the linker's message, as one line, unless it has succeeded.
-void CheckStatus(GLuint object, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) readLog) {
+void CheckStatus(GLuint object, GLenum status, decltype(glGetShaderiv) query,
+                 decltype(glGetShaderInfoLog) readLog) {
     GLint succeeded = GL_FALSE;
     query(object, status, &succeeded);
     if (succeeded)
@@ -111,7 +112,8 @@ GpuProgram* GpuProgram::Of(Shader& shader, int pass, const Keywords& keywords, b
             program->Link(source, pass, bits);
             variant->second = std::move(program);
         } catch (const FormatError& error) {
-            Log::Error(Format("The shader {0} does not compile in pass {1}: {2}", source.name, pass, error.what()));
+            Log::Error(
+                Format("The shader {0} does not compile in pass {1}: {2}", source.name, pass, error.what()));
         }
     }
     return variant->second.get();

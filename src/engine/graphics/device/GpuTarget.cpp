@@ -41,7 +41,8 @@ GpuTarget& GpuTarget::Of(RenderTexture& target) {
         Device::Require();
         auto made = std::make_shared<GpuTarget>(target.GetDescription());
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            throw StateError(Format("the device cannot draw into {0} by {1} pixels", target.Width(), target.Height()));
+            throw StateError(
+                Format("the device cannot draw into {0} by {1} pixels", target.Width(), target.Height()));
         made->Clear(Rect(0, 0, target.Width(), target.Height()), true, Color());
         target.m_gpu = std::move(made);
     }
@@ -54,8 +55,8 @@ GpuTarget::GpuTarget(const RenderTexture::Description& description) : m_descript
     m_description.samples = UsableSamples(description);
     glTexStorage2D(GL_TEXTURE_2D, 1, storage, description.width, description.height);
     m_drawn = m_resolved = BindNewFramebuffer();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           m_texture.Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
+                           GL_TEXTURE_2D, m_texture.Id(), 0);
     if (m_description.samples > 1) {
         m_drawn = BindNewFramebuffer();
         m_colorBuffer = AttachBuffer(GL_COLOR_ATTACHMENT0, storage);
@@ -127,8 +128,8 @@ unsigned GpuTarget::AttachBuffer(unsigned attachment, unsigned storage) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_description.samples > 1 ? m_description.samples : 0, storage,
-                                     m_description.width, m_description.height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_description.samples > 1 ? m_description.samples : 0,
+                                     storage, m_description.width, m_description.height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
 }

@@ -111,7 +111,9 @@ void GpuTexture::SetSampling(FilterMode filter, WrapMode wrap, bool mipmaps) {
     m_sampling = {filter, wrap};
     const GLint enlarged = filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const GLint reduced = filter == FilterMode::Point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    const GLint edge = wrap == WrapMode::Repeat ? GL_REPEAT : wrap == WrapMode::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint edge = wrap == WrapMode::Repeat   ? GL_REPEAT
+                       : wrap == WrapMode::Mirror ? GL_MIRRORED_REPEAT
+                                                  : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? reduced : enlarged);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);

@@ -21,7 +21,8 @@ const PropertyId kDepthTexture("_CameraDepthTexture"), kOpaqueTexture("_CameraOp
 CameraPicture::CameraPicture(Camera& camera, std::vector<RenderPass*> passes)
     : m_camera(camera), m_context(camera), m_passes(std::move(passes)) {
     if (!camera.renderPostProcessing)
-        std::erase_if(m_passes, [](RenderPass* pass) { return pass->event == RenderPassEvent::kPostProcessing; });
+        std::erase_if(m_passes,
+                      [](RenderPass* pass) { return pass->event == RenderPassEvent::kPostProcessing; });
     std::ranges::stable_sort(m_passes, {}, &RenderPass::event);
 }
 
@@ -54,7 +55,9 @@ void CameraPicture::Cull() {
 
     // In the order of creation, so that things at one distance do not swap places as others come and go.
     std::vector<Renderer*> renderers = Renderer::All();
-    std::erase_if(renderers, [&](Renderer* renderer) { return !(m_camera.cullingMask >> renderer->Owner().Layer() & 1); });
+    std::erase_if(renderers, [&](Renderer* renderer) {
+        return !(m_camera.cullingMask >> renderer->Owner().Layer() & 1);
+    });
     std::ranges::sort(renderers, {}, &Renderer::InstanceId);
 
     std::vector<DrawCall> calls;
@@ -97,7 +100,8 @@ void CameraPicture::DrawSky() {
 
 void CameraPicture::PublishCopy(PropertyId name, RenderTextureFormat format) {
     RenderTexture& source = m_context.CameraTarget();
-    const auto copy = RenderTexture::GetTemporary({.width = source.Width(), .height = source.Height(), .format = format});
+    const auto copy =
+        RenderTexture::GetTemporary({.width = source.Width(), .height = source.Height(), .format = format});
     m_copies.emplace_back(name, copy);
     m_context.SetTarget(*copy);
     if (format == RenderTextureFormat::Depth)

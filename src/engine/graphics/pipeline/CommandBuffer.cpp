@@ -33,8 +33,8 @@ void CommandBuffer::CopyCameraDepth() {
     m_commands.push_back(&RenderContext::CopyCameraDepth);
 }
 
-void CommandBuffer::DrawMesh(Handle<Mesh> mesh, const Matrix4x4& objectToWorld, Handle<Material> material, int subMesh,
-                             int pass, PropertyBlock properties) {
+void CommandBuffer::DrawMesh(Handle<Mesh> mesh, const Matrix4x4& objectToWorld, Handle<Material> material,
+                             int subMesh, int pass, PropertyBlock properties) {
     m_commands.push_back([=](RenderContext& context) {
         context.Draw({.mesh = mesh.Get(),
                       .subMesh = subMesh,
@@ -62,7 +62,8 @@ void CommandBuffer::DrawRenderer(Handle<Renderer> renderer, Handle<Material> mat
     });
 }
 
-void CommandBuffer::Blit(Handle<Texture> source, Handle<Material> material, int pass, PropertyBlock properties) {
+void CommandBuffer::Blit(Handle<Texture> source, Handle<Material> material, int pass,
+                         PropertyBlock properties) {
     m_commands.push_back([=](RenderContext& context) {
         if (source)
             context.Blit(*source, material.Get(), pass, &properties);

@@ -8,8 +8,8 @@ namespace Engine {
 
 class Renderer;
 
-/// Drawing, recorded for RenderContext::Execute. It may be kept and run again: a draw of something that has been
-/// destroyed meanwhile is skipped, and a destroyed target throws NullError.
+/// Drawing, recorded for RenderContext::Execute. It may be kept and run again: a draw of something that has
+/// been destroyed meanwhile is skipped, and a destroyed target throws NullError.
 class CommandBuffer {
 public:
     void SetTarget(Handle<RenderTexture> target);
@@ -21,8 +21,8 @@ public:
 
     void ClearTarget(bool depth, std::optional<Color> color);
     void CopyCameraDepth();
-    void DrawMesh(Handle<Mesh> mesh, const Matrix4x4& objectToWorld, Handle<Material> material, int subMesh = 0,
-                  int pass = -1, PropertyBlock properties = {});
+    void DrawMesh(Handle<Mesh> mesh, const Matrix4x4& objectToWorld, Handle<Material> material,
+                  int subMesh = 0, int pass = -1, PropertyBlock properties = {});
     /// Draws all of a renderer's geometry with another material, which sees the "_MainTex" of the renderer's.
     void DrawRenderer(Handle<Renderer> renderer, Handle<Material> material, int pass = -1,
                       PropertyBlock properties = {});

@@ -17,7 +17,8 @@ public:
         float distance;
     };
 
-    /// The queue is the material's, and the distance is from the camera. A call without a material is ignored.
+    /// The queue is the material's, and the distance is from the camera. A call without a material is
+    /// ignored.
     void Add(const DrawCall& call, int sortingOrder, float distance);
     /// The same in a queue of the caller's choice.
     void Add(const DrawCall& call, int sortingOrder, float distance, int queue);

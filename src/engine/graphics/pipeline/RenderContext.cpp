@@ -32,7 +32,8 @@ RenderContext::RenderContext(RenderTexture& target) : m_cameraTarget(&target) {
 }
 
 RenderContext::RenderContext(Camera& camera)
-    : m_camera(&camera), m_cameraTarget(camera.targetTexture ? camera.targetTexture.Get() : &Graphics::ScreenTarget()) {
+    : m_camera(&camera),
+      m_cameraTarget(camera.targetTexture ? camera.targetTexture.Get() : &Graphics::ScreenTarget()) {
     Reset();
     SetSurroundings();
 }
@@ -41,7 +42,8 @@ void RenderContext::SetTarget(RenderTexture& target) {
     GpuTarget::Of(target);
     m_target = &target;
     m_viewport = Rect(0, 0, target.Width(), target.Height());
-    m_values.SetVector(kScreenParams, {m_viewport.width, m_viewport.height, 1 / m_viewport.width, 1 / m_viewport.height});
+    m_values.SetVector(kScreenParams,
+                       {m_viewport.width, m_viewport.height, 1 / m_viewport.width, 1 / m_viewport.height});
 }
 
 void RenderContext::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {
@@ -57,8 +59,9 @@ void RenderContext::Reset() {
         SetViewport(m_camera->PixelRect());
         SetViewProjection(m_camera->WorldToCameraMatrix(), m_camera->ProjectionMatrix());
     } else {
-        SetViewProjection(Matrix4x4::TRS({}, {}, {1, 1, -1}),
-                          Matrix4x4::Ortho(0, m_viewport.width, 0, m_viewport.height, -kOverlayDepth, kOverlayDepth));
+        SetViewProjection(
+            Matrix4x4::TRS({}, {}, {1, 1, -1}),
+            Matrix4x4::Ortho(0, m_viewport.width, 0, m_viewport.height, -kOverlayDepth, kOverlayDepth));
     }
 }
 
@@ -110,7 +113,8 @@ void RenderContext::SetSurroundings() {
     m_values.SetColor(kAmbientSky, settings.ambientSkyColor);
     m_values.SetColor(kAmbientGround, settings.ambientGroundColor);
     m_values.SetColor(kFogColor, settings.fogColor);
-    m_values.SetVector(kFogParams, {fogMode, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance});
+    m_values.SetVector(kFogParams,
+                       {fogMode, settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance});
     m_probes = settings.lightProbes;
 }
 
@@ -135,12 +139,14 @@ void RenderContext::DrawPass(const DrawCall& call, int pass) {
 
     // Making the target disturbs the bound textures, and binding those disturbs the bound target.
     GpuTarget& target = GpuTarget::Of(*m_target);
-    const PropertyBlock* const values[] = {&m_drawValues, call.properties, call.material, &m_values, &Shader::Globals()};
+    const PropertyBlock* const values[] = {&m_drawValues, call.properties, call.material, &m_values,
+                                           &Shader::Globals()};
     program->Use(values, call.bones);
     target.BindForDrawing();
 
     const bool mirrored = (call.objectToWorld.Determinant() < 0) != RenderPipeline::InvertsCulling();
-    Device::SetState(call.state.Over(call.material->state).Over(shader.Source().passes[pass].state), mirrored);
+    Device::SetState(call.state.Over(call.material->state).Over(shader.Source().passes[pass].state),
+                     mirrored);
     Device::SetViewport(m_viewport);
     Device::SetScissor(call.scissor);
     GpuMesh::Draw(*call.mesh, call.subMesh);

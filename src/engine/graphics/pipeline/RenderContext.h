@@ -48,7 +48,6 @@ private:
     void SetDrawValues(const DrawCall& call);
     void DrawPass(const DrawCall& call, int pass);
 
-
     Camera* m_camera = nullptr;
     RenderTexture* m_cameraTarget;
     RenderTexture* m_target = nullptr;

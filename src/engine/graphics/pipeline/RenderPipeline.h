@@ -10,8 +10,8 @@ class DrawList;
 /// How a picture comes about: each camera in the order of depth, and then the overlay. A camera clears, draws
 /// the opaque things, the sky and the transparent things, and runs the features' passes in between.
 ///
-/// Handlers run in the order of subscription, and their exceptions are logged. In a headless run they are called
-/// only when a picture is asked for.
+/// Handlers run in the order of subscription, and their exceptions are logged. In a headless run they are
+/// called only when a picture is asked for.
 namespace RenderPipeline {
 
 /// Before a camera looks at the scene. A handler may change the scene and draw other cameras.

@@ -56,7 +56,8 @@ Handle<Texture2D> PlainTexture(std::string_view name, Color color) {
 } // namespace
 
 Handle<Mesh> GetMesh(Primitive primitive) {
-    return Cached<Mesh>(At(kMeshNames, static_cast<int>(primitive)), [&] { return BuildPrimitive(primitive); });
+    return Cached<Mesh>(At(kMeshNames, static_cast<int>(primitive)),
+                        [&] { return BuildPrimitive(primitive); });
 }
 
 Handle<Texture2D> WhiteTexture() {

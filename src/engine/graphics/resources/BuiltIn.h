@@ -11,8 +11,8 @@ class Mesh;
 class Shader;
 class Texture2D;
 
-/// Centred on the origin. The cube, the sphere and the quad, which faces -z, are one unit wide; the cylinder is
-/// also two high; the plane faces up and is ten wide.
+/// Centred on the origin. The cube, the sphere and the quad, which faces -z, are one unit wide; the cylinder
+/// is also two high; the plane faces up and is ten wide.
 enum class Primitive { Cube, Sphere, Cylinder, Plane, Quad };
 
 /// The assets that the engine brings along. They are shared, so copy one before changing it.

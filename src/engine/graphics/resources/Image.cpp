@@ -17,7 +17,9 @@ std::size_t ByteCount(int width, int height) {
 }
 
 std::array<char, kChannels> ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<char>(RoundToInt(Math::Clamp01(channel) * 255)); };
+    const auto byte = [](float channel) {
+        return static_cast<char>(RoundToInt(Math::Clamp01(channel) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -37,7 +39,8 @@ void CheckPictureSize(int width, int height) {
         throw ArgumentError(Format("a picture cannot be {0} by {1} pixels", width, height));
 }
 
-Image::Image(int width, int height, Color fill) : Image(width, height, std::string(ByteCount(width, height), 0)) {
+Image::Image(int width, int height, Color fill)
+    : Image(width, height, std::string(ByteCount(width, height), 0)) {
     const auto pixel = ToBytes(fill);
     for (std::size_t i = 0; i < m_bytes.size(); ++i)
         m_bytes[i] = pixel[i % kChannels];

@@ -19,7 +19,8 @@ void Check(const MeshData& data) {
         if (indices.size() % 3 != 0)
             throw ArgumentError(Format("{0} indices make no whole triangles", indices.size()));
         if (!indices.empty() && std::ranges::max(indices) >= count)
-            throw ArgumentError(Format("a mesh of {0} vertices has no vertex {1}", count, std::ranges::max(indices)));
+            throw ArgumentError(
+                Format("a mesh of {0} vertices has no vertex {1}", count, std::ranges::max(indices)));
     }
 }
 

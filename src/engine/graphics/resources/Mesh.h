@@ -49,7 +49,8 @@ public:
     explicit Mesh(MeshData data) { Set(std::move(data)); }
 
     const MeshData& Data() const { return m_data; }
-    /// Recalculates the bounds. Throws ArgumentError, and changes nothing, for lists that do not fit together.
+    /// Recalculates the bounds. Throws ArgumentError, and changes nothing, for lists that do not fit
+    /// together.
     void Set(MeshData data);
     /// Leaves the mesh empty.
     MeshData Take();

@@ -23,7 +23,8 @@ void AddPatch(MeshData& data, std::uint32_t columns, std::uint32_t rows, Surface
             data.normals.push_back(point.normal);
             data.uv.push_back(uv);
             if (row < rows && column < columns)
-                data.subMeshes[0].insert(data.subMeshes[0].end(), {here, above, above + 1, here, above + 1, here + 1});
+                data.subMeshes[0].insert(data.subMeshes[0].end(),
+                                         {here, above, above + 1, here, above + 1, here + 1});
         }
     }
 }
@@ -42,7 +43,8 @@ Vector3 Around(float turns) {
 void AddCube(MeshData& data) {
     for (float side : {-1.0f, 1.0f}) {
         for (Vector3 axis : {Vector3::Right(), Vector3::Up(), Vector3::Forward()})
-            AddSquare(data, axis * side / 2, axis * side, axis.y > 0 ? Vector3::Forward() : Vector3::Up(), 1, 1);
+            AddSquare(data, axis * side / 2, axis * side, axis.y > 0 ? Vector3::Forward() : Vector3::Up(), 1,
+                      1);
     }
 }
 
@@ -55,10 +57,15 @@ void AddSphere(MeshData& data) {
 
 void AddCylinder(MeshData& data) {
     const Vector3 up = Vector3::Up();
-    AddPatch(data, kSegmentsAround, 1,
-             [&](float u, float v) { return SurfacePoint{Around(u) / 2 + up * (2 * v - 1), Around(u)}; });
-    AddPatch(data, kSegmentsAround, 1, [&](float u, float v) { return SurfacePoint{Around(u) * (1 - v) / 2 + up, up}; });
-    AddPatch(data, kSegmentsAround, 1, [&](float u, float v) { return SurfacePoint{Around(u) * v / 2 - up, -up}; });
+    AddPatch(data, kSegmentsAround, 1, [&](float u, float v) {
+        return SurfacePoint{Around(u) / 2 + up * (2 * v - 1), Around(u)};
+    });
+    AddPatch(data, kSegmentsAround, 1, [&](float u, float v) {
+        return SurfacePoint{Around(u) * (1 - v) / 2 + up, up};
+    });
+    AddPatch(data, kSegmentsAround, 1, [&](float u, float v) {
+        return SurfacePoint{Around(u) * v / 2 - up, -up};
+    });
 }
 
 } // namespace

@@ -30,7 +30,8 @@ public:
     };
 
     explicit RenderTexture(const Description& description);
-    RenderTexture(int width, int height, int depthBits) : RenderTexture(Description{width, height, depthBits}) {}
+    RenderTexture(int width, int height, int depthBits)
+        : RenderTexture(Description{width, height, depthBits}) {}
 
     /// A pooled target with whatever was last drawn into it. The pool drops those unused for some frames.
     static Handle<RenderTexture> GetTemporary(const Description& description);

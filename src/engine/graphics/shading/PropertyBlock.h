@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-/// Values for a shader's uniforms. A draw takes each from its own block, else from its material, else from the
-/// globals. A getter answers zero, the identity or nothing for a value that is absent or of another kind.
+/// Values for a shader's uniforms. A draw takes each from its own block, else from its material, else from
+/// the globals. A getter answers zero, the identity or nothing for a value that is absent or of another kind.
 class PropertyBlock {
 public:
     using Property = std::variant<float, Vector4, Matrix4x4, Handle<Texture>, std::vector<Vector4>,

@@ -41,8 +41,11 @@ bool RenderState::Read(std::string_view name, const Value& value) {
         cull = ReadOneOf<CullMode>(value, {{"Off", Off}, {"Front", Front}, {"Back", Back}});
     } else if (name == "depthTest") {
         using enum DepthTest;
-        depthTest = ReadOneOf<DepthTest>(
-            value, {{"Always", Always}, {"Less", Less}, {"LessEqual", LessEqual}, {"Equal", Equal}, {"Greater", Greater}});
+        depthTest = ReadOneOf<DepthTest>(value, {{"Always", Always},
+                                                 {"Less", Less},
+                                                 {"LessEqual", LessEqual},
+                                                 {"Equal", Equal},
+                                                 {"Greater", Greater}});
     } else if (name == "depthWrite") {
         depthWrite = value.AsBool();
     } else if (name == "colorWrite") {

@@ -25,8 +25,8 @@ constexpr int kOverlay = 4000;
 int Read(const Value& value);
 } // namespace RenderQueue
 
-/// How a pass writes its pixels. What a draw leaves open its material settles, then the shader's pass, and last
-/// the defaults: opaque, back faces culled, LessEqual, writing depth and colour.
+/// How a pass writes its pixels. What a draw leaves open its material settles, then the shader's pass, and
+/// last the defaults: opaque, back faces culled, LessEqual, writing depth and colour.
 struct RenderState {
     std::optional<BlendMode> blend;
     std::optional<CullMode> cull;

@@ -19,8 +19,8 @@ public:
     /// From a shader file's text. Throws FormatError.
     explicit Shader(std::string_view text) : Shader(ShaderSource::Parse(text)) {}
 
-    /// By the name on its "#shader" line: among the engine's own, the loaded ones and those of the open bundles,
-    /// and last as the package's "Shaders/<name>.shader". Empty when there is none.
+    /// By the name on its "#shader" line: among the engine's own, the loaded ones and those of the open
+    /// bundles, and last as the package's "Shaders/<name>.shader". Empty when there is none.
     static Handle<Shader> Find(std::string_view name);
 
     /// The values and keywords that every shader sees.

@@ -25,7 +25,8 @@ Words SplitFirstWord(std::string_view text) {
 
 /// JSON, except that a name needs no quotes.
 Value ReadArgument(std::string_view text) {
-    const bool isName = !text.empty() && (std::isupper(static_cast<unsigned char>(text[0])) || text[0] == '#');
+    const bool isName =
+        !text.empty() && (std::isupper(static_cast<unsigned char>(text[0])) || text[0] == '#');
     return isName ? Value(text) : ParseJson(text);
 }
 
@@ -57,7 +58,8 @@ private:
                 const std::string code = ReadDirective(line) ? Format("#line {0}", number + 1) : line;
                 *m_code += code + '\n';
             } catch (const Error& error) {
-                throw FormatError(Format("{0}{1}line {2}: {3}", name, name.empty() ? "" : ", ", number, error.what()));
+                throw FormatError(
+                    Format("{0}{1}line {2}: {3}", name, name.empty() ? "" : ", ", number, error.what()));
             }
         }
     }

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// The shader variants that some content needs; it keeps their shaders loaded. Files end in ".shadervariants".
+/// The shader variants that some content needs; it keeps their shaders loaded. Files end in
+/// ".shadervariants".
 class ShaderVariantCollection final : public Asset {
 public:
     struct Variant {
