@@ -23,6 +23,8 @@ using testing::HasSubstr;
 using Testing::kTestPeer;
 
 const std::string kSampleServer = "sample/servers/chat_server.py";
+// Seconds. Inflating a bomb under the thread sanitizer takes many.
+constexpr double kPatience = 240;
 const std::string kToken = "secret-token";
 
 class ChatThreaded : public testing::Test {
@@ -58,7 +60,7 @@ protected:
                 m_errors.push_back(error.what());
             }
             return condition();
-        });
+        }, kPatience);
     }
 
     Testing::LogCapture m_log;
