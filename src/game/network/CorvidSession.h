@@ -8,8 +8,7 @@
 
 namespace Game {
 
-/// The session with the game server. Its Thrift receiver claims nothing, so every message goes to the
-/// scripts.
+/// The session with the game server. Its Thrift receiver claims nothing, so the scripts get every message.
 class CorvidSession : public TCPSession {
 public:
     static std::shared_ptr<CorvidSession> Instance();

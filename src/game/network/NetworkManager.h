@@ -45,8 +45,7 @@ public:
     /// GetLocalIP for IPv4.
     static std::string GetIP();
 
-    /// The last address of the family among all interfaces, or "". Nothing if the system lacks IPv6
-    /// altogether.
+    /// The last address of the family among all interfaces, or "". Nothing if the system has no IPv6.
     static std::optional<std::string> GetLocalIP(ADDRESSFAM family);
 
     /// The local IPv4 address from which the internet would be reached. Sends nothing.

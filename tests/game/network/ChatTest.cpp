@@ -53,14 +53,16 @@ protected:
 
     /// Runs the network while the client's own time stands still.
     [[nodiscard]] bool TickUntil(std::function<bool()> condition) {
-        return Testing::WaitUntil([&] {
-            try {
-                NetworkManager::Tick();
-            } catch (const std::exception& error) {
-                m_errors.push_back(error.what());
-            }
-            return condition();
-        }, kPatience);
+        return Testing::WaitUntil(
+            [&] {
+                try {
+                    NetworkManager::Tick();
+                } catch (const std::exception& error) {
+                    m_errors.push_back(error.what());
+                }
+                return condition();
+            },
+            kPatience);
     }
 
     Testing::LogCapture m_log;

@@ -48,6 +48,14 @@ TEST_F(NetworkScriptsThreaded, ChatLogsInWithTheScriptsLanguageAndCarriesTheirLi
     Run(R"(session.LuaThriftSender:Send(53, "\11\0\40\0\0\0\4ahoy\0"))");
     ASSERT_TRUE(TickUntil("heard.id == 61 and heard.body:find('ahoy')"));
 
+    const char emptyLine = 0;
+    m_lua.Globals().Set("memory", static_cast<const void*>(&emptyLine));
+    Run(R"(
+        local send = Corvid.Network.Sender_int_int_NativeHandle.Send
+        assert(not pcall(send, session.LuaThriftSender, 53, 1, int64.New(4096)))
+        send(session.LuaThriftSender, 53, 1, memory))");
+    ASSERT_TRUE(TickUntil("heard.body:find('nothing to say')"));
+
     Run(R"(
         session.ThriftSender:ProcessCustomData(function() end)
         Chat.ChatUtil.ChatStop()

@@ -1,8 +1,12 @@
+#include "base/ScopeExit.h"
 #include "game/bindings/Bindings.h"
 #include "game/network/CorvidSession.h"
 #include "game/network/NetworkManager.h"
 #include "game/network/chat/ChatSession.h"
 #include "game/network/session/SocketInfo.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace Game {
 namespace {
@@ -15,6 +19,20 @@ void Connect(Session& self, const std::optional<std::string>& address, std::int3
     if (!address)
         throw NullError("address is null");
     self.Connect(*address, port, std::move(onConnected));
+}
+
+/// The system reports an address that it cannot copy from, where touching it here would end the process.
+bool IsReadable(const void* memory, std::int32_t count) {
+    const int scratch = memfd_create("probe", MFD_CLOEXEC);
+    const ScopeExit release([scratch] { close(scratch); });
+    return write(scratch, memory, count) == count;
+}
+
+void SendFromHandle(ScriptSender& self, std::int32_t id, std::int32_t length, const void* body) {
+    // The sender itself refuses every other length before it reads.
+    if (length > 0 && length <= Session::DEFAULT_SENDBUFFER_SIZE && !IsReadable(body, length))
+        throw ArgumentError("the handle does not lead to that many bytes");
+    self.Send(id, length, body);
 }
 
 // Scripts know the Thrift sender and receiver only by their bases.
@@ -65,7 +83,7 @@ void BindSessions(Module& module) {
             [](bool flag) { NetworkManager::IsCarrierDataNetwork = flag; });
 
     Class<Sender>(module, "Sender").Function<&Sender::ProcessCustomData>("ProcessCustomData");
-    Class<ScriptSender, Sender>(module, "Sender_int_int_NativeHandle").Function<&ScriptSender::Send>("Send");
+    Class<ScriptSender, Sender>(module, "Sender_int_int_NativeHandle").Function<&SendFromHandle>("Send");
 
     Class<Receiver>(module, "Receiver")
         .Function<&Receiver::Receive>("Receive")

@@ -16,8 +16,7 @@ public:
     ChatThriftReceiver();
 };
 
-/// The session with the chat server. What its Thrift receiver leaves, such as chat lines, goes to the
-/// scripts.
+/// The session with the chat server. The scripts get what its Thrift receiver leaves, such as chat lines.
 class ChatSession : public TCPSession {
 public:
     static std::shared_ptr<ChatSession> Instance();

@@ -16,8 +16,7 @@ namespace Game {
 /// that players put between letters to dodge the filter. Main thread only.
 ///
 /// Every load adds to the words and the skip symbols of the earlier ones. Without a skip list it uses that of
-/// the previous load, at first a default one of punctuation and other symbols. A load of nothing does
-/// nothing.
+/// the previous load, at first a default one of punctuation and other symbols. An empty load is ignored.
 class BadWordsUtil {
 public:
     using SkipList = std::optional<std::string>;

@@ -11,8 +11,7 @@
 
 namespace Game {
 
-/// A receiver whose messages are a few values each, queued on the network thread for listeners on the main
-/// one.
+/// A receiver whose messages are a few values each, queued on the network thread for the main one.
 template <class... Values>
 class TypedReceiver : public Receiver {
 public:

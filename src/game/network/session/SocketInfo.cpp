@@ -29,8 +29,7 @@ void SocketInfo::Connect(const IPAddress& address, std::uint16_t port) {
 }
 
 void SocketInfo::StartSending() {
-    // Both sides exchange the flag, so a thread that gives it up sees every frame whose writer found it
-    // taken.
+    // Both sides exchange the flag, so whoever gives it up sees every frame whose writer found it taken.
     while (!m_sending.exchange(true)) {
         if (!SendCommitted())
             return;
@@ -93,8 +92,7 @@ void SocketInfo::OnReceived(std::size_t count) {
     StartReceiving();
 }
 
-// True when the ring is empty. Otherwise the sending flag stays taken: for OnSent, or for good after an
-// error.
+// True when the ring is empty. Otherwise the flag stays taken: for OnSent, or for good after an error.
 bool SocketInfo::SendCommitted() {
     while (const std::int32_t count = m_sendBuffer.WrittenLineCount()) {
         const auto bytes = m_sendBuffer.InnerBuffer().subspan(m_sendBuffer.WrittenPosition(), count);
