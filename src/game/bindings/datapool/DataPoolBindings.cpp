@@ -1,4 +1,5 @@
 #include "game/bindings/SingletonClass.h"
+#include "game/core/app/CGameSetting.h"
 #include "game/datapool/DataPoolElementIterator.h"
 #include "game/datapool/DataPoolProxy.h"
 
@@ -107,6 +108,7 @@ void BindProxy(Module& module) {
 
     Class<DataPoolProxy, Singleton<DataPoolProxy>>(module, "DataPoolProxy")
         .Constructor()
+        .Function("Init", [](DataPoolProxy& self) { self.Init(CGameSetting::CurLanguage); })
         .Function<&DataPoolProxy::FindByKey>("FindByKey")
         .Function<&DataPoolProxy::GetTable>("GetTable")
         .Function("FastGetTable", FastGetTable)

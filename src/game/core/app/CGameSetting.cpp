@@ -1,0 +1,153 @@
+#include "game/core/app/CGameSetting.h"
+
+#include "base/Log.h"
+#include "base/io/Files.h"
+#include "base/text/Format.h"
+#include "base/text/NumberText.h"
+#include "base/text/Strings.h"
+#include "base/text/Unicode.h"
+#include "engine/host/Application.h"
+#include "game/core/events/GameEventManager.h"
+#include "game/datapool/DataPoolProxy.h"
+#include "game/media/audio/AudioManager.h"
+
+namespace Game {
+namespace {
+
+enum Field { Effect, Music, TouchSfx, PowerSave, Voice };
+
+constexpr char kDamaged[] = "An exception occured when loading setting data. Old file will be overrided.";
+
+std::vector<std::string> FieldsOf(std::string_view line) {
+    return Split(WithoutByteOrderMark(line), '\t');
+}
+
+bool ParseFlag(std::string_view text) {
+    const std::string word = ToLower(Trim(text));
+    if (word != "true" && word != "false")
+        throw FormatError(Format("\"{0}\" is not a flag", text));
+    return word == "true";
+}
+
+/// NaN gives 0.
+float ClampVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
+}
+
+bool IsAbsent(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
+} // namespace
+
+bool CGameSetting::LoadSettingData() {
+    if (IsAbsent(IniFilePath())) {
+        Log::Info("Creating default settings.ini.");
+        SetDefaultSettings();
+        SaveSettingData();
+        return true;
+    }
+    try {
+        Adopt(ReadFile(IniFilePath()));
+        ApplySettings();
+    } catch (const IoError& error) {
+        Log::Warning(error.what());
+        SetDefaultSettings();
+    } catch (const FormatError&) {
+        Log::Warning(kDamaged);
+        SetDefaultSettings();
+        SaveSettingData();
+    }
+    return true;
+}
+
+void CGameSetting::Adopt(std::string_view line) {
+    const auto fields = FieldsOf(line);
+    if (fields.size() <= PowerSave)
+        throw FormatError("the settings are incomplete");
+    Volume_Effect = Parse<float>(fields[Effect]);
+    Volume_BGM = Parse<float>(fields[Music]);
+    ShowTouchSfx = ParseFlag(fields[TouchSfx]);
+    PowerSaveMode = ParseFlag(fields[PowerSave]);
+    Volume_Voice = fields.size() > Voice ? Parse<float>(fields[Voice]) : Volume_Effect;
+}
+
+bool CGameSetting::SaveSettingData() {
+    try {
+        WriteFile(IniFilePath(), Format("{0}\t{1}\t{2}\t{3}\t{4}\t\tend", Volume_Effect, Volume_BGM,
+                                        ShowTouchSfx, PowerSaveMode, Volume_Voice));
+        return true;
+    } catch (const IoError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+void CGameSetting::DeleteSettingData() {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(IniFilePath(), ignored))
+        std::filesystem::remove(IniFilePath());
+}
+
+float CGameSetting::JustSeekBGMVolumeFromIniFile() {
+    try {
+        const auto fields = FieldsOf(ReadFile(IniFilePath()));
+        if (const auto volume = fields.size() > Music ? TryParse<float>(fields[Music]) : std::nullopt)
+            return *volume;
+        Log::Warning(kDamaged);
+    } catch (const IoError&) {
+        // There is no file before the first start has ended.
+    }
+    return 1;
+}
+
+void CGameSetting::SetVolume_Effect(float volume) {
+    Volume_Effect = ClampVolume(volume);
+    for (const char* group : {AudioGroupName::Effect, AudioGroupName::UI, AudioGroupName::Environmental})
+        AudioManager::Instance()->SetVolumeScale(group, Volume_Efect_Fix * Volume_Effect);
+}
+
+void CGameSetting::SetVolume_BGM(float volume) {
+    Volume_BGM = ClampVolume(volume);
+    AudioManager::Instance()->SetVolumeScale(AudioGroupName::BGM, Volume_BGM_Fix * Volume_BGM);
+}
+
+void CGameSetting::SetVolume_Voice(float volume) {
+    Volume_Voice = ClampVolume(volume);
+    AudioManager::Instance()->SetVolumeScale(AudioGroupName::Voice, Volume_Voice_Fix * Volume_Voice);
+}
+
+void CGameSetting::SetPowerSaveMode(bool on) {
+    PowerSaveMode = on;
+    Application::SetTargetFrameRate(on ? 20 : 30);
+}
+
+void CGameSetting::SetCurrentLanguage(const std::string& languageCode) {
+    DataPoolProxy::Instance()->RefreshLanguageDpc(languageCode);
+    AdoptLanguage(languageCode);
+}
+
+void CGameSetting::AdoptLanguage(const std::string& languageCode) {
+    CurLanguage = languageCode;
+    GameEventManager::Instance()->SendEvent("UI_COMMOM_CHANGE_LANGUAGE");
+}
+
+std::string CGameSetting::IniFilePath() {
+    return m_iniFilePath.value_or((Application::DataFolder() / "settings.ini").string());
+}
+
+void CGameSetting::SetDefaultSettings() {
+    Volume_Effect = Volume_BGM = Volume_Voice = 1;
+    ShowTouchSfx = true;
+    PowerSaveMode = false;
+    ApplySettings();
+}
+
+void CGameSetting::ApplySettings() {
+    SetVolume_Effect(Volume_Effect);
+    SetVolume_BGM(Volume_BGM);
+    SetVolume_Voice(Volume_Voice);
+}
+
+} // namespace Game

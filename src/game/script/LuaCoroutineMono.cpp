@@ -1,0 +1,11 @@
+#include "game/script/LuaCoroutineMono.h"
+
+#include "engine/scene/types/RegisterType.h"
+
+namespace Game {
+namespace {
+
+const RegisterType<LuaCoroutineMono, Behaviour> registered("LuaCoroutineMono");
+
+} // namespace
+} // namespace Game

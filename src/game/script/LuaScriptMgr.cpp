@@ -1,0 +1,225 @@
+#include "game/script/LuaScriptMgr.h"
+
+#include "base/Log.h"
+#include "base/NeverDestroyed.h"
+#include "base/text/Format.h"
+#include "engine/host/Frame.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/bindings/DelegateFactory.h"
+#include "game/bindings/LuaBinder.h"
+#include "game/datapool/DataPoolProxy.h"
+#include "game/script/GameLuaConfig.h"
+#include "game/script/LuaConst.h"
+#include "game/script/LuaInternalFunction.h"
+#include "runtime/tether/LuaLooper.h"
+
+namespace Game {
+namespace {
+
+using Tether::LuaException;
+using Tether::LuaFunction;
+using Tether::LuaState;
+using Tether::LuaTable;
+
+constexpr int kMainStages = 10;
+
+LuaScriptMgr* instance = nullptr;
+
+// Scripts run until the last object is destroyed, so their state ends after all of them.
+const FrameHook releaseAtShutdown(FrameStage::Shutdown, [] {
+    if (instance)
+        instance->Release();
+});
+
+} // namespace
+
+LuaScriptMgr& LuaScriptMgr::Instance() {
+    if (!instance)
+        instance = &NeverDestroyed<LuaScriptMgr>();
+    return *instance;
+}
+
+LuaScriptMgr::LuaScriptMgr() : RootObject(SceneObject::Create("LuaScriptMgr")) {
+    KeepAcrossScenes(*RootObject);
+}
+
+Routine LuaScriptMgr::CoInit() {
+    if (lua)
+        throw StateError("the scripts have been started already");
+    loader = std::make_unique<LuaLoader>();
+    lua = std::make_unique<LuaState>();
+    OpenLibs();
+    LuaBinder::Bind(*lua);
+    DelegateFactory::Init();
+    co_await NextFrame();
+
+    co_await CoInitStart();
+    co_await NextFrame();
+}
+
+Routine LuaScriptMgr::CoInitStart() {
+    BundleInit();
+    co_await NextFrame();
+    InitLuaPath();
+    co_await NextFrame();
+    OpenState().InstallLoader();
+    co_await NextFrame();
+    OpenState().Start();
+    co_await NextFrame();
+    StartLooper();
+    co_await CoStartMain();
+}
+
+Routine LuaScriptMgr::CoStartMain() {
+    RegisterInternalFunction(OpenState());
+    co_await NextFrame();
+
+    if (enableLuaProfiler && !profiler) {
+        profiler = OpenState().GetFunction("require").Call<LuaTable>("profiler");
+        profiler.GetLuaFunction("start").Call(profiler);
+        co_await NextFrame();
+    }
+
+    OpenState().DoFile("Main.lua");
+    using enum E_DATA_POOL;
+    HandOverPools({MAIN, MAIN_SPLIT, AQUA_MAPINFO, LANGUAGE, LANGUAGE_SPLIT});
+    for (int stage = 0; stage < kMainStages; ++stage) {
+        CallMain(stage);
+        co_await NextFrame();
+    }
+}
+
+void LuaScriptMgr::OpenLibs() {
+    lua->OpenNativeModules();
+    lua->OpenModule("libluaDataPool", luaopen_libluaDataPool);
+    if (GameLuaConfig::openZbsDebugger)
+        OpenZbsDebugger("localhost");
+}
+
+void LuaScriptMgr::OpenZbsDebugger(std::string_view address) {
+    LuaConst& layout = LuaConst::Get();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(layout.zbsDir, ignored)) {
+        Log::Warning("ZeroBraneStudio not install or LuaConst.zbsDir not right");
+        return;
+    }
+    // The socket modules that the debugger needs are among the native ones.
+    layout.openLuaSocket = true;
+    lua->AddSearchPath(layout.zbsDir);
+    lua->Globals().Set("DebugServerIp", address);
+}
+
+void LuaScriptMgr::BundleInit() {
+    m_bundles.Open(GetX86orX64Folder());
+}
+
+void LuaScriptMgr::InitLuaPath() {
+    const std::string root = GameLuaConfig::FrameworkRoot();
+    const std::string game = root + "/Lua" + GetByteCodeRuntimeAdditionDir(false);
+    const std::string tether = root + "/Tether" + GetByteCodeRuntimeAdditionDir(true) + "/Lua";
+    for (const std::string& directory :
+         {game, game + "/Network", game + "/Network/Thrift", game + "/Network/Msg", tether,
+          game + "/Network/Handlers/message", game + "/Network/Handlers/data"})
+        OpenState().AddSearchPath(directory);
+}
+
+void LuaScriptMgr::StartLooper() {
+    loop = RootObject->AddComponent<Tether::LuaLooper>();
+    loop->SetState(OpenState());
+}
+
+void LuaScriptMgr::HandOverPools(std::initializer_list<E_DATA_POOL> pools) {
+    LuaState* const state = GetMainState();
+    const LuaFunction receive = state ? state->GetFunction("InitDataPool", false) : LuaFunction();
+    if (!receive)
+        return;
+    for (const E_DATA_POOL id : pools) {
+        if (const auto pool = DataPoolProxy::Instance()->GetPool(id))
+            receive.Call(static_cast<std::int32_t>(id), pool->GetCPtr(), pool->GetCDictPtr());
+    }
+}
+
+void LuaScriptMgr::CallMain(int stage) {
+    const std::string name = Format("Main{0}", stage);
+    const LuaFunction main = OpenState().GetFunction(name, false);
+    if (!main)
+        throw LuaException(Format("Lua function {0} not exists", name));
+    main.Call();
+}
+
+std::string LuaScriptMgr::GetLuaTraceback() {
+    try {
+        LuaState* const state = GetMainState();
+        return state ? state->Traceback() : "";
+    } catch (const std::exception& error) {
+        return std::string("GetLuaTraceback failed: ") + error.what();
+    }
+}
+
+void LuaScriptMgr::InitFunc() {
+    _G = OpenState().Globals();
+    _DataMgrTbl = FromFacade("DataMgr");
+}
+
+std::string LuaScriptMgr::GetCharID() const {
+    return _G ? _G.Get("game_character_id").ToString() : "none";
+}
+
+bool LuaScriptMgr::IsNetworkFine() {
+    if (!_NetMgrTbl)
+        _NetMgrTbl = FromFacade("NetworkMgr");
+    if (!_NetMgrTbl)
+        throw LuaException("Get Lua Network Manager Failed.");
+    if (!_NetMgrTbl_IsFine)
+        _NetMgrTbl_IsFine = _NetMgrTbl.GetLuaFunction("IsFine");
+    if (!_NetMgrTbl_IsFine)
+        throw LuaException("Get Lua Function NetworkManager->IsFine Failed.");
+    return _NetMgrTbl_IsFine.Call<bool>(_NetMgrTbl);
+}
+
+LuaTable LuaScriptMgr::GetDB(const std::string& name) {
+    if (const auto cached = _DataDBCache.find(name); cached != _DataDBCache.end())
+        return cached->second;
+    if (!_DataMgrTbl)
+        throw StateError("the scripts' data manager is not known");
+    const auto db = _DataMgrTbl.GetLuaFunction("GetDBWithName").Call<LuaTable>(_DataMgrTbl, name);
+    if (db)
+        _DataDBCache.emplace(name, db);
+    return db;
+}
+
+void LuaScriptMgr::Close() {
+    if (const LuaTable running = std::exchange(profiler, {}))
+        Guarded([&] { running.GetLuaFunction("stop").Call(running); });
+    Destroy(std::exchange(loop, nullptr));
+    Destroy(RootObject);
+    lua.reset();
+    loader.reset();
+}
+
+bool LuaScriptMgr::Release() {
+    Close();
+    BundleRelease();
+    return true;
+}
+
+std::optional<std::string> LuaScriptMgr::LoadLuaFromBundle(std::string_view path) {
+    return Instance().m_bundles.Read(path);
+}
+
+std::string LuaScriptMgr::GetByteCodeRuntimeAdditionDir(bool isTether) {
+    return GetX86orX64Folder() + (isTether ? "/Tether" : "/Lua");
+}
+
+LuaState& LuaScriptMgr::OpenState() const {
+    if (!lua)
+        throw StateError("the scripts are not running");
+    return *lua;
+}
+
+LuaTable LuaScriptMgr::FromFacade(std::string_view name) const {
+    return OpenState().GetFunction("UIFacade.Get").Call<LuaTable>(name);
+}
+
+} // namespace Game
