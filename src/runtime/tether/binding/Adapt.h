@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "runtime/tether/stack/Stack.h"
+#include "runtime/tether/vm/Native.h"
 
 // Each member gets one small function that names it; reading, checking and pushing are shared by signature.
 namespace Tether {
@@ -12,6 +13,7 @@ struct Callable {
     void (*target)();
     bool hasReceiver;
     bool mayChangeReceiver;
+    int (*direct)(lua_State*) = nullptr;
 };
 
 template <class T>
@@ -92,9 +94,22 @@ Callable AdaptTarget(Result (Owner::*)(Parameters...) const) {
     return Erase(&CallMethod<T, Target, Result, Parameters...>, true, false);
 }
 
+/// A function of numbers and flags does so little that the shared code's indirect calls would outweigh it. It
+/// gets an entry of its own, which is as small as one written by hand.
+template <auto Target, class Result, class... Parameters>
+int DirectEntry(lua_State* L) {
+    if (const int count = lua_gettop(L); count != sizeof...(Parameters))
+        FailCount(count);
+    constexpr Form kForm;
+    return ArgumentsFor<Parameters...>(L, kForm).template Call<Result>(L, kForm, Target);
+}
+
 template <class T, auto Target, class Result, class... Parameters>
 Callable AdaptTarget(Result (*function)(Parameters...)) {
-    return Adapt<T>(function);
+    Callable callable = Adapt<T>(function);
+    if constexpr (sizeof...(Parameters) > 0 && (std::is_arithmetic_v<Parameters> && ...))
+        callable.direct = Native<DirectEntry<Target, Result, Parameters...>>;
+    return callable;
 }
 
 template <class T, auto Target, class Held, class Owner>

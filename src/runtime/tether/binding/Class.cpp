@@ -51,7 +51,7 @@ Member& ClassBuilder::Add(const char* name, Role role, const Callable& callable,
     // A static variable is assigned through its class table, which takes the receiver's place.
     const bool skipsTable = !callable.hasReceiver && (role == Role::Setter || role == Role::Event);
     const Form form{callable.signature, callable.target, callable.hasReceiver ? &m_type : nullptr,
-                    callable.mayChangeReceiver, skipsTable ? 2 : 1};
+                    callable.mayChangeReceiver, skipsTable ? 2 : 1, callable.direct};
     member->forms.push_back({form, defaults ? defaults->Values() : Value::List()});
     return *member;
 }

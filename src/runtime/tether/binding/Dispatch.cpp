@@ -21,10 +21,6 @@ const Member& RunningMember(lua_State* L) {
     return *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
 }
 
-[[noreturn, gnu::cold]] void FailCount(int count) {
-    throw LuaException(Format("no overload for method takes '{0}' arguments", count));
-}
-
 [[noreturn, gnu::cold]] void FailNoForm(const Member& member) {
     const auto* op =
         std::ranges::find(kOperatorNames, member.name, [](const auto& row) { return row.first; });
@@ -40,7 +36,7 @@ bool ChangesValue(const Form& form) {
 }
 
 /// A value that the member fails on halfway keeps what it was.
-int InvokeOnCopy(lua_State* L, const Form& form) {
+[[gnu::noinline]] int InvokeOnCopy(lua_State* L, const Form& form) {
     const Type& type = *form.receiver;
     const std::size_t size = type.traits.plainSize;
     std::array<std::byte, 128> before;
@@ -167,6 +163,8 @@ lua_CFunction RunnerOf(const Member& member) {
     case Role::Constructor:
         return single && member.owner->kind == Type::Kind::Value ? Native<RunTrimmed> : Native<RunAnyForm>;
     case Role::Function:
+        if (single && first.direct)
+            return first.direct;
         if (single && first.signature->variadic)
             return Native<RunVariadic>;
         if (single)
@@ -186,6 +184,10 @@ void PushRunner(lua_State* L, const Member& member, lua_CFunction runner) {
 }
 
 } // namespace
+
+void FailCount(int count) {
+    throw LuaException(Format("no overload for method takes '{0}' arguments", count));
+}
 
 void PushMember(lua_State* L, const Member& member) {
     PushRunner(L, member, RunnerOf(member));

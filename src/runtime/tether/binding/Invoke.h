@@ -127,6 +127,9 @@ struct Arguments<std::index_sequence<Positions...>, Parameters...> : ArgumentAt<
 template <class... Parameters>
 using ArgumentsFor = Arguments<std::index_sequence_for<Parameters...>, Parameters...>;
 
+/// Throws LuaException for a call with that wrong number of arguments.
+[[noreturn]] void FailCount(int count);
+
 /// The code that every callable with this result and these parameters shares.
 template <class Result, class... Parameters>
 struct Invoker {

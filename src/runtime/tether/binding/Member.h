@@ -32,6 +32,8 @@ struct Form {
     bool mayChangeReceiver = false;
     /// The stack position of the first argument.
     int first = 1;
+    /// A faster way to run the form when it is the only one; see DirectEntry.
+    int (*direct)(lua_State*) = nullptr;
 };
 
 /// A named entry of a class table, with its forms in the order in which they are tried.

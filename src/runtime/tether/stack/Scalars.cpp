@@ -23,15 +23,6 @@ std::int64_t BitsOf(const Instance& integer) {
     return bits;
 }
 
-[[gnu::noinline]] double ReadLongAsNumber(lua_State* L, int index) {
-    const Instance* integer = LongAt(L, index);
-    if (!integer)
-        FailType(L, index, "number");
-    const std::int64_t bits = BitsOf(*integer);
-    return integer->type == &TypeOf<Int64>() ? static_cast<double>(bits)
-                                             : static_cast<double>(static_cast<std::uint64_t>(bits));
-}
-
 std::int64_t NumberToBits(double number) {
     return number < 0 ? Truncate<std::int64_t>(number)
                       : static_cast<std::int64_t>(Truncate<std::uint64_t>(number));
@@ -94,13 +85,15 @@ bool IsNumber(lua_State* L, int index) {
     return lua_type(L, index) == LUA_TNUMBER;
 }
 
-double ReadNumber(lua_State* L, int index) {
-    const double number = lua_tonumber(L, index);
-    return number != 0 || lua_isnumber(L, index) ? number : ReadLongAsNumber(L, index);
-}
-
-void PushNumber(lua_State* L, double number) {
-    lua_pushnumber(L, number);
+double ReadDoubtfulNumber(lua_State* L, int index) {
+    if (lua_isnumber(L, index))
+        return lua_tonumber(L, index);
+    const Instance* integer = LongAt(L, index);
+    if (!integer)
+        FailType(L, index, "number");
+    const std::int64_t bits = BitsOf(*integer);
+    return integer->type == &TypeOf<Int64>() ? static_cast<double>(bits)
+                                             : static_cast<double>(static_cast<std::uint64_t>(bits));
 }
 
 bool IsLong(lua_State* L, int index) {

@@ -5,6 +5,8 @@
 #include "runtime/tether/LuaBaseRef.h"
 #include "runtime/tether/LuaByteBuffer.h"
 
+#include <lua.hpp>
+
 #include <filesystem>
 
 namespace Tether {
@@ -33,8 +35,18 @@ bool IsNil(lua_State* L, int index);
 void PushNil(lua_State* L);
 
 bool IsNumber(lua_State* L, int index);
-double ReadNumber(lua_State* L, int index);
-void PushNumber(lua_State* L, double number);
+
+/// For a value that Lua reads as 0: a zero, a 64-bit integer, or no number at all.
+double ReadDoubtfulNumber(lua_State* L, int index);
+
+inline double ReadNumber(lua_State* L, int index) {
+    const double number = lua_tonumber(L, index);
+    return number != 0 ? number : ReadDoubtfulNumber(L, index);
+}
+
+inline void PushNumber(lua_State* L, double number) {
+    lua_pushnumber(L, number);
+}
 
 /// A 64-bit integer is read from one of either sign, a number or a text of digits.
 bool IsLong(lua_State* L, int index);

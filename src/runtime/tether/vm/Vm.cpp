@@ -123,17 +123,4 @@ void Vm::EndLeases() {
         *m_leases.back().second = false;
 }
 
-void PushErrorText(lua_State* L, std::string_view message) {
-    lua_settop(L, 0);
-    // The script's own position says more than that of the accessor code between it and the member.
-    for (int level = 1; level <= 3; ++level) {
-        lua_settop(L, 0);
-        luaL_where(L, level);
-        if (!std::string_view(lua_tostring(L, 1)).starts_with("[classes]"))
-            break;
-    }
-    lua_pushlstring(L, message.data(), message.size());
-    lua_concat(L, 2);
-}
-
 } // namespace Tether

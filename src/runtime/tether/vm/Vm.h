@@ -1,12 +1,10 @@
 #pragma once
 
 #include "runtime/tether/LuaBaseRef.h"
-
-#include <lua.hpp>
+#include "runtime/tether/vm/Native.h"
 
 #include <atomic>
 #include <mutex>
-#include <string_view>
 #include <vector>
 
 namespace Tether {
@@ -84,19 +82,5 @@ struct LuaBaseRef::Slot {
     int reference;
     const void* identity;
 };
-
-/// Pushes the message as a script error with the position of the calling script in front.
-void PushErrorText(lua_State* L, std::string_view message);
-
-/// Makes a Lua C function of one that may throw: an exception becomes a script error with its message.
-template <lua_CFunction Body>
-int Native(lua_State* L) {
-    try {
-        return Body(L);
-    } catch (const std::exception& error) {
-        PushErrorText(L, error.what());
-    }
-    return lua_error(L);
-}
 
 } // namespace Tether
