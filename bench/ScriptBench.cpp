@@ -117,6 +117,7 @@ int main() {
     Module root;
     Class<Reel>(root, "Reel")
         .Function<&Reel::Mix>("Mix")
+        .Function("MixAdapted", [](float a, float b) { return Reel::Mix(a, b); })
         .Function<&Reel::Wind>("Wind")
         .Variable<&Reel::length>("length");
     const auto reel = Engine::SceneObject::Create("Rod")->AddComponent<Reel>();
@@ -126,6 +127,9 @@ int main() {
     BindByHand(lua, reel);
 
     CompareScripts(lua, 1.3, "script: static call / by hand", "Mix(i, 1)", "MixByHand(i, 1)");
+    lua.DoString("Reel.Mix = Reel.MixAdapted");
+    CompareScripts(lua, 1.3, "script: static call by the shared code / by hand", "Mix(i, 1)",
+                   "MixByHand(i, 1)");
     lua.DoString("getmetatable(handmade).__index = { Wind = WindByHand }");
     CompareScripts(lua, 1.5, "script: method call / by hand", "reel:Wind(1)", "handmade:Wind(1)");
     lua.DoString("getmetatable(handmade).__index = IndexByHand");

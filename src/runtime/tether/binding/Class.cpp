@@ -50,7 +50,7 @@ Member& ClassBuilder::Add(const char* name, Role role, const Callable& callable,
         member = &m_type.members.emplace_back(Member{name, role, &m_type});
     // A static variable is assigned through its class table, which takes the receiver's place.
     const bool skipsTable = !callable.hasReceiver && (role == Role::Setter || role == Role::Event);
-    const Form form{callable.signature, callable.target, callable.hasReceiver ? &m_type : nullptr,
+    const Form form{callable.signature,         callable.target,    callable.hasReceiver ? &m_type : nullptr,
                     callable.mayChangeReceiver, skipsTable ? 2 : 1, callable.direct};
     member->forms.push_back({form, defaults ? defaults->Values() : Value::List()});
     return *member;

@@ -118,9 +118,13 @@ std::shared_ptr<bool> Vm::Lease() {
     return m_leases.back().second;
 }
 
-void Vm::EndLeases() {
+void Vm::AfterCall() {
     for (; !m_leases.empty() && m_leases.back().first > m_depth; m_leases.pop_back())
         *m_leases.back().second = false;
+    if (m_closing && m_depth == 0) {
+        const auto self = std::move(m_closing);
+        Destroy();
+    }
 }
 
 } // namespace Tether

@@ -55,7 +55,8 @@ private:
     friend class ProtectedCall;
 
     void LoadHelpers();
-    void EndLeases();
+    /// Ends the leases of the call that has returned, and a closing that waited for it.
+    void AfterCall();
     void Destroy();
 
     lua_State* m_main = nullptr;
