@@ -1,0 +1,89 @@
+#include "engine/canvas/CanvasBatcher.h"
+
+#include "engine/canvas/Graphic.h"
+#include "engine/graphics/resources/BuiltIn.h"
+#include "engine/graphics/resources/Mesh.h"
+#include "engine/graphics/resources/Texture2D.h"
+#include "engine/graphics/shading/Material.h"
+
+namespace Engine::UI {
+namespace {
+
+Matrix4x4 Snapped(Matrix4x4 toCanvas, float pixelScale, Vector2 pixelCorner) {
+    for (const int axis : {0, 1}) {
+        float& origin = toCanvas(axis, 3);
+        origin = pixelCorner[axis] + std::round((origin - pixelCorner[axis]) * pixelScale) / pixelScale;
+    }
+    return toCanvas;
+}
+
+void Append(MeshData& data, const UIMesh& mesh, const Matrix4x4& toCanvas, Color tint, bool customShader) {
+    for (const std::uint32_t index : mesh.indices)
+        data.subMeshes.front().push_back(static_cast<std::uint32_t>(data.vertices.size()) + index);
+    for (const UIVertex& vertex : mesh.vertices) {
+        data.vertices.push_back(toCanvas.MultiplyPoint(vertex.position));
+        data.colors.push_back(vertex.color * tint);
+        data.uv.push_back(vertex.uv0);
+        if (customShader) {
+            data.uv2.push_back(vertex.uv1);
+            data.tangents.emplace_back(vertex.uv2.x, vertex.uv2.y, vertex.uv3.x, vertex.uv3.y);
+        }
+    }
+}
+
+} // namespace
+
+void CanvasBatcher::Update(std::span<const PlacedGraphic> graphics, float pixelScale, Vector2 pixelCorner) {
+    std::size_t count = 0;
+    for (const auto& [graphic, toCanvas, groups] : graphics) {
+        if (groups.alpha <= 0 || graphic->CurrentMesh(pixelScale).indices.empty())
+            continue;
+        const Handle<Texture> texture = graphic->MainTexture();
+        const Batch* last = count > 0 ? &m_batches[count - 1] : nullptr;
+        if (!last || last->texture != texture || last->material != graphic->material) {
+            Batch& batch = count < m_batches.size() ? m_batches[count] : m_batches.emplace_back();
+            ++count;
+            if (std::exchange(batch.material, graphic->material) != graphic->material)
+                batch.merged.clear();
+            batch.texture = texture;
+            batch.pieces.clear();
+        }
+        m_batches[count - 1].pieces.push_back(
+            {graphic, graphic->InstanceId(), graphic->MeshVersion(),
+             graphic->SnapsToPixels() ? Snapped(toCanvas, pixelScale, pixelCorner) : toCanvas,
+             graphic->tint.WithAlpha(graphic->tint.a * groups.alpha)});
+    }
+    m_batches.resize(count);
+    for (Batch& batch : m_batches) {
+        if (batch.pieces != batch.merged)
+            Merge(batch, pixelScale);
+    }
+}
+
+void CanvasBatcher::Merge(Batch& batch, float pixelScale) {
+    if (!batch.mesh)
+        batch.mesh = Asset::Create<Mesh>();
+    MeshData data = batch.mesh->Take();
+    data.Clear();
+    data.subMeshes.resize(1);
+    for (const Piece& piece : batch.pieces)
+        Append(data, piece.graphic->CurrentMesh(pixelScale), piece.toCanvas, piece.tint,
+               batch.material != nullptr);
+    batch.mesh->Set(std::move(data));
+    batch.merged = batch.pieces;
+}
+
+std::vector<DrawCall> CanvasBatcher::Draws(const Matrix4x4& canvasToWorld) const {
+    const Handle<Material> standard = BuiltIn::GetMaterial("Engine/Sprite");
+    std::vector<DrawCall> draws(m_batches.size());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Batch& batch = m_batches[i];
+        draws[i].mesh = batch.mesh.Get();
+        draws[i].material = (batch.material ? batch.material : standard).Get();
+        draws[i].mainTexture = batch.texture.Get();
+        draws[i].objectToWorld = canvasToWorld;
+    }
+    return draws;
+}
+
+} // namespace Engine::UI

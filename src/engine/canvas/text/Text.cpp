@@ -1,0 +1,139 @@
+#include "engine/canvas/text/Text.h"
+
+#include "base/Numeric.h"
+#include "engine/canvas/text/GlyphAtlas.h"
+#include "engine/graphics/resources/Texture2D.h"
+#include "engine/scene/types/RegisterType.h"
+
+namespace Engine::UI {
+namespace {
+
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+// Larger glyphs are magnified, or a few of them would fill the atlas.
+constexpr int kLargestPixelsPerEm = 160;
+
+const RegisterType<Text, Graphic> registered("Text");
+
+} // namespace
+
+void Text::Describe(TypeBuilder<Text>& type) {
+    type.Property<&Text::GetFont, &Text::SetFont>("font")
+        .Property<&Text::FontSize, &Text::SetFontSize>("fontSize")
+        .Property<&Text::LineSpacing, &Text::SetLineSpacing>("lineSpacing")
+        .Property<&Text::GetAlignment, &Text::SetAlignment>("alignment")
+        .Property<&Text::Wraps, &Text::SetWraps>("wrap")
+        .Property<&Text::Truncates, &Text::SetTruncates>("truncate")
+        .Property<&Text::BestFit, &Text::SetBestFit>("bestFit")
+        .Property<&Text::BestFitMin, &Text::SetBestFitMin>("bestFitMin")
+        .Property<&Text::BestFitMax, &Text::SetBestFitMax>("bestFitMax")
+        .Property<&Text::GetText, &Text::StoreText>("text");
+}
+
+void Text::StoreText(std::string text) {
+    if (text == m_text)
+        return;
+    m_text = std::move(text);
+    m_shaped.reset();
+    SetAllDirty();
+}
+
+void Text::SetFont(Handle<Font> font) {
+    m_font = std::move(font);
+    m_shaped.reset();
+    SetAllDirty();
+}
+
+float Text::PreferredWidth() {
+    return TextLayout(Shaped(), static_cast<float>(m_fontSize), m_lineSpacing, kUnlimited).Width();
+}
+
+float Text::PreferredHeight() {
+    return LayoutAt(m_fontSize).Height();
+}
+
+float Text::WidthOf(std::string_view text) const {
+    return TextLayout(ShapedText(text, Faces()), static_cast<float>(m_fontSize), 1, kUnlimited).Width();
+}
+
+LayoutSize Text::Measure(int axis) {
+    return {.preferred = axis == 0 ? PreferredWidth() : PreferredHeight()};
+}
+
+TextLayout Text::ShownLayout() {
+    TextLayout layout = LayoutAt(ShownSize());
+    if (m_truncate)
+        layout.Truncate(GetRectTransform().GetRect().height);
+    return layout;
+}
+
+FontFaces Text::Faces() const {
+    const Handle<Font> font = m_font ? m_font : Font::Default();
+    return font ? font->Faces() : FontFaces();
+}
+
+const ShapedText& Text::Shaped() {
+    if (m_shaped && m_shapedRevision == Font::Revision())
+        return *m_shaped;
+    if (m_shaped)
+        SetLayoutDirty();
+    m_shaped.emplace(m_text, Faces());
+    m_shapedRevision = Font::Revision();
+    return *m_shaped;
+}
+
+TextLayout Text::LayoutAt(int fontSize) {
+    const float width = m_wrap ? GetRectTransform().GetRect().width : kUnlimited;
+    return {Shaped(), static_cast<float>(fontSize), m_lineSpacing, width};
+}
+
+int Text::ShownSize() {
+    if (!m_bestFit)
+        return m_fontSize;
+    const Rect rect = GetRectTransform().GetRect();
+    int fitting = m_bestFitMin;
+    for (int highest = m_bestFitMax; fitting < highest;) {
+        const int size = (fitting + highest + 1) / 2;
+        if (const TextLayout layout = LayoutAt(size);
+            layout.Width() <= rect.width && layout.Height() <= rect.height)
+            fitting = size;
+        else
+            highest = size - 1;
+    }
+    return fitting;
+}
+
+void Text::OnPopulateMesh(UIMesh& mesh) {
+    const TextLayout layout = ShownLayout();
+    m_builtRevision = Font::Revision();
+    bool complete = AddGlyphs(mesh, layout, GlyphAtlas::Current());
+    for (int side = GlyphAtlas::kUsualSide; !complete && side <= GlyphAtlas::kLargestSide; side *= 2) {
+        mesh.Clear();
+        complete = AddGlyphs(mesh, layout, GlyphAtlas::Replace(side));
+    }
+}
+
+bool Text::AddGlyphs(UIMesh& mesh, const TextLayout& layout, GlyphAtlas& atlas) {
+    const float scale = PixelScale();
+    const int wanted = std::max(RoundToInt(layout.FontSize() * scale), 1);
+    const int pixelsPerEm = std::min(wanted, kLargestPixelsPerEm);
+    const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / scale;
+
+    m_glyphs = atlas.GetTexture();
+    for (const auto& [cluster, pen] : layout.Place(GetRectTransform().GetRect(), m_alignment)) {
+        for (const ShapedText::Glyph& glyph : cluster->glyphs) {
+            const GlyphAtlas::Entry* entry = atlas.Find(*cluster->face, glyph.id, pixelsPerEm);
+            if (!entry)
+                return false;
+            if (entry->area.width == 0)
+                continue;
+            const Vector2 exact = (pen + glyph.offset * layout.FontSize()) * scale;
+            const Vector2 origin = Vector2(std::round(exact.x), std::round(exact.y)) / scale;
+            mesh.AddQuad(Rect::FromCorners(origin + entry->area.Min() * unitsPerPixel,
+                                           origin + entry->area.Max() * unitsPerPixel),
+                         entry->uv, GetColor());
+        }
+    }
+    return true;
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,89 @@
+#include "engine/canvas/text/Text.h"
+
+#include "base/io/Files.h"
+#include "engine/assets/Resources.h"
+#include "support/engine/CanvasTest.h"
+
+namespace Engine::UI {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public Testing::CanvasTest {
+protected:
+    static ShapedText Shape(std::string_view text) { return {text, Font::Default()->Faces()}; }
+
+    /// The index of the first character of each line, at a size of 10.
+    static std::vector<std::size_t> LineStarts(std::string_view text, float width) {
+        const ShapedText shaped = Shape(text);
+        std::map<float, std::size_t> byDepth;
+        for (const auto& [cluster, pen] : TextLayout(shaped, 10, 1, width).Place({}, Alignment::UpperLeft)) {
+            std::size_t& first = byDepth.try_emplace(-pen.y, cluster->character).first->second;
+            first = std::min(first, cluster->character);
+        }
+        const auto starts = byDepth | std::views::values;
+        return {starts.begin(), starts.end()};
+    }
+};
+
+TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
+    EXPECT_THAT(LineStarts("cast the line", 45), ElementsAre(0, 9));
+    EXPECT_THAT(LineStarts("mmmmm", 20), ElementsAre(0, 2, 4));
+    EXPECT_THAT(LineStarts("今天钓鱼。真好", 40), ElementsAre(0, 3))
+        << "the full stop takes a character along";
+    EXPECT_THAT(LineStarts("ที่นี่", 0), ElementsAre(0, 3)) << "marks stay with their letters";
+}
+
+TEST_F(TextTest, ArabicJoinsAndRunsFromTheRightAroundANumber) {
+    const ShapedText shaped = Shape("سمك 12");
+    std::vector<std::size_t> leftToRight;
+    for (const auto& placed : TextLayout(shaped, 10, 1, 1000).Place({}, Alignment::UpperLeft))
+        leftToRight.push_back(placed.cluster->character);
+    EXPECT_THAT(leftToRight, ElementsAre(4, 5, 3, 2, 1, 0));
+    EXPECT_NE(shaped.Paragraphs()[0][1].glyphs[0].id, Shape("م").Paragraphs()[0][0].glyphs[0].id);
+}
+
+TEST_F(TextTest, AShownTextTakesUpNewFallbacks) {
+    m_package.Write("Latin.ttf", ReadFile("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"));
+    m_package.Write("Main.font", R"({"face": "./Latin.ttf"})");
+    const auto font = Resources::Load<Font>("Main");
+    const auto text = Add<Text>({0, 0, 200, 50});
+    text->SetFont(font);
+    text->SetText("鱼");
+    const Vector2 missingGlyph = text->CurrentMesh().vertices.at(0).uv0;
+
+    font->SetFallbacks({font, Font::Default()});
+    EXPECT_NE(text->CurrentMesh().vertices.at(0).uv0, missingGlyph);
+    EXPECT_EQ(text->PreferredWidth(), 24);
+}
+
+TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
+    const auto text = Add<Text>({0, 0, 93, 100});
+    text->SetText("今天钓鱼");
+    text->SetWraps(false);
+    text->SetBestFit(true);
+    EXPECT_EQ(text->ShownLayout().FontSize(), 23);
+}
+
+TEST_F(TextTest, AFullAtlasLosesNoGlyphAndSparesOlderTexts) {
+    const auto older = Add<Text>({0, 0, 100, 100});
+    older->SetText("a");
+    older->CurrentMesh();
+    const auto large = Add<Text>({0, 0, 100, 100});
+    large->SetFontSize(150);
+    large->SetText("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ一二三四五六七八九十百千万东南西北春"
+                   "夏秋冬江河湖海鱼虾蟹船网");
+    EXPECT_EQ(large->CurrentMesh().vertices.size(), 82u * 4);
+    Step();
+    EXPECT_TRUE(older->MainTexture());
+    EXPECT_NE(older->MainTexture(), large->MainTexture());
+}
+
+TEST_F(TextTest, ABrokenFontIsLoggedByName) {
+    m_package.Write("Broken.ttf", "no font at all");
+    EXPECT_FALSE(Resources::Load<Font>("Broken"));
+    EXPECT_TRUE(m_log.Contains("Broken.ttf"));
+}
+
+} // namespace
+} // namespace Engine::UI
