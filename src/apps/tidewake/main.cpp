@@ -1,6 +1,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
+#include "game/platform/SDKInterface.h"
 
 #include <CLI/CLI.hpp>
 
@@ -37,6 +38,7 @@ int Play(const Arguments& arguments) {
         {.packageFolder = arguments.package, .dataFolder = arguments.data, .headless = arguments.headless});
     if (!SceneLoader::Exists(arguments.scene))
         throw IoError("the package has no scene " + arguments.scene);
+    Game::SDKInterface::OnBeforeSceneLoadRuntimeMethod();
     if (!SceneLoader::Load(arguments.scene, LoadSceneMode::Single))
         throw FormatError("the scene " + arguments.scene + " is damaged");
 
