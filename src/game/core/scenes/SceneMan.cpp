@@ -1,0 +1,195 @@
+#include "game/core/scenes/SceneMan.h"
+
+#include "base/Log.h"
+#include "base/OrderedMap.h"
+#include "base/text/Format.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/routines/Operation.h"
+#include "game/core/scenes/SceneEx.h"
+#include "game/filesystem/CFileSystem.h"
+
+#include <filesystem>
+
+namespace Game {
+namespace {
+
+using Node = std::shared_ptr<SceneNode>;
+using Nodes = OrderedMap<std::string, Node>;
+
+/// A name is in at most one of them.
+struct Dicts {
+    Nodes loading;
+    Nodes loaded;
+    Nodes unloading;
+};
+
+Dicts& Known() {
+    return NeverDestroyed<Dicts>();
+}
+
+Node Find(const Nodes& nodes, const std::string& sceneName) {
+    const Node* node = nodes.Find(sceneName);
+    return node ? *node : nullptr;
+}
+
+/// The name may belong to a newer node by now.
+bool Remove(Nodes& nodes, const Node& node) {
+    return Find(nodes, node->sceneName) == node && nodes.Remove(node->sceneName);
+}
+
+bool TryGetProgress(const Node& node, float& progress) {
+    const bool isRunning = node && node->sceneAsyncOperation;
+    progress = isRunning ? node->sceneAsyncOperation->Progress() : 0;
+    return isRunning;
+}
+
+} // namespace
+
+bool SceneMan::LoadSceneBackground(const std::string& sceneName, bool loadFromBundle) {
+    return Load(sceneName, &SceneNode::Load, loadFromBundle);
+}
+
+bool SceneMan::LoadSceneSync(const std::string& sceneName, bool loadFromBundle) {
+    return Load(sceneName, &SceneNode::LoadSync, loadFromBundle);
+}
+
+bool SceneMan::Load(const std::string& sceneName, bool (SceneNode::*load)(bool), bool loadFromBundle) {
+    if (const Node node = Find(Known().loaded, sceneName)) {
+        OnSceneNodeLoaded(node);
+        return true;
+    }
+    if (IsSceneLoading(sceneName)) {
+        Log::Info(Format("Scene:{0} already loading, muti-calling", sceneName));
+        return false;
+    }
+    if (IsSceneUnLoading(sceneName)) {
+        Log::Error(Format("Scene:{0} unloading", sceneName));
+        return false;
+    }
+    const auto node = std::make_shared<SceneNode>(sceneName);
+    node->m_onSettled = {shared_from_this(), &SceneMan::OnSceneNodeSettled};
+    Known().loading.Add(sceneName, node);
+    return (*node.*load)(loadFromBundle);
+}
+
+void SceneMan::OnSceneNodeSettled(const Node& node) {
+    if (node->State() == SceneNode::SCENE_ASSET_LOAD_STATES::LOADED_ASSET) {
+        if (Remove(Known().loading, node) && Known().loaded.Add(node->sceneName, node))
+            OnSceneNodeLoaded(node);
+    } else if (Remove(Known().unloading, node)) {
+        RaiseGuarded(onSceneNodeUnloaded, node);
+    } else if (Remove(Known().loading, node) || Remove(Known().loaded, node)) {
+        // It failed to load, or a script unloaded the node itself.
+        ForgetCurrent(node->sceneName);
+    }
+}
+
+void SceneMan::OnSceneNodeLoaded(const Node& node) {
+    if (m_curActiveSceneName.empty())
+        m_curActiveSceneName = node->sceneName;
+    node->SetActive(node->sceneName == m_curActiveSceneName);
+    RaiseGuarded(onSceneNodeLoaded, node);
+}
+
+void SceneMan::UnloadSceneBackground(const std::string& sceneName) {
+    if (const Node node = TakeForUnloading(sceneName))
+        node->Unload();
+}
+
+void SceneMan::UnloadSceneBackgroundSync(const std::string& sceneName) {
+    if (const Node node = TakeForUnloading(sceneName))
+        node->UnloadSync();
+}
+
+Node SceneMan::TakeForUnloading(const std::string& sceneName) {
+    ForgetCurrent(sceneName);
+    for (Nodes* nodes : {&Known().loading, &Known().loaded}) {
+        if (const Node node = Find(*nodes, sceneName)) {
+            Known().unloading.Add(sceneName, node);
+            Remove(*nodes, node);
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+void SceneMan::ForgetCurrent(const std::string& sceneName) {
+    if (m_curActiveSceneName == sceneName)
+        m_curActiveSceneName.clear();
+}
+
+bool SceneMan::SetCurActiveScene(const std::string& sceneName) {
+    if (!IsSceneLoaded(sceneName) && !IsSceneLoading(sceneName)) {
+        Log::Error(Format("Can't find scene {0}, please Load Scene First", sceneName));
+        return false;
+    }
+    if (m_curActiveSceneName == sceneName) {
+        FlushCurSceneFog();
+        return true;
+    }
+    m_curActiveSceneName = sceneName;
+    // A copy here and below, since the objects' callbacks may load and unload.
+    for (const auto& [name, node] : Nodes(Known().loaded))
+        node->SetActive(name == m_curActiveSceneName);
+    return true;
+}
+
+void SceneMan::FlushCurSceneFog() {
+    SceneEx::FlushSceneFog(m_curActiveSceneName);
+}
+
+void SceneMan::ClearAllScenes(const std::vector<std::string>& exceptions) {
+    for (Nodes* nodes : {&Known().loading, &Known().loaded}) {
+        for (const auto& [name, node] : Nodes(*nodes)) {
+            if (!std::ranges::count(exceptions, name) && Remove(*nodes, node))
+                node->Unload();
+        }
+    }
+}
+
+bool SceneMan::Release() {
+    ClearAllScenes();
+    onSceneNodeLoaded.Clear();
+    onSceneNodeUnloaded.Clear();
+    return true;
+}
+
+bool SceneMan::IsSceneLoading(const std::string& sceneName) {
+    return Known().loading.Contains(sceneName);
+}
+
+bool SceneMan::IsSceneLoaded(const std::string& sceneName) {
+    return Known().loaded.Contains(sceneName);
+}
+
+bool SceneMan::IsSceneUnLoading(const std::string& sceneName) {
+    return Known().unloading.Contains(sceneName);
+}
+
+bool SceneMan::TryGetSceneLoadingProgress(const std::string& sceneName, float& progress) {
+    return TryGetProgress(Find(Known().loading, sceneName), progress);
+}
+
+bool SceneMan::TryGetSceneUnLoadingProgress(const std::string& sceneName, float& progress) {
+    return TryGetProgress(Find(Known().unloading, sceneName), progress);
+}
+
+std::string SceneMan::GetSceneBundleName(const std::string& sceneName) {
+    const std::string stem = std::filesystem::path(sceneName).stem();
+    const auto info = CFileSystem::TryGetAssetFileInfo(Format(SceneAssetPathFormat, stem));
+    return info && info->belongBundle ? info->belongBundle->path : "";
+}
+
+std::string SceneMan::GetCurActiveSceneName() const {
+    return Scenes::Active()->Name();
+}
+
+Handle<Scene> SceneMan::GetCurActiveScene() const {
+    return Scenes::Active();
+}
+
+std::vector<Handle<Scene>> SceneMan::GetAllScenes() const {
+    return Scenes::All();
+}
+
+} // namespace Game

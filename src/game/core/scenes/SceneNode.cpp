@@ -1,0 +1,144 @@
+#include "game/core/scenes/SceneNode.h"
+
+#include "base/Log.h"
+#include "engine/assets/SceneLoader.h"
+#include "game/core/events/GameEventManager.h"
+#include "game/core/scenes/SceneEx.h"
+#include "game/core/scenes/SceneMan.h"
+#include "game/filesystem/assets/AssetManager.h"
+
+namespace Game {
+
+using enum SceneNode::SCENE_ASSET_LOAD_STATES;
+
+SceneNode::SceneNode(std::string name)
+    : sceneName(std::move(name)), sceneBundlePath(SceneMan::GetSceneBundleName(sceneName)) {}
+
+bool SceneNode::Load(bool loadFromBundle) {
+    const auto self = shared_from_this();
+    if (!BeginLoad())
+        return false;
+    if (loadFromBundle && !sceneBundlePath.empty())
+        m_bundleRequest = AssetManager::Instance()->LoadBundleAsync(sceneBundlePath, nullptr);
+    if (m_bundleRequest && !m_bundleRequest->isDone()) {
+        m_bundleRequest->onFinished += [self](IAssetRequest&) {
+            if (self->m_state == LOADING_BUNDLE)
+                self->LoadSceneAsset();
+        };
+    } else {
+        LoadSceneAsset();
+    }
+    return m_state != UNLOADED_ASSET;
+}
+
+bool SceneNode::LoadSync(bool loadFromBundle) {
+    const auto self = shared_from_this();
+    if (!BeginLoad())
+        return false;
+    // From here on an unload waits for the scene, even one that a callback of the bundle asks for.
+    m_state = LOADING_ASSET;
+    if (loadFromBundle && !sceneBundlePath.empty())
+        m_bundleRequest = AssetManager::Instance()->LoadBundle(sceneBundlePath);
+    const Handle<Scene> loaded = SceneLoader::Load(sceneName, LoadSceneMode::Additive);
+    const bool succeeded = static_cast<bool>(loaded);
+    OnSceneLoaded(loaded);
+    return succeeded;
+}
+
+bool SceneNode::BeginLoad() {
+    if (m_state != NONE) {
+        Log::Error("The node of the scene " + sceneName + " has been used already");
+        return false;
+    }
+    m_state = LOADING_BUNDLE;
+    return true;
+}
+
+void SceneNode::LoadSceneAsset() {
+    m_state = LOADING_ASSET;
+    if (!SceneLoader::Exists(sceneName)) {
+        Log::Error("Cannot find the scene " + sceneName);
+        return OnSceneLoaded(nullptr);
+    }
+    sceneAsyncOperation = SceneLoader::LoadAsync(sceneName, LoadSceneMode::Additive);
+    sceneAsyncOperation->completed += [self = shared_from_this()](Operation& operation) {
+        self->OnSceneLoaded(operation.Result().As<Scene>());
+    };
+}
+
+void SceneNode::OnSceneLoaded(Handle<Scene> loaded) {
+    sceneAsyncOperation.reset();
+    scene = std::move(loaded);
+    if (m_unloadStarted)
+        return scene ? UnloadSceneAsset() : FinishUnload();
+    if (!scene) {
+        m_state = UNLOADED_ASSET;
+        ReleaseBundle();
+        return Report(nullptr);
+    }
+    m_state = LOADED_ASSET;
+    Report(onSceneNodeLoaded);
+    GameEventManager::Instance()->SendEvent("C_SCENE_LOADED", {sceneName});
+}
+
+void SceneNode::Unload() {
+    if (BeginUnload())
+        UnloadSceneAsset();
+}
+
+void SceneNode::UnloadSync() {
+    const auto self = shared_from_this();
+    if (!BeginUnload())
+        return;
+    m_state = UNLOADING_ASSET;
+    Scenes::Unload(scene);
+    FinishUnload();
+}
+
+/// True when there is a scene to unload now.
+bool SceneNode::BeginUnload() {
+    if (m_state == NONE || m_state == UNLOADED_ASSET || std::exchange(m_unloadStarted, true))
+        return false;
+    onSceneNodeLoaded = nullptr;
+    SceneEx::ClearStateCache(scene);
+    if (m_state != LOADING_BUNDLE)
+        return m_state == LOADED_ASSET;
+    FinishUnload();
+    return false;
+}
+
+void SceneNode::UnloadSceneAsset() {
+    m_state = UNLOADING_ASSET;
+    sceneAsyncOperation = SceneLoader::UnloadAsync(scene);
+    sceneAsyncOperation->completed += [self = shared_from_this()](Operation&) { self->FinishUnload(); };
+}
+
+void SceneNode::FinishUnload() {
+    const auto self = shared_from_this();
+    m_state = UNLOADED_ASSET;
+    sceneAsyncOperation.reset();
+    ReleaseBundle();
+    Report(onSceneNodeUnloaded);
+    GameEventManager::Instance()->SendEvent("C_SCENE_UNLOADED", {sceneName});
+}
+
+void SceneNode::ReleaseBundle() {
+    if (const auto request = std::exchange(m_bundleRequest, nullptr))
+        AssetManager::Instance()->m_factory.FreeBundleRequest(*request);
+}
+
+void SceneNode::Report(Callback callback) {
+    const auto self = shared_from_this();
+    for (const Callback& each : {callback, m_onSettled}) {
+        if (each)
+            Guarded([&] { each(self); });
+    }
+}
+
+bool SceneNode::SetActive(bool on) {
+    const bool accepted = !on || Scenes::SetActive(scene);
+    SceneEx::SetActive(scene, on);
+    return accepted;
+}
+
+} // namespace Game
