@@ -37,7 +37,8 @@ void BindManager(Module& module) {
 }
 
 void Bind(Module& global) {
-    SingletonClass<SceneMan>(global.Nested("Framework.Utils.NonPlinth"), "Singleton_Framework_SceneMgr_SceneMan");
+    SingletonClass<SceneMan>(global.Nested("Framework.Utils.NonPlinth"),
+                             "Singleton_Framework_SceneMgr_SceneMan");
     Module& module = global.Nested("Framework.SceneMgr");
     BindManager(module);
 

@@ -49,7 +49,8 @@ void OnActiveSceneChanged(const Handle<Scene>&, const Handle<Scene>& scene) {
     if (!scene || scene != Scenes::Active())
         return;
     RenderSettings& settings = RenderSettings::Current();
-    settings.lightProbes = Cached().lightProbes.try_emplace(scene->Name(), settings.lightProbes).first->second;
+    settings.lightProbes =
+        Cached().lightProbes.try_emplace(scene->Name(), settings.lightProbes).first->second;
     if (Cached().fog.contains(scene->Name()))
         FlushSceneFog(scene->Name());
     else

@@ -3,8 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Prelude.h"
 
-/// Remembers what a scene was like, so that it can be switched off and on again: which of its top-level objects
-/// were on when it was loaded, and the fog and light probes with which it first became active. Main thread only.
+/// Remembers what a scene was like, so that it can be switched off and on again: which of its top-level
+/// objects were on when it was loaded, and the fog and light probes with which it first became active. Main
+/// thread only.
 namespace Game::SceneEx {
 
 /// Starts and stops listening to the engine's scene events. Release also forgets everything.

@@ -9,15 +9,16 @@
 namespace Game {
 
 /// Loads the game's scenes beside each other and keeps one of them current: its top-level objects are on, and
-/// those of the others off. Which scenes are loading, loaded and unloading is known process-wide, and their names
-/// are compared exactly. Main thread only.
+/// those of the others off. Which scenes are loading, loaded and unloading is known process-wide, and their
+/// names are compared exactly. Main thread only.
 class SceneMan final : public Singleton<SceneMan>, public std::enable_shared_from_this<SceneMan> {
 public:
     /// A scene's path in the asset index.
     static constexpr char SceneAssetPathFormat[] = "Assets/ArtImport/Art_scene/{0}.plinth";
 
-    /// A loaded scene is only reported again. False, with a line in the log, for one that is loading or unloading,
-    /// or is known at once not to load. The first scene to load while none is current becomes current.
+    /// A loaded scene is only reported again. False, with a line in the log, for one that is loading or
+    /// unloading, or is known at once not to load. The first scene to load while none is current becomes
+    /// current.
     bool LoadSceneBackground(const std::string& sceneName, bool loadFromBundle = true);
     bool LoadSceneSync(const std::string& sceneName, bool loadFromBundle = true);
 
@@ -29,8 +30,8 @@ public:
     bool SetCurActiveScene(const std::string& sceneName);
     void FlushCurSceneFog();
 
-    /// The same by a scene template's id; an unknown one is logged. They need the game tables, and so are defined
-    /// beside GP_Consts.
+    /// The same by a scene template's id; an unknown one is logged. They need the game tables, and so are
+    /// defined beside GP_Consts.
     bool LoadSceneBackgroundByID(int id, bool loadFromBundle = true);
     void UnloadSceneBackgroundByID(int id);
     void UnloadSceneBackgroundByIDSync(int id);

@@ -30,12 +30,13 @@ public:
 
     explicit SceneNode(std::string name);
 
-    /// A scene that is in no bundle, or whose bundle fails, is looked for in the package. One that cannot be loaded
-    /// is logged and leaves the node unloaded; these return false if that is known before they return.
+    /// A scene that is in no bundle, or whose bundle fails, is looked for in the package. One that cannot be
+    /// loaded is logged and leaves the node unloaded; these return false if that is known before they return.
     bool Load(bool loadFromBundle = true);
     bool LoadSync(bool loadFromBundle = true);
 
-    /// A scene that is still being read is unloaded the moment it has loaded, and is never reported as loaded.
+    /// A scene that is still being read is unloaded the moment it has loaded, and is never reported as
+    /// loaded.
     void Unload();
     void UnloadSync();
     void Clear() { Unload(); }

@@ -1,4 +1,5 @@
 #include "game/filesystem/assets/BundleAssetRequest.h"
+#include "engine/graphics/resources/Texture.h"
 
 #include "base/text/Format.h"
 #include "engine/assets/Bundle.h"
@@ -9,7 +10,7 @@ namespace Game {
 namespace {
 
 bool GoesOnlyWithItsBundle(const Handle<Asset>& asset) {
-    return static_cast<bool>(asset.As<Template>());
+    return asset.As<Template>() || asset.As<Texture>();
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "game/filesystem/FileHelper.h"
+
+#include "base/io/Files.h"
+#include "game/filesystem/CFileSystem.h"
+#include "game/filesystem/RemoteBackups.h"
+#include "support/HttpPeer.h"
+#include "support/engine/EngineTest.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using FileHelperTest = EngineTest;
+
+TEST_F(FileHelperTest, CutsLinesAccordingToTheSource) {
+    const std::string text = "\xEF\xBB\xBFone\r\ntwo\r\n";
+    const std::string file = m_package.Write("Config/lines.txt", text);
+    EXPECT_THAT(FileHelper::ReadAllLines(file).lines, ElementsAre("one", "two"));
+    for (const std::string& path : {"file://" + file, std::string("RES::Config/lines")})
+        EXPECT_THAT(FileHelper::ReadAllLines(path).lines, ElementsAre("one\r", "two\r", "")) << path;
+    EXPECT_EQ(FileHelper::ReadAllText("RES::absent").error, "Resource not found: RES::absent");
+    EXPECT_EQ(FileHelper::ReadAllText(m_data.Write("wide.txt", {"\xFF\xFE\xE9\0", 4})).text, "é");
+}
+
+TEST_F(FileHelperTest, TriesEachAddressThreeTimes) {
+    HttpPeer primary;
+    HttpPeer backup;
+    backup.Serve("/a", "text");
+    backup.Next("/a", {HttpPeer::Status(503), HttpPeer::Status(503)});
+    RemoteBackups::Set({primary.Url(), backup.Url()});
+
+    EXPECT_NE(FileHelper::ReadAllText(primary.Url("/a"), false).error, "");
+    EXPECT_EQ(backup.Requests().size(), 0u);
+    EXPECT_EQ(FileHelper::ReadAllText(primary.Url("/a")).text, "text");
+    EXPECT_EQ(primary.Requests().size(), 6u);
+}
+
+TEST_F(FileHelperTest, CopiesBytesAndDropsTheStaleDigest) {
+    const std::string bytes = "\xFF\xFE" + Noise(99);
+    const std::string source = m_package.Write("blob.bin", bytes);
+    const std::string target = m_data / "new/folder/blob.bin";
+    for (const std::string& path : {source, "file://" + source, std::string("RES::blob")}) {
+        EXPECT_EQ(FileHelper::Copy(path, target), "");
+        EXPECT_EQ(FileHelper::CalcFileMd5(target, true), FileHelper::CalcFileMd5(source)) << path;
+        FileHelper::RawWriteFileMd5Cache(target, "stale");
+        EXPECT_EQ(FileHelper::CalcFileMd5(target, true), "stale");
+    }
+    EXPECT_EQ(FileHelper::Copy(source, "http://a/b"), "FileHelper->Copy dstPath is url : http://a/b");
+    EXPECT_NE(FileHelper::Copy("RES::absent", target), "");
+    EXPECT_EQ(ReadFile(target), bytes);
+
+    std::filesystem::remove(target);
+    EXPECT_EQ(FileHelper::CalcFileMd5(target, true), "");
+    EXPECT_FALSE(FileHelper::FileExists(target + ".mdc"));
+}
+
+TEST_F(FileHelperTest, AFileNamesTheFileSystem) {
+    current_path(m_data.Path());
+    m_data.Write(CFileSystem::DI_FILE, "Framework.FileSys.Unknown");
+    EXPECT_THROW(CFileSystem::GetInstance(), FormatError);
+    m_data.Write(CFileSystem::DI_FILE, "Framework.FileSys.EmptyFileSystem");
+    EXPECT_TRUE(CFileSystem::AssetExists(CFileSystem::DI_FILE));
+    EXPECT_EQ(CFileSystem::TryGetAssetFileInfo("any")->realPath, "any");
+}
+
+} // namespace
+} // namespace Game
