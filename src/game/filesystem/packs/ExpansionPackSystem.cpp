@@ -10,6 +10,7 @@
 #include "game/core/log/CLogger.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/screen/PlatformUpdateConfig.h"
+#include "game/platform/SDKInterface.h"
 
 namespace Game {
 
@@ -26,6 +27,10 @@ void ExpansionPackSystem::Init() {
         REMOTE_IP = config->Resource_Update_RemoteIP;
         REMOTE_ROOT = config->Resource_Update_RemoteRoot;
     }
+    SDKInterface::GetCdnUrl([weak = weak_from_this()](int code, const std::string& url) {
+        if (const auto self = weak.lock())
+            ApplyCdnAnswer(code, url, self->REMOTE_IP, self->REMOTE_ROOT);
+    });
 }
 
 std::string ExpansionPackSystem::REMOTE_FILES_MD5_EXT() const {

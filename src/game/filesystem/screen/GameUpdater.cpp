@@ -21,6 +21,10 @@
 #include "game/filesystem/RemoteBackups.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/screen/PlatformUpdateConfig.h"
+#include "game/platform/SDKInterface.h"
+#include "game/platform/device/NativeUtil.h"
+#include "game/platform/services/AIHelpUtil.h"
+#include "game/platform/services/InternalGA.h"
 
 namespace Game {
 namespace {
@@ -95,8 +99,10 @@ void GameUpdater::OnCreate() {
 void GameUpdater::OnStart() {
     logo->SetActive(true);
     bgm->volume = CGameSetting::JustSeekBGMVolumeFromIniFile() * CGameSetting::Volume_BGM_Fix;
-    if (btnSupport)
+    if (btnSupport) {
+        btnSupport->onClick += {Handle<GameUpdater>(this), &GameUpdater::OnBtnSupport};
         SetCaption(*btnSupport, GetText("support"));
+    }
 }
 
 void GameUpdater::OnDestroy() {
@@ -113,6 +119,7 @@ Routine GameUpdater::DoUpdate() {
     touchScreen->SetText(GetText("tap_retry"));
     SetLabelContents(0, 0, GetText("check_ver"), false);
     UpdateDataBytes = 0;
+    InternalGA::GATrack("Internal_before_res_check", Application::PlatformName());
     co_await NextFrame();
 
     for (m_stepDone = false; !m_stepDone;)
@@ -150,6 +157,7 @@ Routine GameUpdater::CheckAppNumber() {
     const auto remote = TryParse<std::int64_t>(answer.text);
     co_await NextFrame();
 
+    InternalGA::GATrack("Internal_AppNumber", packagedText);
     Log::Info(Format("App Version Local:{0},Remote:{1}", packaged, remote.value_or(0)));
     if (!remote) {
         Log::Warning(answer.error.empty() ? "remote app no parse failed: " + answer.text : answer.error);
@@ -179,6 +187,10 @@ Routine GameUpdater::FindServer() {
                   " remoteRootSubStr:" + renew.text);
         ApplyRootOverride(renew.text);
     }
+    // The answer is not waited for: each read uses the addresses of its moment.
+    SDKInterface::GetCdnUrl([](int code, const std::string& url) {
+        ApplyCdnAnswer(code, url, ResourcePaths::REMOTE_IP, ResourcePaths::REMOTE_ROOT);
+    });
 }
 
 Routine GameUpdater::UpdateResources() {
@@ -187,10 +199,15 @@ Routine GameUpdater::UpdateResources() {
 
     co_await WaitForNetwork();
     m_downloadFailed = false;
+    InternalGA::GATrack("Internal_AppVersion", Application::Version());
     co_await CFileSystem::PreUpdate(onError);
     const int fileCount = CFileSystem::GetNeedDownloadFileCount();
-    if (fileCount > 0)
+    InternalGA::GATrack("Internal_after_res_check", Application::PlatformName());
+    InternalGA::GATrack("Internal_DownloadFileCount", std::to_string(fileCount));
+    if (fileCount > 0) {
         UpdateDataBytes = CFileSystem::GetNeedDownloadBytes();
+        InternalGA::GATrack("Internal_DownloadFileSize", std::to_string(UpdateDataBytes / 1024));
+    }
     if (m_downloadFailed)
         co_return;
 
@@ -248,12 +265,17 @@ void GameUpdater::OnBtnCheckNetwork() {
 
 void GameUpdater::OnBtnUpdateApp() {
     dialogBtnOk->onClick.Clear();
+    NativeUtil::openAPPMarket();
     Application::Quit();
 }
 
 void GameUpdater::OnBtnRestart() {
     CloseDialog();
-    Application::Quit();
+    NativeUtil::RestartApp(0);
+}
+
+void GameUpdater::OnBtnSupport() {
+    AIHelpUtil::ShowAIHelp("E001");
 }
 
 void GameUpdater::ShowDialogOk(const std::string& content, void (GameUpdater::*onClick)()) {

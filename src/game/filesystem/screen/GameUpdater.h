@@ -46,6 +46,7 @@ public:
     void OnBtnUpdateApp();
     void OnBtnReinstall() { OnBtnUpdateApp(); }
     void OnBtnRestart();
+    void OnBtnSupport();
 
     /// What the update had to download; 0 when nothing.
     std::int64_t UpdateDataBytes = 0;
