@@ -18,7 +18,7 @@ namespace {
 constexpr int kRounds = 5;
 
 struct Timing {
-    double seconds = HUGE_VAL;
+    double seconds = 0;
     double longestFrame = 0;
 };
 
@@ -51,8 +51,8 @@ Timing Prepare() {
 }
 
 Timing BestOfRounds() {
-    Timing best;
-    for (int round = 0; round < kRounds; ++round)
+    Timing best = Prepare();
+    for (int round = 1; round < kRounds; ++round)
         best = std::ranges::min(best, Prepare(), {}, &Timing::seconds);
     return best;
 }

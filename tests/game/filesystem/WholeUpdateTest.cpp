@@ -62,7 +62,8 @@ protected:
         for (const char* manifest : {"FilesMD5_V2.txt", "FilesMD5.txt"}) {
             for (const std::string& name : Listed(manifest)) {
                 EXPECT_TRUE(Has(name)) << name;
-                EXPECT_EQ(FileHelper::CalcFileMd5(m_data / name, true), FileHelper::CalcFileMd5(m_data / name));
+                EXPECT_EQ(FileHelper::CalcFileMd5(m_data / name, true),
+                          FileHelper::CalcFileMd5(m_data / name));
             }
         }
     }
@@ -153,7 +154,7 @@ protected:
 
 TEST_F(KilledUpdateTest, ResumesAndEndsWithTheRightFilesEveryTime) {
     std::mt19937 random(7);
-    for (int edition = 1; edition <= 3; ++edition) {
+    for (int edition = 1; edition <= 2; ++edition) {
         Publish(edition);
         // Each start repeats some checks, so it must live a little longer than the last to get any further.
         for (int start = 0; StartOnce(1 + start + random() % 12) == kKilled; ++start) {

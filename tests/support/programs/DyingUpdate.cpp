@@ -1,7 +1,7 @@
 // usage: dying_update PACKAGE DATA URL CHANGES
 //
-// Runs the resource update, and kills itself with SIGKILL in front of the given change to the disk. Counting changes
-// in place of waiting reaches every step, however short it is and however busy the machine.
+// Runs the resource update, and kills itself with SIGKILL in front of the given change to the disk. Counting
+// changes in place of waiting reaches every step, however short it is and however busy the machine.
 
 #include "base/text/NumberText.h"
 #include "engine/host/Application.h"

@@ -1,4 +1,5 @@
 #include "game/filesystem/assets/BundleAssetRequest.h"
+#include "engine/canvas/images/Sprite.h"
 #include "engine/graphics/resources/Texture.h"
 
 #include "base/text/Format.h"
@@ -10,7 +11,7 @@ namespace Game {
 namespace {
 
 bool GoesOnlyWithItsBundle(const Handle<Asset>& asset) {
-    return asset.As<Template>() || asset.As<Texture>();
+    return asset.As<Template>() || asset.As<Texture>() || asset.As<Sprite>();
 }
 
 } // namespace

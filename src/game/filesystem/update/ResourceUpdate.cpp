@@ -12,6 +12,7 @@
 #include "game/filesystem/update/IndexBuilder.h"
 #include "game/filesystem/update/TransferPass.h"
 #include "game/filesystem/update/UpdatePlanner.h"
+#include "game/platform/services/InternalGA.h"
 
 namespace Game {
 
@@ -26,6 +27,7 @@ Routine ResourceUpdate::Prepare() {
     const std::string numbers = Format("LOCAL:{0}  PACKAGE:{1}  REMOTE:{2}", m_descriptions.local.buildNo,
                                        m_descriptions.package.buildNo, m_descriptions.remote.buildNo);
     Log::Info("[Update] " + numbers);
+    InternalGA::GATrack(InternalGA::Event_APP_ResNumber, numbers);
 
     m_fileSystem.Packs().ReadMarks();
     UpdatePlanner planner(m_descriptions, m_fileSystem.Packs(), m_plan,
@@ -74,10 +76,12 @@ Routine ResourceUpdate::ReadBatchDownloadConfig() {
 }
 
 Routine ResourceUpdate::CopyFromPackage(UpdateProgressCallback progress) {
+    InternalGA::GATrack(InternalGA::Event_BeforeResUnZip, NumberToText(static_cast<float>(Time::Real())));
     if (!m_plan.extractSessions.empty()) {
         TransferPass pass(m_plan.extractSessions, progress);
         co_await pass.CopyFromPackage();
     }
+    InternalGA::GATrack(InternalGA::Event_AfterResUnZip, NumberToText(static_cast<float>(Time::Real())));
 }
 
 Routine ResourceUpdate::Settle(Installed* installed) {

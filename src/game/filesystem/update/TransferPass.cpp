@@ -8,9 +8,12 @@
 #include "game/filesystem/manifest/DpcBundleUtility.h"
 #include "game/filesystem/update/DpcMarker.h"
 #include "game/filesystem/update/FileTasks.h"
+#include "game/platform/services/InternalGA.h"
 
 namespace Game {
 namespace {
+
+constexpr int kTransfersPerTrackedEvent = 20;
 
 // No cache outlives its file's content: wherever the process dies, a digest on the disk is true or absent.
 void MoveIntoPlace(const FileSession& session) {
@@ -95,7 +98,8 @@ DownloadJob TransferPass::JobFor(int index) const {
 }
 
 void TransferPass::CountTransfer() {
-    ++m_next;
+    if (++m_next % kTransfersPerTrackedEvent == 0)
+        InternalGA::GATrack(InternalGA::Event_DownloadProgress, std::to_string(m_next));
 }
 
 Routine TransferPass::CopyFromPackage() {
