@@ -76,7 +76,7 @@ Routine LuaScriptMgr::CoStartMain() {
     co_await NextFrame();
 
     if (enableLuaProfiler && !profiler) {
-        profiler = OpenState().GetFunction("require").Call<LuaTable>("profiler");
+        profiler = OpenState().GetFunction("require").Call<LuaTable>("tether.profiler");
         profiler.GetLuaFunction("start").Call(profiler);
         co_await NextFrame();
     }

@@ -75,7 +75,7 @@ public:
 
     /// From the entry scene. A packed game takes its scripts as the bundles hold them either way.
     static inline bool UseEditorBC = false;
-    /// Runs the module "profiler", which the bundles must bring, from before "Main.lua" until Close.
+    /// Runs the module "tether.profiler" from before "Main.lua" until Close.
     bool enableLuaProfiler = false;
     Handle<SceneObject> RootObject;
 

@@ -1,4 +1,6 @@
 #include "game/core/events/GameEventManager.h"
+#include "runtime/coreengine/CoreEngine.h"
+#include "runtime/coreengine/PoolCompiler.h"
 #include "support/game/BindingTest.h"
 
 namespace Game {
@@ -51,6 +53,28 @@ TEST_F(CoreBindings, FixedPointFormsAreTriedInTheirOrder) {
     )lua");
     EXPECT_THAT(ErrorOf("return FIXEDMATH.FInt.one * 2"),
                 HasSubstr("invalid arguments to method: FIXEDMATH.FInt.op_Multiply"));
+}
+
+TEST_F(CoreBindings, ScriptsReadTablesByVariableAndByRawHandle) {
+    m_data.Write("elementdata.dpc", CoreEngine::CompilePool(R"({"fish": [{"tpId": 7, "name": "Köhler"}]})"));
+    m_lua.OpenModule("libluaDataPool", luaopen_libluaDataPool);
+    Run(R"lua(
+        local tables, Variable, MAIN = DataPoolProxy.Instance, DataPoolVariable, E_DATA_POOL.MAIN
+        tables:Init()
+        assert(tables:GetTable(MAIN, "fish").this[0].this.name:ToString() == "Köhler")
+        assert(tables:GetCacheTableDictKeyArray(MAIN, "fish", "tpId", "name", "Köhler")[1] == 7)
+        assert(next(tables.TableCacheDict).value == "Köhler" and tables.poolDict[MAIN])
+
+        local row = Variable.DataPoolVariable_IndexOf(tables:FastGetTable(MAIN, "fish"), 0)
+        local name = Variable.DataPoolVariable_MemberOf(row, "name")
+        local text, pointer, length = Variable.DataPoolVariable_ToStringW(name, nil, nil)
+        assert(Variable.IntPtrToStringW(pointer, 2 * length) == "Köhler")
+        Variable.NativeString_Free(text)
+        assert(Variable.IntPtrToStringW(pointer, 2 * length) == "")
+        tables:Dispose()
+        assert(not Variable.New(name):IsValid())
+    )lua");
+    EXPECT_EQ(CoreEngine_LiveHandles(), 0u);
 }
 
 TEST_F(CoreBindings, BattleRulesReturnTheirOutParameters) {

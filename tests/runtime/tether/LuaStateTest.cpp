@@ -130,6 +130,18 @@ TEST_F(LuaStateTest, TheLooperDrivesBeatsAndCoroutines) {
     EXPECT_EQ(m_log.Text(), "");
 }
 
+TEST_F(LuaStateTest, TheProfilerFindsTheBusyScript) {
+    m_lua.OpenNativeModules();
+    m_lua.DoString(R"(
+        local profiler, deadline = require "tether.profiler", os.time() + 30
+        profiler:start()
+        while not next(profiler.samples) and os.time() < deadline do end
+        profiler:stop()
+    )",
+                   "busy");
+    EXPECT_TRUE(m_log.Contains("%  busy"));
+}
+
 TEST_F(LuaStateTest, LongIntegersAreExactAndWrap) {
     m_lua.DoString(R"(
         local big = int64.New("9007199254740993")

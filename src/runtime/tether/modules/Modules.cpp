@@ -18,6 +18,17 @@ int luaopen_socket_core(lua_State*);
 namespace Tether {
 namespace {
 
+constexpr std::string_view kProfilerSource =
+#include "profiler.lua.inc"
+    ;
+
+int OpenProfiler(lua_State* L) {
+    if (luaL_loadbuffer(L, kProfilerSource.data(), kProfilerSource.size(), "@tether/profiler") != 0)
+        return lua_error(L);
+    lua_call(L, 0, 1);
+    return 1;
+}
+
 constexpr NativeModule kNativeModules[] = {
     {"pb", OpenProtobuf},
     {"lpeg", luaopen_lpeg},
@@ -29,6 +40,7 @@ constexpr NativeModule kNativeModules[] = {
     {"cjson", luaopen_cjson},
     {"cjson.safe", luaopen_cjson_safe},
     {"mime.core", luaopen_mime_core, false},
+    {"tether.profiler", OpenProfiler, false},
 };
 
 /// With further arguments the text is a format for them.
