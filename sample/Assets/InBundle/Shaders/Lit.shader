@@ -1,0 +1,50 @@
+#shader Sample/Lit
+// Soft light with a highlight and a rim of sky. Below _WaterLevel, colours fade into those of the sea.
+#property _MainTex White
+#property _Color #FFFFFF
+#property _EmissionColor #000000
+#property _Smoothness 0.4
+#property _Rim 0.35
+#property _WaterLevel 0
+#property _WaterColor #0A5068
+#property _Murkiness 0.15
+#keywords CARD_FAKE_LIGHT
+
+#pass
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST, _Color;
+uniform vec3 _EmissionColor, _WaterColor, _CardFakeLightColor, _CardFakeLightDir;
+uniform float _Smoothness, _Rim, _WaterLevel, _Murkiness;
+varying vec3 vWorld, vNormal;
+varying vec4 vColor;
+varying vec2 vUv;
+
+#vertex
+void main() {
+    vWorld = WorldPosition();
+    vNormal = WorldNormal();
+    vColor = aColor * _Color;
+    vUv = Tile(aUv, _MainTex_ST);
+    gl_Position = ToClip(vWorld);
+}
+
+#fragment
+vec3 Shade(vec3 surface, vec3 normal, vec3 toEye, vec3 toLight, vec3 light) {
+    float facing = dot(normal, toLight);
+    float highlight = pow(max(dot(normal, normalize(toEye + toLight)), 0.0), exp2(2.0 + 7.0 * _Smoothness));
+    return light * (surface * max(facing * 0.7 + 0.2, 0.0) + highlight * _Smoothness * 0.7 * smoothstep(0.0, 0.2, facing));
+}
+
+void main() {
+    vec4 surface = texture(_MainTex, vUv) * vColor;
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 toEye = normalize(_CameraPosition - vWorld);
+
+    vec3 color = surface.rgb * AmbientLight(normal) + Shade(surface.rgb, normal, toEye, _LightDirection, _LightColor);
+#ifdef CARD_FAKE_LIGHT
+    color += Shade(surface.rgb, normal, toEye, _CardFakeLightDir, _CardFakeLightColor);
+#endif
+    color += _AmbientSky * _Rim * pow(1.0 - min(abs(dot(normal, toEye)), 1.0), 3.0) + _EmissionColor;
+    color = mix(_WaterColor, color, exp(-_Murkiness * max(_WaterLevel - vWorld.y, 0.0)));
+    fragColor = vec4(ApplyFog(color, vWorld), surface.a);
+}

@@ -1,0 +1,23 @@
+#include "game/render/ocean/OceanLodTest.h"
+
+#include "engine/graphics/shading/Shader.h"
+#include "engine/input/Input.h"
+#include "engine/scene/types/RegisterType.h"
+
+namespace Game {
+namespace {
+
+const PropertyId kOceanLow("_OCEAN_LOW");
+
+const RegisterType<OceanLodTest, Behaviour> registered("OceanLodTest");
+
+} // namespace
+
+void OceanLodTest::OnUpdate() {
+    if (Input::WentDown(KeyOf('w')))
+        Shader::Globals().EnableKeyword(kOceanLow);
+    if (Input::WentDown(KeyOf('e')))
+        Shader::Globals().DisableKeyword(kOceanLow);
+}
+
+} // namespace Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/pipeline/RendererFeature.h"
+#include "game/render/outline/OutlineLayerCollection.h"
+
+namespace Engine {
+class Material;
+}
+
+namespace Game {
+
+/// Draws a line around the objects of its layers, for each camera whose mask holds them.
+class OutlineFeature final : public RendererFeature, private RenderPass {
+public:
+    OutlineFeature() { Instance = this; }
+    ~OutlineFeature() override;
+
+    /// The one made last, until it is gone.
+    static inline OutlineFeature* Instance = nullptr;
+    /// The scripts' switch. `isActive` is the pipeline's, and outlines need both.
+    static inline bool IsEnable = false;
+
+    void AddRenderPasses(Camera& camera, std::vector<RenderPass*>& passes) override;
+
+    const std::shared_ptr<OutlineLayerCollection> layers = std::make_shared<OutlineLayerCollection>();
+
+private:
+    void Execute(RenderContext& context) override;
+    void DrawLayer(RenderContext& context, OutlineLayer& layer);
+
+    Handle<Material> m_material;
+};
+
+} // namespace Game

@@ -1,0 +1,58 @@
+#include "engine/graphics/pipeline/RenderPipeline.h"
+#include "game/render/outline/OutlineFeature.h"
+#include "support/game/BindingTest.h"
+
+namespace Game {
+namespace {
+
+using GraphicsBindings = Testing::BindingTest;
+
+TEST_F(GraphicsBindings, AScriptBuildsASceneAndReadsItsPicture) {
+    RenderPipeline::AddFeature(std::make_unique<OutlineFeature>());
+    Run(R"(
+        local E, Vector3, Color = Engine, Engine.Vector3.New, Engine.Color.New
+        E.Screen.SetResolution(64, 64, false)
+        local camera = E.SceneObject.New("Camera"):AddComponent(E.Camera)
+        camera.transform.position = Vector3(32, 32, -10)
+        camera.orthographic, camera.orthographicSize, camera.backgroundColor = true, 32, Color(0, 0, 0, 1)
+        E.RenderSettings.ambientSkyColor, E.RenderSettings.ambientGroundColor = Color(1, 1, 1, 1), Color(1, 1, 1, 1)
+
+        local mesh = E.Mesh.New()
+        mesh.vertices = { Vector3(0, 0, 0), Vector3(0, 20, 0), Vector3(20, 0, 0) }
+        mesh:SetTriangles { 0, 1, 2 }
+        assert(not pcall(mesh.SetTriangles, mesh, { 0, 1, 3 }))
+        mesh:RecalculateNormals()
+        local sail = E.SceneObject.New("Sail")
+        sail:AddComponent(E.MeshFilter).sharedMesh = mesh
+        local renderer = sail:AddComponent(E.MeshRenderer)
+        renderer.sharedMaterial = E.Material.New(E.Shader.Find("Engine/Unlit"))
+        renderer.properties:SetColor("_Color", Color(0, 0, 1, 1))
+
+        local crate = E.SceneObject.CreatePrimitive(E.Primitive.Cube)
+        crate.transform.position, crate.transform.localScale = Vector3(44, 44, 10), Vector3(10, 10, 10)
+        crate:GetComponent(E.Renderer).material.color = Color(0, 1, 0, 1)
+        local Outline = Corvid.Graphics.OutlineUtil
+        Outline.SetEnable(true)
+        Outline.AddOutlineObjectToLayer(0, crate)
+        Outline.SetOutlineLayerParam(0, Color(1, 0, 0, 1), 3, 1, 0)
+        Outline.SetOutlineLayerParam(0, 2)
+
+        local picture = E.Graphics.CaptureScreen()
+        assert(picture:GetPixel(4, 4) == Color(0, 0, 1, 1))
+        assert(picture:GetPixel(44, 44) == Color(0, 1, 0, 1))
+        assert(picture:GetPixel(37, 44) == Color(1, 0, 0, 1))
+        E.Graphics.SaveScreenshot("shot.png")
+
+        E.Shader.globals:EnableKeyword("_OCEAN_LOW")
+        assert(E.Shader.globals:IsKeywordEnabled("_OCEAN_LOW"))
+        local properties = renderer.properties
+        E.Object.DestroyImmediate(sail)
+        UseDestroyed = function() properties:SetFloat("_Cutoff", 1) end
+    )");
+    EXPECT_TRUE(exists(m_data / "shot.png"));
+    Step();
+    EXPECT_THAT(ErrorOf("UseDestroyed()"), testing::HasSubstr("destroyed"));
+}
+
+} // namespace
+} // namespace Game
