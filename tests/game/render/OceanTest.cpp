@@ -38,7 +38,8 @@ protected:
         int wrong = 0;
         for (int y = 0; y < picture.Height(); ++y) {
             for (int x = 0; x < picture.Width(); ++x) {
-                const std::optional<float> hit = sea.Raycast(m_camera->ScreenPointToRay({x + 0.5f, y + 0.5f}));
+                const std::optional<float> hit =
+                    sea.Raycast(m_camera->ScreenPointToRay({x + 0.5f, y + 0.5f}));
                 wrong += picture.At(x, y) == kMagenta ? hit && *hit < reach : !hit;
             }
         }
@@ -68,7 +69,8 @@ TEST_F(Ocean, CoversThePixelsBelowTheHorizonAndNoneAboveOverACameraSweep) {
                 turn += 47;
                 m_camera->fieldOfView = fieldOfView;
                 Look({turn - 2000, 3 + height, 300}, {pitch, turn, std::fmod(turn, 5.0f) * 4 - 8});
-                EXPECT_EQ(WrongPixels(1000), 0) << Format("{0} degrees, {1} high, pitch {2}", fieldOfView, height, pitch);
+                EXPECT_EQ(WrongPixels(1000), 0)
+                    << Format("{0} degrees, {1} high, pitch {2}", fieldOfView, height, pitch);
             }
         }
     }

@@ -26,7 +26,8 @@ protected:
 TEST_F(Outline, SurroundsAnObjectWhileBothSwitchesAreOn) {
     const auto square = AddOutlinedSquare();
     const Image picture = Picture();
-    for (const auto& [x, color] : {std::pair(17, kBlack), {18, kRed}, {21, kRed}, {22, kWhite}, {45, kRed}, {46, kBlack}}) {
+    for (const auto& [x, color] :
+         {std::pair(17, kBlack), {18, kRed}, {21, kRed}, {22, kWhite}, {45, kRed}, {46, kBlack}}) {
         EXPECT_THAT(picture.At(x, 32), IsColor(color)) << x;
         EXPECT_THAT(picture.At(32, x), IsColor(color)) << x;
     }
@@ -50,8 +51,9 @@ TEST_F(Outline, ItsModesBlurItAndFollowWhatIsVisible) {
 
     using enum OutlineRenderMode;
     const std::tuple<OutlineRenderMode, int, Color> cases[] = {
-        {None, 43, kRed},           {Blurred, 19, kRed / 2},    {DepthTesting, 43, kBlue}, {DepthTesting, 33, kRed},
-        {DepthTesting, 27, kWhite}, {AlphaTesting, 20, kBlack}, {AlphaTesting, 30, kRed},
+        {None, 43, kRed},         {Blurred, 19, kRed / 2},    {DepthTesting, 43, kBlue},
+        {DepthTesting, 33, kRed}, {DepthTesting, 27, kWhite}, {AlphaTesting, 20, kBlack},
+        {AlphaTesting, 30, kRed},
     };
     for (const auto& [mode, x, color] : cases) {
         OutlineUtil::SetOutlineLayerParam(0, mode);

@@ -13,8 +13,10 @@ using Name = std::string_view;
 using Indices = std::vector<std::uint32_t>;
 
 void BindTextures(Module& module) {
-    Enum<FilterMode>(module, "FilterMode", {{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}});
-    Enum<WrapMode>(module, "WrapMode", {{"Repeat", WrapMode::Repeat}, {"Clamp", WrapMode::Clamp}, {"Mirror", WrapMode::Mirror}});
+    Enum<FilterMode>(module, "FilterMode",
+                     {{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}});
+    Enum<WrapMode>(module, "WrapMode",
+                   {{"Repeat", WrapMode::Repeat}, {"Clamp", WrapMode::Clamp}, {"Mirror", WrapMode::Mirror}});
 
     Class<Texture, Asset>(module, "Texture")
         .Variable<&Texture::Width>("width")
@@ -24,14 +26,18 @@ void BindTextures(Module& module) {
 
     Class<Texture2D, Texture>(module, "Texture2D")
         .Constructor([](int width, int height) { return Asset::Create<Texture2D>(width, height); })
-        .Function("Decode", [](std::string_view file) { return Asset::Create<Texture2D>(Image::Decode(file)); })
+        .Function("Decode",
+                  [](std::string_view file) { return Asset::Create<Texture2D>(Image::Decode(file)); })
         .Function("EncodeToPNG", [](Texture2D& self) { return self.ToImage().EncodePng(); })
         .Function<&Texture2D::GetPixel>("GetPixel")
         .Function<&Texture2D::SetPixel>("SetPixel");
 
     Class<RenderTexture, Texture>(module, "RenderTexture")
-        .Constructor([](int width, int height, int depthBits) { return Asset::Create<RenderTexture>(width, height, depthBits); }, Defaults(24))
-        .Function("ReadPixels", [](RenderTexture& self) { return Asset::Create<Texture2D>(self.ReadPixels()); })
+        .Constructor([](int width, int height,
+                        int depthBits) { return Asset::Create<RenderTexture>(width, height, depthBits); },
+                     Defaults(24))
+        .Function("ReadPixels",
+                  [](RenderTexture& self) { return Asset::Create<Texture2D>(self.ReadPixels()); })
         .Function<&RenderTexture::Release>("Release");
 }
 
@@ -71,14 +77,23 @@ void SetTriangles(Mesh& mesh, Indices indices, int subMesh) {
 
 void BindMesh(Module& module) {
     using enum Primitive;
-    Enum<Primitive>(module, "Primitive", {{"Cube", Cube}, {"Sphere", Sphere}, {"Cylinder", Cylinder}, {"Plane", Primitive::Plane}, {"Quad", Quad}});
+    Enum<Primitive>(module, "Primitive",
+                    {{"Cube", Cube},
+                     {"Sphere", Sphere},
+                     {"Cylinder", Cylinder},
+                     {"Plane", Primitive::Plane},
+                     {"Quad", Quad}});
 
     Class<Mesh, Asset>(module, "Mesh")
         .Constructor([] { return Asset::Create<Mesh>(); })
         .Function<&BuiltIn::GetMesh>("BuiltIn")
         .Function("SetTriangles", SetTriangles, Defaults(0))
-        .Function("GetTriangles", [](Mesh& self, int subMesh) -> Indices { return At(self.Data().subMeshes, subMesh); }, Defaults(0))
-        .Function("RecalculateNormals", [](Mesh& self) { Edit(self, std::mem_fn(&MeshData::RecalculateNormals)); })
+        .Function(
+            "GetTriangles",
+            [](Mesh& self, int subMesh) -> Indices { return At(self.Data().subMeshes, subMesh); },
+            Defaults(0))
+        .Function("RecalculateNormals",
+                  [](Mesh& self) { Edit(self, std::mem_fn(&MeshData::RecalculateNormals)); })
         .Variable("vertices", GetList<&MeshData::vertices>, SetVertices)
         .Variable("normals", GetList<&MeshData::normals>, SetList<&MeshData::normals>)
         .Variable("colors", GetList<&MeshData::colors>, SetList<&MeshData::colors>)
@@ -99,7 +114,8 @@ Builder& AddProperties(Builder&& builder) {
         .Function("SetVector", [](T& self, Name name, Vector4 value) { self.SetVector(name, value); })
         .Function("SetColor", [](T& self, Name name, Color value) { self.SetColor(name, value); })
         .Function("SetMatrix", [](T& self, Name name, Matrix4x4 value) { self.SetMatrix(name, value); })
-        .Function("SetTexture", [](T& self, Name name, Handle<Texture> value) { self.SetTexture(name, value); });
+        .Function("SetTexture",
+                  [](T& self, Name name, Handle<Texture> value) { self.SetTexture(name, value); });
 }
 
 template <class T, class Builder>
@@ -110,10 +126,13 @@ Builder& AddKeywords(Builder& builder) {
 }
 
 void BindShading(Module& module) {
-    AddProperties<PropertyBlock>(Class<PropertyBlock>(module, "PropertyBlock")).Function<&PropertyBlock::Clear>("Clear");
+    AddProperties<PropertyBlock>(Class<PropertyBlock>(module, "PropertyBlock"))
+        .Function<&PropertyBlock::Clear>("Clear");
     AddKeywords<ShaderGlobals>(AddProperties<ShaderGlobals>(Class<ShaderGlobals>(module, "ShaderGlobals")));
 
-    Class<Shader, Asset>(module, "Shader").Function<&Shader::Find>("Find").Variable<&Shader::Globals>("globals");
+    Class<Shader, Asset>(module, "Shader")
+        .Function<&Shader::Find>("Find")
+        .Variable<&Shader::Globals>("globals");
 
     AddKeywords<Material>(AddProperties<Material>(Class<Material, Asset>(module, "Material")))
         .Constructor([](Shader& shader) { return Asset::Create<Material>(shader); })
@@ -122,10 +141,12 @@ void BindShading(Module& module) {
         .Variable<&Material::Queue, &Material::SetQueue>("renderQueue")
         .Variable<&Material::MainColor, &Material::SetMainColor>("color")
         .Variable<&Material::MainTexture, &Material::SetMainTexture>("mainTexture")
-        .Variable("mainTextureScale", [](Material& self) { return self.TextureScale(); },
-                  [](Material& self, Vector2 scale) { self.SetTextureScale(scale); })
-        .Variable("mainTextureOffset", [](Material& self) { return self.TextureOffset(); },
-                  [](Material& self, Vector2 offset) { self.SetTextureOffset(offset); });
+        .Variable(
+            "mainTextureScale", [](Material& self) { return self.TextureScale(); },
+            [](Material& self, Vector2 scale) { self.SetTextureScale(scale); })
+        .Variable(
+            "mainTextureOffset", [](Material& self) { return self.TextureOffset(); },
+            [](Material& self, Vector2 offset) { self.SetTextureOffset(offset); });
 
     Class<LightProbes, Asset>(module, "LightProbes").Function<&LightProbes::Sample>("Sample");
 }

@@ -13,7 +13,9 @@ namespace {
 
 void BindCamera(Module& module) {
     using enum CameraClearFlags;
-    Enum<CameraClearFlags>(module, "CameraClearFlags", {{"Skybox", Skybox}, {"SolidColor", SolidColor}, {"Depth", Depth}, {"Nothing", Nothing}});
+    Enum<CameraClearFlags>(
+        module, "CameraClearFlags",
+        {{"Skybox", Skybox}, {"SolidColor", SolidColor}, {"Depth", Depth}, {"Nothing", Nothing}});
 
     Class<Camera, Behaviour>(module, "Camera")
         .Function<&Camera::WorldToScreenPoint>("WorldToScreenPoint")
@@ -79,10 +81,14 @@ void AddSetting(Library& settings, const char* name) {
 }
 
 void BindLighting(Module& module) {
-    Class<Light, Behaviour>(module, "Light").Variable<&Light::color>("color").Variable<&Light::intensity>("intensity");
+    Class<Light, Behaviour>(module, "Light")
+        .Variable<&Light::color>("color")
+        .Variable<&Light::intensity>("intensity");
 
     using enum FogMode;
-    Enum<FogMode>(module, "FogMode", {{"Linear", Linear}, {"Exponential", Exponential}, {"ExponentialSquared", ExponentialSquared}});
+    Enum<FogMode>(
+        module, "FogMode",
+        {{"Linear", Linear}, {"Exponential", Exponential}, {"ExponentialSquared", ExponentialSquared}});
 
     Library settings(module, "RenderSettings");
     AddSetting<&RenderSettings::fog>(settings, "fog");
@@ -101,7 +107,8 @@ void BindScreen(Module& module) {
     Library(module, "Graphics")
         .Function("CaptureScreen", [] { return Asset::Create<Texture2D>(Graphics::CaptureScreen()); })
         // A relative path starts in the data folder.
-        .Function("SaveScreenshot", [](std::string_view file) { Graphics::SaveScreenshot(Application::DataFolder() / file); })
+        .Function("SaveScreenshot",
+                  [](std::string_view file) { Graphics::SaveScreenshot(Application::DataFolder() / file); })
         .Function<&Graphics::Blit>("Blit", Defaults(nullptr, 0))
         .Variable<&Graphics::AntiAliasing, &Graphics::SetAntiAliasing>("antiAliasing")
         .Variable<&Graphics::DeviceName>("deviceName")

@@ -14,7 +14,8 @@ void BindOutlineLayers(Module& module) {
         .Variable<&OutlineLayer::renderMode>("renderMode")
         .Variable<&OutlineLayer::Objects>("objects");
 
-    Class<OutlineLayerCollection>(module, "OutlineLayerCollection").Variable<&OutlineLayerCollection::Count>("Count");
+    Class<OutlineLayerCollection>(module, "OutlineLayerCollection")
+        .Variable<&OutlineLayerCollection::Count>("Count");
 }
 
 void BindOutlineUtil(Module& module) {
@@ -33,7 +34,8 @@ void BindOutlineUtil(Module& module) {
                   [](int index, Color color, int width, float intensity, float alphaCutoff) {
                       OutlineUtil::SetOutlineLayerParam(index, color, width, intensity, alphaCutoff);
                   })
-        .Function("SetOutlineLayerParam", [](int index, OutlineRenderMode mode) { OutlineUtil::SetOutlineLayerParam(index, mode); })
+        .Function("SetOutlineLayerParam",
+                  [](int index, OutlineRenderMode mode) { OutlineUtil::SetOutlineLayerParam(index, mode); })
         .Function<&OutlineUtil::GetOutlineLayer>("GetOutlineLayer");
 }
 

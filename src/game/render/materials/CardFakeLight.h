@@ -7,8 +7,8 @@
 namespace Game {
 
 /// A directional light for the card shaders alone, which shines along its object's +z. It drives the global
-/// keyword "CARD_FAKE_LIGHT", "_CardFakeLightColor" and "_CardFakeLightDir". The first one outlives its scene, and
-/// any other destroys its own object.
+/// keyword "CARD_FAKE_LIGHT", "_CardFakeLightColor" and "_CardFakeLightDir". The first one outlives its
+/// scene, and any other destroys its own object.
 class CardFakeLight final : public Behaviour {
 public:
     static void Describe(TypeBuilder<CardFakeLight>& type);

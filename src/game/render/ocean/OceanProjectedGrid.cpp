@@ -133,7 +133,8 @@ std::optional<Matrix4x4> OceanProjectedGrid::GetMinMax(Camera& camera) {
         return std::nullopt;
     FollowCamera(camera);
     const float reach = RaiseProjector(camera);
-    const VisibleSlab slab(ProjectorMatrix(), LevelAt(usedOceanHeight + reach), LevelAt(usedOceanHeight - reach));
+    const VisibleSlab slab(ProjectorMatrix(), LevelAt(usedOceanHeight + reach),
+                           LevelAt(usedOceanHeight - reach));
     if (slab.Points().empty() || !AimProjector(camera))
         return std::nullopt;
     return RangeOf(slab.Points());
@@ -175,7 +176,8 @@ void OceanProjectedGrid::OnDestroy() {
 void OceanProjectedGrid::FollowCamera(Camera& camera) {
     Transform& view = camera.GetTransform();
     if (view.Forward().y == 0)
-        view.SetRotation(Quaternion::LookRotation(view.Forward() - Vector3::Up() * kLevelCameraTilt, view.Up()));
+        view.SetRotation(
+            Quaternion::LookRotation(view.Forward() - Vector3::Up() * kLevelCameraTilt, view.Up()));
 
     // The projector is this object's child, so it can only be placed once this has moved.
     const Vector3 eye = view.Position();
@@ -203,7 +205,8 @@ float OceanProjectedGrid::RaiseProjector(const Camera& camera) {
 
     const bool isLow = offset < minBias.w;
     const float height =
-        isLow ? minBias.w : offset / std::cos(std::min(camera.fieldOfView, kWidestFieldOfView) * Math::kDegToRad);
+        isLow ? minBias.w
+              : offset / std::cos(std::min(camera.fieldOfView, kWidestFieldOfView) * Math::kDegToRad);
     projector.SetPosition(position + Vector3::Up() * (height - offset));
 
     const float further = isLow ? 0 : height + usedOceanHeight;

@@ -10,12 +10,12 @@ class Mesh;
 
 namespace Game {
 
-/// An ocean without an edge: a grid in the unit square that is fitted, for each camera, to the part of the sea
-/// that it can see, dense nearby and coarse at the horizon.
+/// An ocean without an edge: a grid in the unit square that is fitted, for each camera, to the part of the
+/// sea that it can see, dense nearby and coarse at the horizon.
 ///
 /// The grid is cast onto the sea from a projector that stands above the camera. The material gets the four
-/// homogeneous corners, "_FoCorners0" to "_FoCorners3", relative to "_FoCenter" under the camera, and its shader
-/// places each vertex as ProjectToWorld does.
+/// homogeneous corners, "_FoCorners0" to "_FoCorners3", relative to "_FoCenter" under the camera, and its
+/// shader places each vertex as ProjectToWorld does.
 class OceanProjectedGrid final : public OceanNormalGrid {
 public:
     static constexpr int kMaxGridSize = 1024;
@@ -28,8 +28,8 @@ public:
     /// Fits the grid to a camera, or hides the ocean from one that cannot see it.
     void ExecuteProjectedGrid(Camera& camera);
 
-    /// The range matrix, which takes the grid and a clip depth to homogeneous points; nothing when no ocean is in
-    /// view. Moves this object under the camera, and tilts an exactly level camera by a hair.
+    /// The range matrix, which takes the grid and a clip depth to homogeneous points; nothing when no ocean
+    /// is in view. Moves this object under the camera, and tilts an exactly level camera by a hair.
     std::optional<Matrix4x4> GetMinMax(Camera& camera);
     /// The homogeneous point at which a place on the grid meets the sea.
     Vector4 CalculeLocalPosition(Vector2 uv, const Matrix4x4& range) const;
@@ -39,8 +39,8 @@ public:
     /// Cells a side, taken as 1 to kMaxGridSize. A change rebuilds the mesh after the frame's updates.
     int usedGridSize = 254;
     float usedOceanHeight = 0;
-    /// x scales the horizontal range, y widens the vertical one, z scales the projector's far plane and so the
-    /// ocean's reach, and w is the projector's least height above the sea.
+    /// x scales the horizontal range, y widens the vertical one, z scales the projector's far plane and so
+    /// the ocean's reach, and w is the projector's least height above the sea.
     Vector4 minBias{1, 1, 0.3f, 15};
 
 private:

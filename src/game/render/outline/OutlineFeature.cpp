@@ -13,7 +13,8 @@ constexpr std::string_view kShader =
 
 enum Pass { MaskPass, RowsPass, LinePass };
 
-const PropertyId kColor("_Color"), kWidth("_Width"), kIntensity("_Intensity"), kBlurred("_Blurred"), kCutoff("_Cutoff");
+const PropertyId kColor("_Color"), kWidth("_Width"), kIntensity("_Intensity"), kBlurred("_Blurred"),
+    kCutoff("_Cutoff");
 
 std::vector<Handle<Renderer>> RenderersOf(OutlineLayer& layer, const Camera& camera) {
     std::vector<Handle<Renderer>> renderers;
@@ -63,8 +64,10 @@ void OutlineFeature::DrawLayer(RenderContext& context, OutlineLayer& layer) {
         return;
 
     RenderTexture& picture = context.CameraTarget();
-    const auto mask = RenderTexture::GetTemporary({picture.Width(), picture.Height(), 24, RenderTextureFormat::R8});
-    const auto rows = RenderTexture::GetTemporary({picture.Width(), picture.Height(), 0, RenderTextureFormat::R8});
+    const auto mask =
+        RenderTexture::GetTemporary({picture.Width(), picture.Height(), 24, RenderTextureFormat::R8});
+    const auto rows =
+        RenderTexture::GetTemporary({picture.Width(), picture.Height(), 0, RenderTextureFormat::R8});
     const PropertyBlock look = LookOf(layer);
 
     CommandBuffer commands;

@@ -9,7 +9,8 @@ class OutlineLayerCollection {
 public:
     static constexpr int kMaxLayers = 1024;
 
-    /// Appends layers until that one exists. Empty for a negative index; throws RangeError from kMaxLayers on.
+    /// Appends layers until that one exists. Empty for a negative index; throws RangeError from kMaxLayers
+    /// on.
     std::shared_ptr<OutlineLayer> GetOrAddLayer(int index);
     std::shared_ptr<OutlineLayer> AddLayer() { return GetOrAddLayer(Count()); }
 

@@ -51,7 +51,8 @@ void OutlineUtil::ClearOutlineLayerObject(int index) {
         layer->Clear();
 }
 
-void OutlineUtil::SetOutlineLayerParam(int index, Color color, int width, float intensity, float alphaCutoff) {
+void OutlineUtil::SetOutlineLayerParam(int index, Color color, int width, float intensity,
+                                       float alphaCutoff) {
     if (const auto layer = GetOutlineLayer(index)) {
         layer->width = width;
         layer->color = color;
