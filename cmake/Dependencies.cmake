@@ -21,3 +21,8 @@ find_package(benchmark REQUIRED)
 
 # Debian's own interpreter: another python3 on the PATH may lack the packaged modules.
 set(TIDEWAKE_PYTHON /usr/bin/python3)
+
+# Debian's JDK 17, whichever Java is the machine's default.
+file(GLOB jdk_folders /usr/lib/jvm/java-17-openjdk-*)
+find_path(TIDEWAKE_JDK include/jni.h PATHS ${jdk_folders} NO_DEFAULT_PATH REQUIRED)
+set(TIDEWAKE_JNI_INCLUDES ${TIDEWAKE_JDK}/include ${TIDEWAKE_JDK}/include/linux)

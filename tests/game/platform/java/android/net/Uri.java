@@ -1,0 +1,7 @@
+package android.net;
+
+public record Uri(String text) {
+    public static Uri parse(String text) {
+        return new Uri(text);
+    }
+}

@@ -1,0 +1,44 @@
+package phone;
+
+import android.content.BroadcastReceiver;
+import android.content.Context;
+import android.content.Intent;
+import android.content.IntentFilter;
+import android.content.pm.PackageManager;
+import android.view.WindowManager;
+import com.SDKAdapter.IPlinthCallBack;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Iterator;
+import java.util.List;
+
+/** The application's activity, and at the same time its power and vibration services. It notes what it is told. */
+public class Activity extends Context {
+    private final List<String> notes = new ArrayList<>();
+    /** Reading beyond the last throws, as on a phone that does not fold. */
+    private final Iterator<Integer> foldStates = List.of(0, 1, 1, 2, 0, 3, 1).iterator();
+
+    public void note(String text) { notes.add(text); }
+    public String notes() { return String.join("; ", notes); }
+
+    public Object getSystemService(String name) { return List.of("power", "vibrator").contains(name) ? this : null; }
+    public Intent registerReceiver(BroadcastReceiver none, IntentFilter filter) { return new Intent(filter.action(), null); }
+    public WindowManager getWindowManager() { return foldStates::next; }
+    public PackageManager getPackageManager() { return new PackageManager(); }
+    public String getPackageName() { return "app7"; }
+    public void startActivity(Intent intent) { note(intent.action() + " " + intent.data().text()); }
+    public void InAppReview() { note("review"); }
+
+    public void Share(String file, String subject, String title, String text, IPlinthCallBack callback) {
+        if (text.equals("accept"))
+            callback.onSuccess(String.join(",", file, subject, title));
+        else
+            callback.onError(text);
+    }
+
+    public int getCurrentThermalStatus() { return 2; }
+    public boolean hasVibrator() { return true; }
+    public void vibrate(long milliseconds) { note("vibrate " + milliseconds); }
+    public void vibrate(long[] pattern, int repeat) { note("vibrate " + Arrays.toString(pattern) + " " + repeat); }
+    public void cancel() { note("cancel"); }
+}
