@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/bindings/DelegateFactory.h"
 #include "game/bindings/LuaBinder.h"
+#include "game/core/app/CGame.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/script/GameLuaConfig.h"
 #include "game/script/LuaConst.h"
@@ -146,6 +147,10 @@ void LuaScriptMgr::CallMain(int stage) {
     if (!main)
         throw LuaException(Format("Lua function {0} not exists", name));
     main.Call();
+
+    const float progress = 0.75f + static_cast<float>(stage) * 0.07f * 0.005f;
+    if (const auto game = CGame::Instance())
+        game->FakeProgress(progress, progress, 0);
 }
 
 std::string LuaScriptMgr::GetLuaTraceback() {

@@ -35,6 +35,8 @@ public:
     /// Null before the start and after Close.
     Tether::LuaState* luaState() const { return lua.get(); }
     static Tether::LuaState* GetMainState() { return Tether::LuaState::Main(); }
+    /// Throws StateError where those give null.
+    Tether::LuaState& OpenState() const;
     static Handle<Tether::LuaLooper> GetLooper() { return Instance().loop; }
 
     /// The scripts' call stack; empty without a state. Never throws.
@@ -90,7 +92,6 @@ private:
     void StartLooper();
     void CallMain(int stage);
 
-    Tether::LuaState& OpenState() const;
     Tether::LuaTable FromFacade(std::string_view name) const;
 
     ScriptBundles m_bundles;

@@ -12,6 +12,10 @@ void EventTrigger::AddEntry(EventTriggerType type, Callback callback) {
     At(m_entries, static_cast<int>(type)).Add(std::move(callback));
 }
 
+void EventTrigger::RemoveEntry(EventTriggerType type, const Callback& callback) {
+    At(m_entries, static_cast<int>(type)).Remove(callback);
+}
+
 void EventTrigger::ClearEntries() {
     for (auto& callbacks : m_entries)
         callbacks.Clear();

@@ -52,6 +52,7 @@ public:
 
     /// Throws RangeError for a number that is no type.
     void AddEntry(EventTriggerType type, Callback callback);
+    void RemoveEntry(EventTriggerType type, const Callback& callback);
     void ClearEntries();
     std::size_t EntryCount() const;
 

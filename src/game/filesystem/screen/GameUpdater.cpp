@@ -286,6 +286,7 @@ void GameUpdater::ShowDialogOk(const std::string& content, void (GameUpdater::*o
     dialogContent->SetText(content);
     SetCaption(*dialogBtnOk, GetText("common_yes"));
     dialogBtnOk->onClick += {Handle<GameUpdater>(this), onClick};
+    onDialog(content);
 }
 
 void GameUpdater::CloseDialog() {

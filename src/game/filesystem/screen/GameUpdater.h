@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Delegate.h"
+#include "base/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "game/filesystem/screen/UpdateLanguage.h"
 
@@ -47,6 +47,9 @@ public:
     void OnBtnReinstall() { OnBtnUpdateApp(); }
     void OnBtnRestart();
     void OnBtnSupport();
+
+    /// Raised with the text of a message box: the update goes no further without the player.
+    Event<void(const std::string&)> onDialog;
 
     /// What the update had to download; 0 when nothing.
     std::int64_t UpdateDataBytes = 0;

@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "game/script/LuaScriptMgr.h"
+#include "game/script/ScriptError.h"
 
 namespace Game::Util {
 namespace {
@@ -18,9 +19,8 @@ void RunLogged(Run run) {
     try {
         run(*state);
     } catch (const Tether::LuaException& error) {
-        const std::string_view text = error.what();
-        const std::size_t end = std::min(text.find("\nstack traceback:"), text.size());
-        Log::Error(Format("Lua exception : {0}\n {1}", text.substr(0, end), Trim(text.substr(end))));
+        const ScriptError parts(error.what());
+        Log::Error(Format("Lua exception : {0}\n {1}", parts.message, parts.traceback));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/script/LuaCoroutineMono.h"
+#include "game/script/components/LuaCoroutineMono.h"
 
 #include "engine/scene/types/RegisterType.h"
 

@@ -1,0 +1,77 @@
+#include "game/core/app/CGame.h"
+
+#include "base/Log.h"
+#include "game/core/app/CGameSetting.h"
+#include "game/core/app/CGameStateGame.h"
+#include "game/core/app/CGameStateInitialize.h"
+#include "game/core/app/ContentPackHooks.h"
+#include "game/filesystem/screen/GameUpdater.h"
+#include "game/media/audio/AudioManager.h"
+#include "game/network/chat/CorvidChat.h"
+#include "game/script/LuaScriptMgr.h"
+
+namespace Game {
+
+CGame::CGame() : m_machine(this) {}
+
+CGame::~CGame() = default;
+
+void CGame::Init() {
+    m_contentPackHooks = std::make_unique<ContentPackHooks>(LuaScriptMgr::Instance().OpenState());
+
+    AudioMgr = AudioManager::Instance();
+    ChatMgr = &CorvidChat::Instance();
+    ChatMgr->Init();
+
+    m_machine.AddState<CGameStateInitialize>();
+    m_machine.AddState<CGameStateGame>();
+    ChangeState(E_Game_State::INITIALIZE);
+
+    CGameSetting::LoadSettingData();
+}
+
+void CGame::Dispose() {
+    m_contentPackHooks.reset();
+    // Scripts hear of the disconnection, and an error of theirs must not leave the rest standing.
+    if (ChatMgr)
+        Guarded([&] { ChatMgr->Release(); });
+    if (AudioMgr)
+        AudioMgr->Dispose();
+    m_machine.Dispose();
+    LazySingleton::Dispose();
+}
+
+void CGame::Tick(float deltaTime) {
+    m_machine.Update(deltaTime);
+    ChatMgr->Tick(deltaTime);
+}
+
+void CGame::LateTick(float deltaTime) {
+    AudioMgr->Tick(deltaTime);
+    m_machine.LateUpdate(deltaTime);
+}
+
+void CGame::FixedTick() {
+    m_machine.FixedTick(Time::FixedDelta());
+}
+
+void CGame::ChangeState(std::string_view stateName, const TuplePtr& enterParam) {
+    m_machine.ChangeState(stateName, enterParam, true);
+}
+
+void CGame::FakeProgress(float begin, float end, float duration) {
+    if (gameUpdater)
+        gameUpdater->FakeProgress(begin, end, duration);
+}
+
+void CGame::OnLoadingProgress(float progress, const std::string& label) {
+    if (gameUpdater)
+        gameUpdater->OnLoadingProgress(progress, label);
+}
+
+void CGame::DestroyGameUpdater() {
+    if (const auto screen = std::exchange(gameUpdater, nullptr))
+        Destroy(screen->Owner());
+}
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/core/app/CGameState.h"
+#include "runtime/tether/LuaTable.h"
+
+namespace Game {
+
+/// Hands the game to the scripts: every call goes to a "CSCALL_" function of their table "GameRoot", as it
+/// was on entry. Each function is optional, and so, with a warning, is the table.
+class CGameStateGame final : public CGameState {
+public:
+    using CGameState::CGameState;
+
+    std::string_view Name() const override { return E_Game_State::GAME; }
+    void Enter(const TuplePtr& enterParams, std::string_view preStateName) override;
+    void Exit(std::string_view nextStateName) override;
+
+    void Update(float deltaTime) override { Call(m_LuaFunc_Tick, deltaTime); }
+    void FixedTick(float deltaTime) override { Call(m_LuaFunc_FixedTick, deltaTime); }
+    void LateUpdate(float deltaTime) override { Call(m_LuaFunc_LateTick, deltaTime); }
+
+private:
+    /// An empty table drops all the functions.
+    void Attach(Tether::LuaTable table);
+
+    template <class Argument>
+    void Call(const Tether::LuaFunction& function, Argument argument) const {
+        if (function)
+            function.Call(m_LuaTable, argument);
+    }
+
+    Tether::LuaTable m_LuaTable;
+    Tether::LuaFunction m_LuaFunc_Enter;
+    Tether::LuaFunction m_LuaFunc_Exit;
+    Tether::LuaFunction m_LuaFunc_Tick;
+    Tether::LuaFunction m_LuaFunc_FixedTick;
+    Tether::LuaFunction m_LuaFunc_LateTick;
+};
+
+} // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/routines/Routine.h"
+#include "game/core/Prelude.h"
+
+#include <string>
+
+namespace Game {
+
+/// Nobody would see a headless start-up stand still, so this ends such a run with status 1.
+void GiveUpIfHeadless();
+
+/// Runs a part of the start-up that the game cannot do without. A failure gives up as above, and is passed
+/// on.
+Routine Essential(Routine part);
+
+/// Tells analytics, under that key, how many seconds after the application's start it is now.
+void TrackTime(std::string_view key);
+
+/// A row's text in the table "common_language", in the player's language. Empty, with a warning, without one.
+std::string PanelText(std::int32_t id);
+
+} // namespace Game
