@@ -4,6 +4,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/components/Camera.h"
+#include "engine/graphics/components/Light.h"
 #include "engine/graphics/components/MeshRenderer.h"
 #include "support/engine/CanvasTest.h"
 
@@ -34,10 +35,10 @@ protected:
     Handle<Camera> m_camera = SceneObject::Create("Camera")->AddComponent<Camera>();
 };
 
-TEST_F(DrawingTest, ACanvasCoversTheSceneInHierarchyOrderInEitherMode) {
-    CreatePrimitive(Primitive::Cube);
-    const Color cube = Graphics::CaptureScreen().At(220, 150).WithAlpha(1);
-    ASSERT_THAT(cube, testing::Not(IsAbout(Color::Black())));
+TEST_F(DrawingTest, ACanvasCoversALitSceneInHierarchyOrderInEitherMode) {
+    SceneObject::Create("Sun")->AddComponent<Light>();
+    const Handle<Renderer> cube = CreatePrimitive(Primitive::Cube)->GetComponent<Renderer>();
+    cube->OwnMaterial()->SetMainTexture(Resources::Load<Sprite>("Picture")->GetTexture());
     const auto panel = Add<Image>({0, 100, 200, 100});
     panel->SetColor(kRed);
     const auto faded = Add<Image>({0, 0, 50, 50}, panel);
@@ -50,7 +51,7 @@ TEST_F(DrawingTest, ACanvasCoversTheSceneInHierarchyOrderInEitherMode) {
         m_canvas->renderMode = mode;
         const Engine::Image picture = Graphics::CaptureScreen();
         EXPECT_THAT(picture.At(198, 150), IsAbout(kRed));
-        EXPECT_THAT(picture.At(220, 150), IsAbout(cube));
+        EXPECT_THAT(picture.At(220, 150), IsAbout(kGreen)) << "the lit middle of the cube's picture";
         EXPECT_THAT(picture.At(25, 125), IsAbout(Color(0.5f, 0, 0.5f)));
         EXPECT_THAT(picture.At(25, 98), IsAbout(Color::Black()));
     }

@@ -1,3 +1,5 @@
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/Toggle.h"
@@ -5,6 +7,8 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/input/Inject.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/types/RegisterType.h"
 #include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
 #include "support/engine/CanvasTest.h"
 
@@ -76,6 +80,22 @@ TEST_F(InputModuleTest, ATapPressesTheFrontButtonOnly) {
     front->Owner().AddComponent<CanvasGroup>()->interactable = false;
     Tap({75, 50});
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+struct Doorbell : Behaviour {
+    static void Describe(TypeBuilder<Doorbell>& type) { type.Message<&Doorbell::Ring>("Ring"); }
+    void Ring(const Value& caller) { Handle<SceneObject>::From(caller)->SetName("Rang"); }
+};
+
+const RegisterType<Doorbell, Behaviour> registered("Doorbell");
+
+TEST_F(InputModuleTest, ACopiedButtonSendsTheMessagesOfItsFileWithinTheCopy) {
+    m_package.Write("Door.prefab", R"({"name": "Door", "components": [{"type": "Doorbell"}], "children": [
+        {"name": "Knob", "components": [{"type": "Image"}, {"type": "Button",
+            "onClick": [{"target": "#Door", "message": "Ring", "object": "#Knob"}]}]}]})");
+    const auto door = Instantiate(Resources::Load<Template>("Door")->Root(), m_canvas->GetTransform());
+    Tap({200, 150});
+    EXPECT_TRUE(door->GetTransform().Find("Rang"));
 }
 
 TEST_F(InputModuleTest, AMouseClickIsOneClickHoweverLongItLasts) {
