@@ -1,5 +1,8 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
+
 namespace Engine::Tweens {
 namespace {
 
@@ -52,6 +55,19 @@ Tween::Pointer Rotate(Transform& transform, Vector3 end, float duration) {
 Tween::Pointer LocalRotate(Transform& transform, Vector3 end, float duration) {
     return Animate(transform, &Transform::SetLocalRotation, transform.LocalRotation(), Quaternion::Euler(end),
                    duration);
+}
+
+Tween::Pointer Fade(UI::CanvasGroup& group, float end, float duration) {
+    return Number(group, group.alpha, end, duration, [target = Handle<UI::CanvasGroup>(group)](double alpha) {
+        target->alpha = static_cast<float>(alpha);
+    });
+}
+
+Tween::Pointer Fade(UI::Graphic& graphic, float end, float duration) {
+    return Number(graphic, graphic.GetColor().a, end, duration,
+                  [target = Handle<UI::Graphic>(graphic)](double alpha) {
+                      target->SetColor(target->GetColor().WithAlpha(static_cast<float>(alpha)));
+                  });
 }
 
 } // namespace Engine::Tweens

@@ -3,6 +3,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
+namespace Engine::UI {
+class CanvasGroup;
+class Graphic;
+} // namespace Engine::UI
+
 /// The common tweens. Each goes from the present value to the end value, and dies with the transform or
 /// target.
 namespace Engine::Tweens {
@@ -18,5 +23,9 @@ Tween::Pointer ScaleX(Transform& transform, float end, float duration);
 /// To Euler angles, along the shorter arc.
 Tween::Pointer Rotate(Transform& transform, Vector3 end, float duration);
 Tween::Pointer LocalRotate(Transform& transform, Vector3 end, float duration);
+
+/// The alpha.
+Tween::Pointer Fade(UI::CanvasGroup& group, float end, float duration);
+Tween::Pointer Fade(UI::Graphic& graphic, float end, float duration);
 
 } // namespace Engine::Tweens

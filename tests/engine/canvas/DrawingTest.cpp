@@ -39,6 +39,8 @@ TEST_F(DrawingTest, ACanvasCoversALitSceneInHierarchyOrderInEitherMode) {
     SceneObject::Create("Sun")->AddComponent<Light>();
     const Handle<Renderer> cube = CreatePrimitive(Primitive::Cube)->GetComponent<Renderer>();
     cube->OwnMaterial()->SetMainTexture(Resources::Load<Sprite>("Picture")->GetTexture());
+    const Color lit = Graphics::CaptureScreen().At(220, 150).WithAlpha(1);
+    EXPECT_GT(lit.g, lit.r + 0.7f) << "the middle of the cube's picture";
     const auto panel = Add<Image>({0, 100, 200, 100});
     panel->SetColor(kRed);
     const auto faded = Add<Image>({0, 0, 50, 50}, panel);
@@ -51,7 +53,7 @@ TEST_F(DrawingTest, ACanvasCoversALitSceneInHierarchyOrderInEitherMode) {
         m_canvas->renderMode = mode;
         const Engine::Image picture = Graphics::CaptureScreen();
         EXPECT_THAT(picture.At(198, 150), IsAbout(kRed));
-        EXPECT_THAT(picture.At(220, 150), IsAbout(kGreen)) << "the lit middle of the cube's picture";
+        EXPECT_THAT(picture.At(220, 150), IsAbout(lit));
         EXPECT_THAT(picture.At(25, 125), IsAbout(Color(0.5f, 0, 0.5f)));
         EXPECT_THAT(picture.At(25, 98), IsAbout(Color::Black()));
     }

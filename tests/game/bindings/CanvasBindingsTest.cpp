@@ -19,16 +19,19 @@ TEST_F(CanvasBindingsTest, AScriptBuildsAScreenAndPlaysIt) {
         cast.transform.anchoredPosition = Engine.Vector2.New(50, -100)
         label = SceneObject.New("text", cast.transform):AddComponent(UI.Text)
         local button = cast:AddComponent(UI.Button)
-        button.onClick = button.onClick + function() label.text = "钓鱼" end
+        button.onClick = button.onClick + function()
+            label.text = "钓鱼"
+            Engine.Tween.Fade(label, 0.25, 0.04)
+        end
         cast:AddComponent(UI.EventTrigger):AddEntry(UI.EventTriggerType.PointerDown, function(event) press = event end)
 
         Engine.Inject.Tap(cast.transform:GetScreenRect().center)
     )");
     Step();
     Run("assert(Engine.Input.touches[1].phase == Engine.TouchPhase.Began)");
-    Step(3);
+    Step(10);
     Run(R"(
-        assert(label.preferredWidth == 48)
+        assert(label.preferredWidth == 48 and label.color.a == 0.25)
         assert(press.position == Engine.Vector2.New(370, 280) and press.hit.object == label.gameObject)
     )");
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());

@@ -35,7 +35,8 @@ void BindCanvas(Module& module) {
         .Function<&RectTransform::SetSize>("SetSize")
         .Function<&RectTransform::WorldCorners>("GetWorldCorners")
         .Function("GetScreenRect", ScreenRect)
-        .Function("ScreenToLocal", [](const RectTransform& self, Vector2 point) { return CanvasOf(self).ScreenToLocal(self, point); })
+        .Function("ScreenToLocal", [](const RectTransform& self,
+                                      Vector2 point) { return CanvasOf(self).ScreenToLocal(self, point); })
         .Variable<&RectTransform::AnchorMin, &RectTransform::SetAnchorMin>("anchorMin")
         .Variable<&RectTransform::AnchorMax, &RectTransform::SetAnchorMax>("anchorMax")
         .Variable<&RectTransform::Pivot, &RectTransform::SetPivot>("pivot")
@@ -45,7 +46,9 @@ void BindCanvas(Module& module) {
         .Variable<&RectTransform::OffsetMax, &RectTransform::SetOffsetMax>("offsetMax")
         .Variable<&RectTransform::GetRect>("rect");
 
-    Enum<RenderMode>(module, "RenderMode", {{"Overlay", RenderMode::Overlay}, {"Camera", RenderMode::Camera}, {"World", RenderMode::World}});
+    Enum<RenderMode>(
+        module, "RenderMode",
+        {{"Overlay", RenderMode::Overlay}, {"Camera", RenderMode::Camera}, {"World", RenderMode::World}});
     Class<Canvas, Behaviour>(module, "Canvas")
         .Function<&Canvas::UpdateAll>("UpdateAll")
         .Function<&Canvas::WorldToScreen>("WorldToScreen")
@@ -58,7 +61,10 @@ void BindCanvas(Module& module) {
         .Variable<&Canvas::PixelScale>("pixelScale")
         .Variable<&Canvas::Root>("rootCanvas");
 
-    Enum<ScreenMatchMode>(module, "ScreenMatchMode", {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight}, {"Expand", ScreenMatchMode::Expand}, {"Shrink", ScreenMatchMode::Shrink}});
+    Enum<ScreenMatchMode>(module, "ScreenMatchMode",
+                          {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                           {"Expand", ScreenMatchMode::Expand},
+                           {"Shrink", ScreenMatchMode::Shrink}});
     Class<CanvasScaler, Behaviour>(module, "CanvasScaler")
         .Variable<&CanvasScaler::referenceResolution>("referenceResolution")
         .Variable<&CanvasScaler::screenMatchMode>("screenMatchMode")
@@ -72,16 +78,28 @@ void BindCanvas(Module& module) {
 }
 
 void BindLayout(Module& module) {
-    Library(module, "Layout").Function("Rebuild", [](Component& component) { Layout::Rebuild(component.Owner()); });
+    Library(module, "Layout").Function("Rebuild", [](Component& component) {
+        Layout::Rebuild(component.Owner());
+    });
 
-    Enum<Alignment>(module, "Alignment", {{"UpperLeft", Alignment::UpperLeft}, {"UpperCenter", Alignment::UpperCenter}, {"UpperRight", Alignment::UpperRight}, {"MiddleLeft", Alignment::MiddleLeft}, {"MiddleCenter", Alignment::MiddleCenter}, {"MiddleRight", Alignment::MiddleRight}, {"LowerLeft", Alignment::LowerLeft}, {"LowerCenter", Alignment::LowerCenter}, {"LowerRight", Alignment::LowerRight}});
+    Enum<Alignment>(module, "Alignment",
+                    {{"UpperLeft", Alignment::UpperLeft},
+                     {"UpperCenter", Alignment::UpperCenter},
+                     {"UpperRight", Alignment::UpperRight},
+                     {"MiddleLeft", Alignment::MiddleLeft},
+                     {"MiddleCenter", Alignment::MiddleCenter},
+                     {"MiddleRight", Alignment::MiddleRight},
+                     {"LowerLeft", Alignment::LowerLeft},
+                     {"LowerCenter", Alignment::LowerCenter},
+                     {"LowerRight", Alignment::LowerRight}});
     Class<StackLayout, Behaviour>(module, "StackLayout")
         .Variable<&StackLayout::IsVertical, &StackLayout::SetVertical>("vertical")
         .Variable<&StackLayout::Spacing, &StackLayout::SetSpacing>("spacing")
         .Variable<&StackLayout::Padding, &StackLayout::SetPadding>("padding")
         .Variable<&StackLayout::ChildAlignment, &StackLayout::SetChildAlignment>("childAlignment")
         .Variable<&StackLayout::ControlsChildWidth, &StackLayout::SetControlsChildWidth>("controlChildWidth")
-        .Variable<&StackLayout::ControlsChildHeight, &StackLayout::SetControlsChildHeight>("controlChildHeight");
+        .Variable<&StackLayout::ControlsChildHeight, &StackLayout::SetControlsChildHeight>(
+            "controlChildHeight");
 
     Class<LayoutElement, Behaviour>(module, "LayoutElement")
         .Variable<&LayoutElement::MinSize, &LayoutElement::SetMinSize>("minSize")
@@ -89,7 +107,10 @@ void BindLayout(Module& module) {
         .Variable<&LayoutElement::FlexibleSize, &LayoutElement::SetFlexibleSize>("flexibleSize")
         .Variable<&LayoutElement::IgnoresLayout, &LayoutElement::SetIgnoresLayout>("ignoreLayout");
 
-    Enum<FitMode>(module, "FitMode", {{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}});
+    Enum<FitMode>(module, "FitMode",
+                  {{"Unconstrained", FitMode::Unconstrained},
+                   {"MinSize", FitMode::MinSize},
+                   {"PreferredSize", FitMode::PreferredSize}});
     Class<SizeFitter, Behaviour>(module, "SizeFitter")
         .Variable<&SizeFitter::HorizontalFit, &SizeFitter::SetHorizontalFit>("horizontalFit")
         .Variable<&SizeFitter::VerticalFit, &SizeFitter::SetVerticalFit>("verticalFit");

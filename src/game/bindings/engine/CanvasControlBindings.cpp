@@ -13,18 +13,22 @@ namespace {
 using namespace UI;
 
 void BindEvents(Module& module) {
-    Class<EventData>(module, "EventData")
-        .Variable<&EventData::used>("used");
+    Class<EventData>(module, "EventData").Variable<&EventData::used>("used");
 
-    Enum<MoveDirection>(module, "MoveDirection", {{"Left", MoveDirection::Left}, {"Up", MoveDirection::Up}, {"Right", MoveDirection::Right}, {"Down", MoveDirection::Down}, {"None", MoveDirection::None}});
+    Enum<MoveDirection>(module, "MoveDirection",
+                        {{"Left", MoveDirection::Left},
+                         {"Up", MoveDirection::Up},
+                         {"Right", MoveDirection::Right},
+                         {"Down", MoveDirection::Down},
+                         {"None", MoveDirection::None}});
     Class<MoveEvent, EventData>(module, "MoveEvent")
         .ReadOnly<&MoveEvent::vector>("vector")
         .ReadOnly<&MoveEvent::direction>("direction");
 
-    Record<UIHit>(module, "UIHit")
-        .Variable<&UIHit::object>("object")
-        .Variable<&UIHit::canvas>("canvas");
-    Enum<PointerButton>(module, "PointerButton", {{"Left", PointerButton::Left}, {"Right", PointerButton::Right}, {"Middle", PointerButton::Middle}});
+    Record<UIHit>(module, "UIHit").Variable<&UIHit::object>("object").Variable<&UIHit::canvas>("canvas");
+    Enum<PointerButton>(
+        module, "PointerButton",
+        {{"Left", PointerButton::Left}, {"Right", PointerButton::Right}, {"Middle", PointerButton::Middle}});
     Class<PointerEvent, EventData>(module, "PointerEvent")
         .ReadOnly<&PointerEvent::pointerId>("pointerId")
         .ReadOnly<&PointerEvent::button>("button")
@@ -39,14 +43,32 @@ void BindEvents(Module& module) {
         .ReadOnly<&PointerEvent::dragging>("dragging")
         .ReadOnly<&PointerEvent::clickCount>("clickCount");
 
-    Enum<EventTriggerType>(module, "EventTriggerType", {{"PointerEnter", EventTriggerType::PointerEnter}, {"PointerExit", EventTriggerType::PointerExit}, {"PointerDown", EventTriggerType::PointerDown}, {"PointerUp", EventTriggerType::PointerUp}, {"PointerClick", EventTriggerType::PointerClick}, {"PotentialDrag", EventTriggerType::PotentialDrag}, {"BeginDrag", EventTriggerType::BeginDrag}, {"Drag", EventTriggerType::Drag}, {"EndDrag", EventTriggerType::EndDrag}, {"Drop", EventTriggerType::Drop}, {"Scroll", EventTriggerType::Scroll}, {"UpdateSelected", EventTriggerType::UpdateSelected}, {"Select", EventTriggerType::Select}, {"Deselect", EventTriggerType::Deselect}, {"Move", EventTriggerType::Move}, {"Submit", EventTriggerType::Submit}, {"Cancel", EventTriggerType::Cancel}});
+    Enum<EventTriggerType>(module, "EventTriggerType",
+                           {{"PointerEnter", EventTriggerType::PointerEnter},
+                            {"PointerExit", EventTriggerType::PointerExit},
+                            {"PointerDown", EventTriggerType::PointerDown},
+                            {"PointerUp", EventTriggerType::PointerUp},
+                            {"PointerClick", EventTriggerType::PointerClick},
+                            {"PotentialDrag", EventTriggerType::PotentialDrag},
+                            {"BeginDrag", EventTriggerType::BeginDrag},
+                            {"Drag", EventTriggerType::Drag},
+                            {"EndDrag", EventTriggerType::EndDrag},
+                            {"Drop", EventTriggerType::Drop},
+                            {"Scroll", EventTriggerType::Scroll},
+                            {"UpdateSelected", EventTriggerType::UpdateSelected},
+                            {"Select", EventTriggerType::Select},
+                            {"Deselect", EventTriggerType::Deselect},
+                            {"Move", EventTriggerType::Move},
+                            {"Submit", EventTriggerType::Submit},
+                            {"Cancel", EventTriggerType::Cancel}});
     Class<EventTrigger, Behaviour>(module, "EventTrigger")
         .Function<&EventTrigger::AddEntry>("AddEntry")
         .Function<&EventTrigger::ClearEntries>("ClearEntries");
 
     Class<EventSystem, Behaviour>(module, "EventSystem")
         .Function<&EventSystem::RaycastAll>("RaycastAll")
-        .Function<&EventSystem::IsPointerOverObject>("IsPointerOverObject", Defaults(PointerEvent::IdOf(PointerButton::Left)))
+        .Function<&EventSystem::IsPointerOverObject>("IsPointerOverObject",
+                                                     Defaults(PointerEvent::IdOf(PointerButton::Left)))
         .Variable<&EventSystem::Current>("current")
         .Variable<&EventSystem::Selected, &EventSystem::SetSelected>("selected")
         .Variable<&EventSystem::firstSelected>("firstSelected")
@@ -75,7 +97,10 @@ void BindControls(Module& module) {
         .Variable<&Toggle::graphic>("graphic")
         .Event<&Toggle::onValueChanged>("onValueChanged");
 
-    Enum<ContentType>(module, "ContentType", {{"Standard", ContentType::Standard}, {"Digits", ContentType::Digits}, {"Password", ContentType::Password}});
+    Enum<ContentType>(module, "ContentType",
+                      {{"Standard", ContentType::Standard},
+                       {"Digits", ContentType::Digits},
+                       {"Password", ContentType::Password}});
     Class<InputField, Selectable>(module, "InputField")
         .Function<&InputField::BeginEdit>("BeginEdit")
         .Function<&InputField::EndEdit>("EndEdit")

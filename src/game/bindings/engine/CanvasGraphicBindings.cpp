@@ -12,7 +12,9 @@ using namespace UI;
 void BindSprites(Module& module) {
     Class<Sprite, Asset>(module, "Sprite")
         .Constructor([](Texture& texture) { return Asset::Create<Sprite>(texture, Sprite::Shape()); })
-        .Constructor([](Texture& texture, Rect rect, Vector4 border) { return Asset::Create<Sprite>(texture, Sprite::Shape{rect, border}); })
+        .Constructor([](Texture& texture, Rect rect, Vector4 border) {
+            return Asset::Create<Sprite>(texture, Sprite::Shape{rect, border});
+        })
         .Variable<&Sprite::GetTexture>("texture")
         .Variable<&Sprite::GetRect>("rect")
         .Variable<&Sprite::Border>("border");
@@ -32,9 +34,18 @@ void BindImages(Module& module) {
         .Variable<&Graphic::MainTexture>("mainTexture")
         .Variable<&Graphic::GetRectTransform>("rectTransform");
 
-    Enum<ImageType>(module, "ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
-    Enum<FillMethod>(module, "FillMethod", {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}});
-    Enum<FillOrigin>(module, "FillOrigin", {{"Bottom", FillOrigin::Bottom}, {"Right", FillOrigin::Right}, {"Top", FillOrigin::Top}, {"Left", FillOrigin::Left}});
+    Enum<ImageType>(
+        module, "ImageType",
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+    Enum<FillMethod>(module, "FillMethod",
+                     {{"Horizontal", FillMethod::Horizontal},
+                      {"Vertical", FillMethod::Vertical},
+                      {"Radial360", FillMethod::Radial360}});
+    Enum<FillOrigin>(module, "FillOrigin",
+                     {{"Bottom", FillOrigin::Bottom},
+                      {"Right", FillOrigin::Right},
+                      {"Top", FillOrigin::Top},
+                      {"Left", FillOrigin::Left}});
     Class<UI::Image, Graphic>(module, "Image")
         .Function<&UI::Image::SetNativeSize>("SetNativeSize")
         .Variable<&UI::Image::GetSprite, &UI::Image::SetSprite>("sprite")

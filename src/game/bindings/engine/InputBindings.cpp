@@ -14,8 +14,29 @@ Key KeyOfText(std::string_view text) {
 }
 
 void Bind(Module& module) {
-    Enum<TouchPhase>(module, "TouchPhase", {{"Began", TouchPhase::Began}, {"Moved", TouchPhase::Moved}, {"Stationary", TouchPhase::Stationary}, {"Ended", TouchPhase::Ended}, {"Cancelled", TouchPhase::Cancelled}});
-    Enum<Key>(module, "Key", {{"None", Key::None}, {"Backspace", Key::Backspace}, {"Tab", Key::Tab}, {"Return", Key::Return}, {"Escape", Key::Escape}, {"Space", Key::Space}, {"Delete", Key::Delete}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"Home", Key::Home}, {"End", Key::End}, {"MouseLeft", Key::MouseLeft}, {"MouseRight", Key::MouseRight}, {"MouseMiddle", Key::MouseMiddle}});
+    Enum<TouchPhase>(module, "TouchPhase",
+                     {{"Began", TouchPhase::Began},
+                      {"Moved", TouchPhase::Moved},
+                      {"Stationary", TouchPhase::Stationary},
+                      {"Ended", TouchPhase::Ended},
+                      {"Cancelled", TouchPhase::Cancelled}});
+    Enum<Key>(module, "Key",
+              {{"None", Key::None},
+               {"Backspace", Key::Backspace},
+               {"Tab", Key::Tab},
+               {"Return", Key::Return},
+               {"Escape", Key::Escape},
+               {"Space", Key::Space},
+               {"Delete", Key::Delete},
+               {"Left", Key::Left},
+               {"Right", Key::Right},
+               {"Up", Key::Up},
+               {"Down", Key::Down},
+               {"Home", Key::Home},
+               {"End", Key::End},
+               {"MouseLeft", Key::MouseLeft},
+               {"MouseRight", Key::MouseRight},
+               {"MouseMiddle", Key::MouseMiddle}});
 
     Record<Touch>(module, "Touch")
         .Variable<&Touch::fingerId>("fingerId")

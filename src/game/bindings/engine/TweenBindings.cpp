@@ -1,3 +1,5 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/tween/Tweens.h"
 #include "game/bindings/Bindings.h"
 
@@ -29,6 +31,10 @@ void Bind(Module& module) {
         .Function<&Tweens::ScaleX>("ScaleX")
         .Function<&Tweens::Rotate>("Rotate")
         .Function<&Tweens::LocalRotate>("LocalRotate")
+        .Function("Fade", [](UI::CanvasGroup& group, float end,
+                             float duration) { return Tweens::Fade(group, end, duration); })
+        .Function("Fade", [](UI::Graphic& graphic, float end,
+                             float duration) { return Tweens::Fade(graphic, end, duration); })
         .Function<&Tween::KillAllOf>("KillAllOf")
         .Function<&Tween::SetEase>("SetEase")
         .Function<&Tween::SetCurve>("SetCurve")
