@@ -10,6 +10,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace Engine::Device {
 namespace {
@@ -19,6 +21,20 @@ struct State {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
 };
+
+/// Closing a context unloads Mesa's driver, and a leak check would then take what its globals hold for lost.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& library : libraries) {
+        if (library.ends_with("_dri.so"))
+            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
 
 void CloseOffscreen() {
     State& state = NeverDestroyed<State>();
@@ -36,6 +52,7 @@ bool OpenOffscreen(EGLDisplay display) {
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
         return false;
     state.display = display;
+    KeepDriverLoaded();
 
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     eglBindAPI(EGL_OPENGL_ES_API);
@@ -91,6 +108,8 @@ const FrameHook hook(FrameStage::Shutdown, CloseOffscreen);
 
 void SetWindowed(bool windowed) {
     NeverDestroyed<State>().windowed = windowed;
+    if (windowed)
+        KeepDriverLoaded();
 }
 
 void Require() {

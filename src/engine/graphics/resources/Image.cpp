@@ -64,8 +64,10 @@ Image Image::Decode(std::string_view file) {
 
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes, size, &width, &height, &channels, kChannels), stbi_image_free);
-    if (!pixels)
-        throw FormatError(Format("damaged picture ({0})", stbi_failure_reason()));
+    if (!pixels) {
+        const char* reason = stbi_failure_reason();
+        throw FormatError(Format("damaged picture ({0})", reason ? reason : "cut short"));
+    }
     return {width, height, FlipRows(reinterpret_cast<const char*>(pixels.get()), width, height)};
 }
 
