@@ -5,7 +5,7 @@
 #include "game/core/events/GameEventManager.h"
 #include "game/filesystem/packs/ExpansionPackUtil.h"
 #include "support/HttpPeer.h"
-#include "support/engine/EngineTest.h"
+#include "support/game/BindingTest.h"
 
 using namespace Game;
 using namespace Testing;
@@ -27,7 +27,7 @@ protected:
         GameEventManager::Instance()->RegisterEvent(
             ExpansionPackUtil::kDownloadedEvent, [this](const Value::List& args) {
                 ends.emplace_back(args.at(0).AsString(), args.at(1).AsBool(),
-                                  *args.at(2).Unbox<DownloadTaskErrorCode>());
+                                  DownloadTaskErrorCode(args.at(2).AsInt()));
             });
         ExpansionPackUtil::Init();
     }
@@ -104,4 +104,14 @@ TEST_F(ExpansionPackThreaded, SkipsHostileAndMalformedLines) {
     EXPECT_EQ(ExpansionPackUtil::GetDownloadingInfo("good"), DownloadTaskStatus::Paused);
 
     EXPECT_THROW(Offer({"twice", "twice"}), FormatError);
+}
+
+using ExpansionPackBindings = BindingTest;
+
+TEST_F(ExpansionPackBindings, AnswerScriptsOnceInitialised) {
+    Run("Packs = Framework.FileSys.ExpansionPackUtil");
+    EXPECT_THAT(ErrorOf("Packs.PauseAllTask()"), testing::HasSubstr("Init has not been called"));
+    Run(R"(Packs.Init()
+           assert(Packs.GetDownloadingInfo("unknown") == 5)
+           assert(Packs.IsPackInstalled("unknown", true) == false))");
 }

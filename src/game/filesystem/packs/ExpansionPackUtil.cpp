@@ -3,7 +3,6 @@
 #include "base/NeverDestroyed.h"
 #include "engine/host/Frame.h"
 #include "game/core/events/GameEventManager.h"
-#include "game/filesystem/packs/ExpansionPackSystem.h"
 
 namespace Game {
 namespace {
@@ -17,11 +16,6 @@ ExpansionPackSystem& System() {
     if (!system)
         throw StateError("ExpansionPackUtil.Init has not been called");
     return *system;
-}
-
-void OnDownloadedCallback(const ExpansionPackSystem::DownloadEndEventArgs& e) {
-    GameEventManager::Instance()->SendEvent(ExpansionPackUtil::kDownloadedEvent,
-                                            {e.id, e.bSucceeded, Value::Boxed(e.errorCode)});
 }
 
 const FrameHook stopDownloads(FrameStage::Shutdown, [] { NeverDestroyed<Slot>().system.reset(); });
@@ -67,6 +61,10 @@ DownloadTaskStatus ExpansionPackUtil::GetDownloadingInfo(const std::string& pack
 double ExpansionPackUtil::GetDownloadingProgress(const std::string& packName) {
     const auto task = System().GetDownloadingInfo(packName);
     return task && task->totalSize > 0 ? double(task->finishedSize) / double(task->totalSize) : 0;
+}
+
+void ExpansionPackUtil::OnDownloadedCallback(const ExpansionPackSystem::DownloadEndEventArgs& e) {
+    GameEventManager::Instance()->SendEvent(kDownloadedEvent, {e.id, e.bSucceeded, int(e.errorCode)});
 }
 
 } // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/filesystem/packs/DownloadTaskInfo.h"
+#include "game/filesystem/packs/ExpansionPackSystem.h"
 
 namespace Game {
 
@@ -8,8 +8,8 @@ namespace Game {
 /// thread only.
 class ExpansionPackUtil {
 public:
-    /// The game event at the end of a download: the pack's name, whether it succeeded, and the boxed
-    /// DownloadTaskErrorCode.
+    /// The game event at the end of a download: the pack's name, whether it succeeded, and the number of
+    /// the DownloadTaskErrorCode.
     static constexpr char kDownloadedEvent[] = "C_EXPANSION_PACK_DOWNLOADED_CALLBACK";
 
     /// Later calls do nothing.
@@ -27,6 +27,9 @@ public:
     static DownloadTaskStatus GetDownloadingInfo(const std::string& packName);
     /// From 0 to 1; 0 while the size is not known.
     static double GetDownloadingProgress(const std::string& packName);
+
+    /// Queues the game event.
+    static void OnDownloadedCallback(const ExpansionPackSystem::DownloadEndEventArgs& e);
 };
 
 } // namespace Game
