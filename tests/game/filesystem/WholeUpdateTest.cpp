@@ -154,7 +154,8 @@ protected:
 
 TEST_F(KilledUpdateTest, ResumesAndEndsWithTheRightFilesEveryTime) {
     std::mt19937 random(7);
-    for (int edition = 1; edition <= 2; ++edition) {
+    // Where the kills land varies with the machine's load, so editions follow until each step has had one.
+    for (int edition = 1; edition <= 2 || (m_deaths.size() < 3 && edition <= 8); ++edition) {
         Publish(edition);
         // Each start repeats some checks, so it must live a little longer than the last to get any further.
         for (int start = 0; StartOnce(1 + start + random() % 12) == kKilled; ++start) {
