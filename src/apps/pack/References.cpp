@@ -11,7 +11,8 @@ namespace {
 
 using namespace Base;
 
-constexpr std::array kJsonKinds = {".plinth", ".prefab", ".mat", ".gltf", ".shadervariants", ".mixer"};
+constexpr std::array kJsonKinds = {".plinth", ".prefab", ".mat",        ".gltf",    ".shadervariants",
+                                   ".mixer",  ".anim",   ".controller", ".timeline"};
 /// The game reads these as plain data. A path in one is loaded on demand, if at all.
 constexpr std::array kDataKinds = {".txt", ".xml", ".json", ".csv", ".bytes"};
 constexpr std::size_t kLongestPath = 1024;

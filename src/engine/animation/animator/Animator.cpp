@@ -54,7 +54,8 @@ void Animator::Seek(float seconds) {
 }
 
 bool Animator::HasState(std::string_view state) const {
-    return m_controller && std::ranges::count(m_controller->Data().states, state, &ControllerData::State::name);
+    return m_controller &&
+           std::ranges::count(m_controller->Data().states, state, &ControllerData::State::name);
 }
 
 std::string Animator::CurrentState() const {

@@ -15,8 +15,8 @@ public:
 
     const std::string& Name() const { return m_name; }
 
-    /// Advances the nodes, poses the objects and, last, sends the events that were passed, whose receivers may
-    /// change or destroy the graph. Without a living, enabled animator the nodes only advance.
+    /// Advances the nodes, poses the objects and, last, sends the events that were passed, whose receivers
+    /// may change or destroy the graph. Without a living, enabled animator the nodes only advance.
     void Evaluate(float seconds);
 
     /// The root of the tree, if any.

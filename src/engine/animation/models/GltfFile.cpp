@@ -61,7 +61,8 @@ std::string_view JsonOf(std::string_view bytes) {
 
 /// Neighbouring files come from the model's own bundle or package, never from the disk.
 tinygltf::FsCallbacks FilesBeside(AssetFile& source) {
-    return {[](const std::string&, void*) { return true; }, [](const std::string& path, void*) { return path; },
+    return {[](const std::string&, void*) { return true; },
+            [](const std::string& path, void*) { return path; },
             [](std::vector<unsigned char>* out, std::string* error, const std::string& path, void* file) {
                 try {
                     const std::string bytes = static_cast<AssetFile*>(file)->Read("./" + path);
@@ -76,8 +77,8 @@ tinygltf::FsCallbacks FilesBeside(AssetFile& source) {
 }
 
 // Images are decoded when a material needs them. The library does not check the range of one in a buffer.
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                 int size, void*) {
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int,
+                 const unsigned char* bytes, int size, void*) {
     if (image->bufferView < 0)
         image->image.assign(bytes, bytes + size);
     return true;
@@ -91,7 +92,8 @@ std::string_view AsText(const std::vector<unsigned char>& bytes) {
 
 // Our own parser goes first because it bounds the nesting, which the library follows recursively.
 GltfFile::GltfFile(AssetFile& source)
-    : m_source(source), m_json(ParseJson(JsonOf(source.bytes))), m_model(std::make_unique<tinygltf::Model>()) {
+    : m_source(source), m_json(ParseJson(JsonOf(source.bytes))),
+      m_model(std::make_unique<tinygltf::Model>()) {
     Parse();
     for (const std::string& extension : m_model->extensionsRequired) {
         if (extension != "KHR_materials_unlit")
@@ -111,10 +113,11 @@ void GltfFile::Parse() {
     const std::string padded = m_source.bytes + std::string(kChunkHeader, '\0');
     const auto size = static_cast<unsigned>(m_source.bytes.size());
     std::string error, warning;
-    const bool parsed = IsBinary(m_source.bytes)
-                            ? parser.LoadBinaryFromMemory(m_model.get(), &error, &warning,
-                                                          reinterpret_cast<const unsigned char*>(padded.data()), size)
-                            : parser.LoadASCIIFromString(m_model.get(), &error, &warning, padded.data(), size, "");
+    const bool parsed =
+        IsBinary(m_source.bytes)
+            ? parser.LoadBinaryFromMemory(m_model.get(), &error, &warning,
+                                          reinterpret_cast<const unsigned char*>(padded.data()), size)
+            : parser.LoadASCIIFromString(m_model.get(), &error, &warning, padded.data(), size, "");
     if (!parsed)
         throw FormatError(ReplaceAll(Trim(error), "\n", " "));
 }
@@ -199,7 +202,8 @@ std::string_view GltfFile::ViewBytes(int view) const {
 std::vector<double> GltfFile::ReadNumbers(int accessor, int components) const {
     const tinygltf::Accessor& entry = At(m_model->accessors, accessor);
     const int componentSize = tinygltf::GetComponentSizeInBytes(entry.componentType);
-    if (entry.sparse.isSparse || componentSize <= 0 || tinygltf::GetNumComponentsInType(entry.type) != components)
+    if (entry.sparse.isSparse || componentSize <= 0 ||
+        tinygltf::GetNumComponentsInType(entry.type) != components)
         throw FormatError(Format("accessor {0} is sparse or of the wrong type", accessor));
 
     const std::string_view view = ViewBytes(entry.bufferView);

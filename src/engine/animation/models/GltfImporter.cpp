@@ -53,7 +53,8 @@ public:
         }
         for (const GltfFile::Node& node : m_file.Nodes()) {
             if (const tinygltf::Node& entry = m_file.Model().nodes[node.index]; entry.mesh >= 0)
-                AddRenderer(m_transforms[node.index]->Owner(), entry).SetSharedMaterials(MaterialsOf(entry.mesh));
+                AddRenderer(m_transforms[node.index]->Owner(), entry)
+                    .SetSharedMaterials(MaterialsOf(entry.mesh));
         }
     }
 

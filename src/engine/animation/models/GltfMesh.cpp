@@ -11,11 +11,12 @@ namespace {
 
 /// Empty when the primitive has no such attribute.
 template <class Convert>
-auto ReadAttribute(const GltfFile& file, const tinygltf::Primitive& primitive, const std::string& name, int components,
-                   Convert convert) {
+auto ReadAttribute(const GltfFile& file, const tinygltf::Primitive& primitive, const std::string& name,
+                   int components, Convert convert) {
     std::vector<std::invoke_result_t<Convert, Vector4>> values;
     if (const auto found = primitive.attributes.find(name); found != primitive.attributes.end())
-        std::ranges::transform(file.ReadVectors(found->second, components), std::back_inserter(values), convert);
+        std::ranges::transform(file.ReadVectors(found->second, components), std::back_inserter(values),
+                               convert);
     return values;
 }
 
@@ -23,7 +24,8 @@ std::array<float, 4> ToArray(Vector4 v) {
     return {v.x, v.y, v.z, v.w};
 }
 
-std::vector<BoneWeight> ReadBoneWeights(const GltfFile& file, const tinygltf::Primitive& primitive, std::size_t boneCount) {
+std::vector<BoneWeight> ReadBoneWeights(const GltfFile& file, const tinygltf::Primitive& primitive,
+                                        std::size_t boneCount) {
     const auto joints = ReadAttribute(file, primitive, "JOINTS_0", 4, ToArray);
     const auto weights = ReadAttribute(file, primitive, "WEIGHTS_0", 4, ToArray);
     std::vector<BoneWeight> skins(joints.size());
@@ -45,7 +47,8 @@ std::vector<BoneWeight> ReadBoneWeights(const GltfFile& file, const tinygltf::Pr
     return skins;
 }
 
-std::vector<std::uint32_t> ReadTriangles(const GltfFile& file, const tinygltf::Primitive& primitive, std::size_t vertexCount) {
+std::vector<std::uint32_t> ReadTriangles(const GltfFile& file, const tinygltf::Primitive& primitive,
+                                         std::size_t vertexCount) {
     std::vector<std::uint32_t> indices;
     if (primitive.indices < 0) {
         indices.resize(vertexCount);
@@ -68,13 +71,16 @@ std::vector<std::uint32_t> ReadTriangles(const GltfFile& file, const tinygltf::P
 MeshData ReadPrimitive(const GltfFile& file, const tinygltf::Primitive& primitive, std::size_t boneCount) {
     const auto mirror = [](Vector4 v) { return Mirrored::Point(v).XYZ(); };
     const auto fromBottom = [](Vector4 v) { return Vector2(v.x, 1 - v.y); };
-    MeshData data{
-        .vertices = ReadAttribute(file, primitive, "POSITION", 3, mirror),
-        .normals = ReadAttribute(file, primitive, "NORMAL", 3, mirror),
-        .tangents = ReadAttribute(file, primitive, "TANGENT", 4, [&](Vector4 v) { return Vector4(mirror(v), -v.w); }),
-        .colors = ReadAttribute(file, primitive, "COLOR_0", 3, [](Vector4 v) { return Color{v.x, v.y, v.z, v.w}; }),
-        .uv = ReadAttribute(file, primitive, "TEXCOORD_0", 2, fromBottom),
-        .uv2 = ReadAttribute(file, primitive, "TEXCOORD_1", 2, fromBottom)};
+    MeshData data{.vertices = ReadAttribute(file, primitive, "POSITION", 3, mirror),
+                  .normals = ReadAttribute(file, primitive, "NORMAL", 3, mirror),
+                  .tangents = ReadAttribute(file, primitive, "TANGENT", 4,
+                                            [&](Vector4 v) { return Vector4(mirror(v), -v.w); }),
+                  .colors = ReadAttribute(file, primitive, "COLOR_0", 3,
+                                          [](Vector4 v) {
+                                              return Color{v.x, v.y, v.z, v.w};
+                                          }),
+                  .uv = ReadAttribute(file, primitive, "TEXCOORD_0", 2, fromBottom),
+                  .uv2 = ReadAttribute(file, primitive, "TEXCOORD_1", 2, fromBottom)};
     if (boneCount > 0)
         data.boneWeights = ReadBoneWeights(file, primitive, boneCount);
     data.subMeshes.push_back(ReadTriangles(file, primitive, data.vertices.size()));

@@ -78,7 +78,8 @@ bool TimelineDirector::RunTo(double time) {
 
 void TimelineDirector::Deliver(const Timeline::Cue& cue) {
     const auto binding = std::ranges::find(m_bindings, cue.track, &Binding::track);
-    const Handle<SceneObject> object = binding == m_bindings.end() ? Handle<SceneObject>(Owner()) : binding->object;
+    const Handle<SceneObject> object =
+        binding == m_bindings.end() ? Handle<SceneObject>(Owner()) : binding->object;
     if (!object)
         return;
     for (const Handle<Component>& component : object->GetComponents<Component>()) {

@@ -24,7 +24,8 @@ public:
     /// Plays on from the present time.
     void Play() { m_playing = true; }
     void Pause() { m_playing = false; }
-    /// Goes back to the start, as the timeline's end and disabling do, and raises `stopped` if it was playing.
+    /// Goes back to the start, as the timeline's end and disabling do, and raises `stopped` if it was
+    /// playing.
     void Stop();
     bool IsPlaying() const { return m_playing; }
 

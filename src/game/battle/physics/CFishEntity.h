@@ -43,6 +43,12 @@ public:
     /// The area's half-width where the fish is; 0 in float mode.
     std::int64_t Logic_GetMaxXByY() const;
 
+    /// Calls `read` with the integrator, for a value in its own kind of numbers.
+    template <class Read>
+    auto Visit(Read read) const {
+        return std::visit(read, m_integrator);
+    }
+
 private:
     std::variant<CFishPhysicFloatMath, CFishPhysicFixedMath> m_integrator;
     std::int32_t m_FixedTime = 30;
