@@ -2,6 +2,7 @@
 
 #include "support/Paths.h"
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +10,12 @@
 // The virtual machine never gives its memory back. Only the leak sanitizer calls this.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:" JDK "/lib/\nleak:libjvm.so\n";
+}
+
+// g++ 12's sanitizer misjudges where the thread-local data of the machine's libraries lies, and then crashes
+// in its leak check.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
 }
 
 namespace Testing {
@@ -37,6 +44,8 @@ JavaVM* Start() {
     void* env = nullptr;
     if (create(&vm, &env, &arguments) != JNI_OK)
         throw std::runtime_error("the Java virtual machine does not start");
+    // Its threads must have ended before the process's static destructors pull its state from under them.
+    std::atexit([] { Jvm().DestroyJavaVM(); });
     return vm;
 }
 
