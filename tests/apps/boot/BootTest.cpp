@@ -116,7 +116,7 @@ TEST(Boot, CanBeLeftAtAnyFrame) {
     PackedGame game;
     const TempFolder folders;
     std::vector<std::pair<int, std::unique_ptr<Process>>> runs;
-    for (int frames = 0; frames < 180; frames = frames == 4 ? 92 : frames + (frames < 4 ? 2 : 7))
+    for (const int frames : {0, 2, 4, 95, 105, 115, 125, 135, 145, 155, 165, 172, 178, 184, 190, 200})
         runs.emplace_back(frames,
                           game.Start({"--frames", std::to_string(frames)}, folders / std::to_string(frames)));
     for (const auto& [frames, program] : runs) {

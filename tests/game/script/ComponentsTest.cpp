@@ -59,13 +59,14 @@ TEST_F(ScriptComponents, DetachTheFunctionsThatTheyRelease) {
         script:RemoveClick(target)
         script:AddClick(target, function(clicked) Tell(clicked.name)() end)
         for _, event in ipairs { "click", "drag", "press" } do script:AddEventListener(target, Tell(event), event) end
+        script:AddEventListener(target, function(data) Tell(data.pointerId)() end, Engine.UI.EventTriggerType.PointerDown)
     )");
     const auto trigger = m_target->GetComponent<UI::EventTrigger>();
     button->Press();
     trigger->OnPointerDown(m_pointer);
     trigger->OnDrag(m_pointer);
     trigger->OnPointerClick(m_pointer);
-    EXPECT_EQ(Story(), "Target drag click ");
+    EXPECT_EQ(Story(), "Target 0 drag click ");
 
     trigger->AddEntry(UI::EventTriggerType::Drag, [](const auto&) {});
     behaviour->ClearClick();
