@@ -21,6 +21,9 @@ constexpr EmbeddedShader kShaders[] = {
     {"Engine/Lit",
 #include "Lit.shader.inc"
     },
+    {"Engine/Particle",
+#include "Particle.shader.inc"
+    },
     {"Engine/Sky",
 #include "Sky.shader.inc"
     },

@@ -8,6 +8,7 @@
 #include "game/filesystem/screen/GameUpdater.h"
 #include "game/media/audio/AudioManager.h"
 #include "game/network/chat/CorvidChat.h"
+#include "game/render/effects/SfxManager.h"
 #include "game/script/LuaScriptMgr.h"
 
 namespace Game {
@@ -19,6 +20,7 @@ CGame::~CGame() = default;
 void CGame::Init() {
     m_contentPackHooks = std::make_unique<ContentPackHooks>(LuaScriptMgr::Instance().OpenState());
 
+    SfxMgr = SfxManager::Instance();
     AudioMgr = AudioManager::Instance();
     ChatMgr = &CorvidChat::Instance();
     ChatMgr->Init();
@@ -35,6 +37,8 @@ void CGame::Dispose() {
     // Scripts hear of the disconnection, and an error of theirs must not leave the rest standing.
     if (ChatMgr)
         Guarded([&] { ChatMgr->Release(); });
+    if (SfxMgr)
+        SfxMgr->Dispose();
     if (AudioMgr)
         AudioMgr->Dispose();
     m_machine.Dispose();
@@ -47,6 +51,7 @@ void CGame::Tick(float deltaTime) {
 }
 
 void CGame::LateTick(float deltaTime) {
+    SfxMgr->Tick(deltaTime, totalTimeScaleWithPaused());
     AudioMgr->Tick(deltaTime);
     m_machine.LateUpdate(deltaTime);
 }

@@ -16,6 +16,7 @@ class AudioManager;
 class ContentPackHooks;
 class CorvidChat;
 class GameUpdater;
+class SfxManager;
 
 /// The game object: it owns the long-lived services and the game's states, and passes GameRoot's ticks on to
 /// them. It exists from the beginning of the boot, and is initialised at its end. Main thread only.
@@ -45,6 +46,7 @@ public:
     /// What effects age by.
     float totalTimeScaleWithPaused() const { return paused ? 0 : deltaTimeScale; }
 
+    std::shared_ptr<SfxManager> SfxMgr;
     std::shared_ptr<AudioManager> AudioMgr;
     CorvidChat* ChatMgr = nullptr;
     Handle<GameUpdater> gameUpdater;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Random.h"
+#include "engine/particles/Particle.h"
+#include "engine/particles/settings/ParticleSettings.h"
+
+namespace Engine {
+
+class Transform;
+
+/// The particles and the clock of one system. It does only what it is told; ParticleSystem says when.
+class ParticleSimulation {
+public:
+    /// Holds over `maxParticles`.
+    static constexpr int kMostParticles = 100'000;
+    /// Seconds; a longer advance counts as this.
+    static constexpr float kLongestAdvance = 600;
+
+    /// The settings must outlive it, and may change at any time.
+    explicit ParticleSimulation(const ParticleSettings& settings) : m_settings(settings) {}
+
+    /// The next advance starts the emission from its beginning, wherever the emitter is by then. Living
+    /// particles stay.
+    void Rewind() { m_phase = Phase::Rewound; }
+    void StopEmitting() { m_phase = Phase::Stopped; }
+    void Clear() { m_particles.clear(); }
+
+    /// Particles are born at their own moments within the time, along the way that the emitter has come since
+    /// the last call.
+    void Advance(float seconds, const Transform& emitter);
+    void Emit(int count, const Transform& emitter);
+
+    /// False before the first rewind or advance, once stopped, and at the end of a system that does not loop.
+    bool IsEmitting() const;
+    /// Seconds into the present cycle.
+    float CycleTime() const;
+    const std::vector<Particle>& Particles() const { return m_particles; }
+
+private:
+    enum class Phase { Unused, Rewound, Running, Stopped };
+
+    /// A stretch of time within one cycle, and the emitter's way in it.
+    struct Span {
+        double from, to;
+        Vector3 fromPlace, toPlace;
+        /// Seconds from its end to the end of the step.
+        float rest;
+    };
+
+    void Begin(const Transform& emitter);
+    void TakePose(const Transform& emitter);
+    void Step(float seconds, Vector3 fromPlace, Vector3 toPlace);
+    void EmitInStep(float seconds, Vector3 fromPlace, Vector3 toPlace);
+    void EmitAtRates(const Span& span);
+    void EmitBurst(const Burst& burst, const Span& span);
+    /// `share` is the moment of birth within the span, from 0 to 1.
+    void Spawn(const Span& span, float share);
+    void Move(Particle& particle, float seconds) const;
+
+    float Duration() const;
+    int Room() const;
+    bool InWorld() const { return m_settings.main.simulationSpace == SimulationSpace::World; }
+
+    const ParticleSettings& m_settings;
+    std::vector<Particle> m_particles;
+    Random m_random{Random::Shared().Next()};
+
+    Phase m_phase = Phase::Unused;
+    /// Seconds into the present cycle; negative during the start delay.
+    double m_time = 0;
+    /// The part of a particle that the rates have earned.
+    double m_owed = 0;
+
+    Matrix4x4 m_localToWorld;
+    Matrix4x4 m_worldToLocal;
+    Vector3 m_place;
+};
+
+/// How much a transform enlarges particles, which stay square: the mean of its three scales.
+float ParticleScale(const Matrix4x4& localToWorld);
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/Curve.h"
+
+namespace Engine {
+
+/// A number that may vary over time, at random, or both. The modes with one value use the maximum.
+struct MinMaxCurve {
+    enum class Mode { Constant, Curve, TwoCurves, TwoConstants };
+
+    MinMaxCurve(float constant = 0) : constantMax(constant) {}
+    MinMaxCurve(float min, float max) : mode(Mode::TwoConstants), constantMin(min), constantMax(max) {}
+    explicit MinMaxCurve(Curve curve, float multiplier = 1)
+        : mode(Mode::Curve), curveMultiplier(multiplier), curveMax(std::move(curve)) {}
+
+    /// Both from 0 to 1; `chance` picks between the minimum and the maximum.
+    float Evaluate(float time, float chance) const;
+
+    Mode mode = Mode::Constant;
+    float curveMultiplier = 1;
+    Curve curveMin, curveMax;
+    float constantMin = 0, constantMax = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#include "game/render/effects/components/AutoDestroy.h"
+
+#include "engine/scene/types/RegisterType.h"
+#include "game/core/app/CGame.h"
+
+namespace Game {
+namespace {
+
+const RegisterType<AutoDestroy, Behaviour> registered("AutoDestroy");
+
+} // namespace
+
+void AutoDestroy::Describe(TypeBuilder<AutoDestroy>& type) {
+    type.Field<&AutoDestroy::remainTime>("remainTime").Field<&AutoDestroy::speed>("speed");
+}
+
+float AutoDestroy::CountDown(bool partExists) {
+    if (!partExists || m_timer >= remainTime)
+        Destroy(Owner());
+    const auto game = CGame::Instance();
+    const float step = (game ? game->totalTimeScaleWithPaused() : 1) * (Time::Delta() * speed);
+    m_timer += step;
+    return step;
+}
+
+} // namespace Game

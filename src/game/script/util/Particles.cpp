@@ -1,0 +1,25 @@
+#include "game/script/util/Particles.h"
+
+#include "engine/canvas/images/Sprite.h"
+#include "engine/graphics/resources/Texture.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+
+namespace Game::Util {
+
+void SetParticleLayer(const Handle<Transform>& transform, int layer) {
+    if (!transform || !transform->Owner().GetComponentInChildren<ParticleSystem>())
+        return;
+    for (const auto& renderer : transform->Owner().GetComponentsInChildren<Renderer>())
+        renderer->sortingOrder = layer;
+}
+
+void ReplaceParticleTexture(const Handle<Transform>& transform, const Handle<Sprite>& sprite) {
+    if (!transform || !sprite || !sprite->GetTexture())
+        return;
+    const auto renderer = transform->Owner().GetComponent<ParticleSystemRenderer>();
+    if (const auto material = renderer ? renderer->OwnMaterial() : nullptr)
+        material->SetMainTexture(sprite->GetTexture());
+}
+
+} // namespace Game::Util

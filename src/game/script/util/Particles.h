@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "game/core/Prelude.h"
+
+namespace Engine {
+class Sprite;
+}
+
+/// Adjusts the particle effects of the user interface. Both do nothing where any part is missing.
+namespace Game::Util {
+
+/// If there is a particle system at or below the transform, gives every renderer there that sorting order.
+void SetParticleLayer(const Handle<Transform>& transform, int layer);
+
+/// Shows the sprite's whole texture on the object's particles.
+void ReplaceParticleTexture(const Handle<Transform>& transform, const Handle<Sprite>& sprite);
+
+} // namespace Game::Util
