@@ -1,0 +1,194 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/particles/strips/LineRenderer.h"
+#include "engine/particles/strips/TrailRenderer.h"
+#include "support/engine/RenderTest.h"
+
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+
+class Particles : public RenderTest {
+protected:
+    /// Through a file and a copy, as the game gets them.
+    Handle<SceneObject> Spawn(const std::string& components) {
+        const std::string name = "Effect" + std::to_string(++m_files);
+        std::ofstream(m_package.Path() / (name + ".prefab")) << R"({"components": [)" << components << "]}";
+        const auto source = Resources::Load<Template>(name);
+        return source ? Instantiate(source->Root()) : nullptr;
+    }
+
+    Handle<ParticleSystem> System(const std::string& fields, const std::string& rendererFields = "") {
+        return Spawn(R"({"type": "ParticleSystem", )" + fields + R"(}, {"type": "ParticleSystemRenderer")" +
+                     rendererFields + "}")
+            ->GetComponent<ParticleSystem>();
+    }
+
+private:
+    int m_files = 0;
+};
+
+TEST_F(Particles, EmitTheSameHoweverTimeIsCut) {
+    const struct {
+        std::string fields;
+        int expected;
+    } cases[] = {
+        {R"("emission": {"rateOverTime": 10})", 25},
+        {R"("emission": {"rateOverTime": 10, "enabled": false})", 0},
+        {R"("emission": {"rateOverTime": 10}, "main": {"startDelay": 1})", 15},
+        {R"("emission": {"rateOverTime": 10}, "main": {"startLifetime": 1})", 10},
+        {R"("emission": {"rateOverTime": 10}, "main": {"duration": 1.25, "loop": false})", 12},
+        {R"("emission": {"rateOverTime": 10}, "main": {"duration": 1, "prewarm": true})", 35},
+        {R"("emission": {"rateOverTime": 1e30}, "main": {"maxParticles": 7})", 7},
+        {R"("emission": {"bursts": [{"count": 4}]}, "main": {"duration": 1})", 12},
+        {R"("emission": {"bursts": [{"count": 4, "probability": 0}]})", 0},
+        {R"("emission": {"bursts": [{"time": 1, "count": 2, "cycleCount": 3, "repeatInterval": 0.1}]})", 6},
+        {R"("emission": {"bursts": [{"count": 1, "cycleCount": 0, "repeatInterval": 0.5}]})", 6},
+    };
+    for (const auto& [fields, expected] : cases) {
+        const auto system = System(fields);
+        for (int steps : {1, 7, 300}) {
+            system->Restart();
+            for (int step = 0; step < steps; ++step)
+                system->Advance(2.55f / steps);
+            EXPECT_EQ(system->ParticleCount(), expected) << fields << " in " << steps;
+        }
+    }
+}
+
+TEST_F(Particles, FlyUnderGravityAndForceInEitherSpace) {
+    for (std::string space : {"Local", "World"}) {
+        const auto system = System(R"("emission": {"bursts": [{"count": 1}]}, "forceOverLifetime": {"z": 2},
+            "main": {"startSpeed": 3, "gravityModifier": 1, "simulationSpace": ")" +
+                                   space + "\"}");
+        Transform& transform = system->GetTransform();
+        transform.SetPosition({10, 0, 0});
+        transform.SetEulerAngles({0, 90, 0});
+        system->Restart(2);
+        transform.SetPosition({10, 0, 5});
+        system->Advance(0);
+
+        const Vector3 position = system->Particles().at(0).position;
+        const Vector3 world = space == "Local" ? transform.TransformPoint(position) : position;
+        const Vector3 expected(10 + 3 * 2 + 4, -19.62f, space == "Local" ? 5 : 0);
+        EXPECT_LT(Vector3::Distance(world, expected), 1e-3f) << space;
+    }
+}
+
+TEST_F(Particles, AreSpreadAlongTheEmittersWay) {
+    const auto system = System(
+        R"("emission": {"rateOverDistance": 1}, "main": {"startSpeed": 0, "simulationSpace": "World"})");
+    system->Restart();
+    system->GetTransform().SetPosition({4.5f, 0, 0});
+    system->Advance(0.02f);
+    ASSERT_EQ(system->ParticleCount(), 4);
+    for (int index = 0; index < 4; ++index)
+        EXPECT_NEAR(system->Particles()[index].position.x, index + 1, 1e-4f);
+}
+
+TEST_F(Particles, StartWithinTheirShape) {
+    const std::pair<std::string, bool (*)(Vector3, Vector3)> cases[] = {
+        {R"("shapeType": "Sphere", "radius": 2, "radiusThickness": 0)",
+         [](Vector3 at, Vector3 way) { return Vector3::Distance(at, way * 2) < 1e-3f; }},
+        {R"("shapeType": "Hemisphere")",
+         [](Vector3 at, Vector3) { return at.z >= 0 && at.Magnitude() <= 1; }},
+        {R"("angle": 30, "rotation": [-90, 0, 0])",
+         [](Vector3, Vector3 way) { return Vector3::Angle(way, Vector3::Up()) < 30.1f; }},
+        {R"("shapeType": "Circle", "arc": 90)",
+         [](Vector3 at, Vector3 way) { return at.x >= 0 && at.y >= 0 && std::abs(way.z) < 1e-4f; }},
+        {R"("shapeType": "Box", "scale": [4, 0, 0], "position": [2, 1, 0])",
+         [](Vector3 at, Vector3) { return at.x >= 0 && at.x <= 4 && at.y == 1; }},
+    };
+    for (const auto& [shape, fits] : cases) {
+        const auto system = System(R"("main": {"startSpeed": 1}, "shape": {)" + shape + "}");
+        system->Emit(200);
+        ASSERT_EQ(system->ParticleCount(), 200);
+        for (const Particle& particle : system->Particles())
+            ASSERT_TRUE(fits(particle.position, particle.velocity)) << shape;
+    }
+}
+
+TEST_F(Particles, PlayByThemselvesUntilTheyAreHeld) {
+    const auto system = System(R"("emission": {"rateOverTime": 10}, "main": {"startLifetime": 2})");
+    Step(53);
+    EXPECT_EQ(system->ParticleCount(), 10);
+
+    system->Advance(0.5f);
+    system->Owner().SetActive(false);
+    system->Owner().SetActive(true);
+    Step(50);
+    EXPECT_EQ(system->ParticleCount(), 15);
+
+    system->Stop();
+    Step();
+    EXPECT_EQ(system->ParticleCount(), 15);
+    Step(100);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    EXPECT_FALSE(system->IsPlaying());
+}
+
+TEST_F(Particles, RefuseBadSettings) {
+    for (std::string fields : {R"("main": {"startSize": [1, 2, 3]})", R"("shape": {"shapeType": 6})",
+                               R"("main": {"startColor": [[0]]})", R"("emission": {"rate": 1})"}) {
+        m_log.Clear();
+        EXPECT_FALSE(Spawn(R"({"type": "ParticleSystem", )" + fields + "}")) << fields;
+        EXPECT_THAT(m_log.Errors(), testing::Not(testing::IsEmpty()));
+    }
+}
+
+TEST_F(Particles, AreDrawnWithTheirPresentSizeColourAndTrail) {
+    AddPixelCamera();
+    const auto system = System(
+        R"("emission": {"bursts": [{"count": 1}]}, "shape": {"angle": 0, "radius": 0, "rotation": [0, 90, 0]},
+        "main": {"startLifetime": 2, "startSpeed": 32, "startSize": 10},
+        "sizeOverLifetime": {"size": [[0, 1], [1, 3]]},
+        "colorOverLifetime": {"color": [[0, "#FF0000"], [1, "#0000FF"]]},
+        "trails": {"lifetime": 0.375, "widthOverTrail": 0.2})",
+        R"(, "materials": ["builtin:Engine/Sprite", "builtin:Engine/Unlit"])");
+    system->GetTransform().SetPosition({10, 32, 0});
+    system->Restart(1);
+
+    const Image picture = Picture();
+    const Color purple(0.5f, 0, 0.5f);
+    EXPECT_THAT(picture.At(50, 40), IsColor(purple));
+    EXPECT_THAT(picture.At(53, 40), IsColor(kBlack));
+    EXPECT_THAT(picture.At(20, 32), IsColor(purple));
+    EXPECT_THAT(picture.At(20, 36), IsColor(kBlack));
+    EXPECT_THAT(picture.At(16, 32), IsColor(kBlack));
+}
+
+TEST_F(Particles, LinesTaperAndBlend) {
+    AddPixelCamera();
+    Spawn(R"({"type": "LineRenderer", "positions": [[0, 32, 0], [16, 32, 0], [16, 32, 0], [64, 32, 0]],
+        "startWidth": 20, "endWidth": 0, "startColor": "#FF0000", "endColor": "#00FF00"})");
+    const Image picture = Picture();
+    EXPECT_THAT(picture.At(32, 35), IsColor({0.5f, 0.5f, 0}));
+    EXPECT_THAT(picture.At(32, 38), IsColor(kBlack));
+    EXPECT_THAT(picture.At(0, 40), IsColor(kRed));
+}
+
+TEST_F(Particles, TrailsFollowFadeAndCanBeHeld) {
+    AddPixelCamera();
+    const auto object = Spawn(R"({"type": "TrailRenderer", "time": 0.4, "startWidth": 4, "endWidth": 4})");
+    for (float x = 0; x <= 60; ++x) {
+        object->GetTransform().SetPosition({x, 32, 0});
+        Step();
+    }
+    const auto trail = object->GetComponent<TrailRenderer>();
+    trail->time = std::numeric_limits<float>::infinity();
+    Step(100);
+    trail->time = 0.4f;
+    Step();
+    EXPECT_THAT(Picture().At(43, 32), IsColor(kWhite));
+    EXPECT_THAT(Picture().At(38, 32), IsColor(kBlack));
+    Step(20);
+    EXPECT_THAT(Picture().At(58, 32), IsColor(kBlack));
+}
+
+} // namespace
+} // namespace Engine
