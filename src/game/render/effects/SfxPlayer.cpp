@@ -45,14 +45,14 @@ void RaiseOnce(Event<void(int)>& event, int id) {
     RaiseGuarded(std::exchange(event, {}), id);
 }
 
-/// Ends the particles and trails on a detached object and below it, except those that are to linger.
-void EndAllBut(const std::vector<Handle<Component>>& lingering, SceneObject& detached) {
+/// Ends the particles and trails on a leaving object and below it, except those that are to linger.
+void EndAllBut(const std::vector<Handle<Component>>& lingering, SceneObject& leaving) {
     const auto lingers = [&](Handle<Component> part) { return std::ranges::count(lingering, part) > 0; };
-    for (const auto& system : detached.GetComponentsInChildren<ParticleSystem>()) {
+    for (const auto& system : leaving.GetComponentsInChildren<ParticleSystem>()) {
         if (!lingers(system))
             Extinguish(*system);
     }
-    for (const auto& trail : detached.GetComponentsInChildren<TrailRenderer>()) {
+    for (const auto& trail : leaving.GetComponentsInChildren<TrailRenderer>()) {
         if (!lingers(trail))
             trail->SetEnabled(false);
     }
@@ -83,6 +83,13 @@ AutoDestroy& AddAutoDestroy(const Handle<Component>& part) {
     const auto added = part->Owner().AddComponent<AutoDestroyTrail>();
     added->trail = part.As<TrailRenderer>();
     return *added;
+}
+
+void Linger(const Handle<Component>& part, float remainTime, float speed) {
+    AutoDestroy& end = AddAutoDestroy(part);
+    end.remainTime = remainTime;
+    end.speed = speed;
+    SfxManager::Instance()->RegisterAutoDestroyObject(end);
 }
 
 } // namespace
@@ -329,21 +336,20 @@ void SfxPlayer::Hide() {
 void SfxPlayer::LeaveRemainsBehind() {
     if (!remainer)
         return;
-    const float remainTime = remainer->remainTime;
+    const float remainTime = remainer->remainTime, speed = m_speed == 0 ? 1 : m_speed;
     const auto parts = LingeringParts(*remainer);
     for (const auto& part : Living(parts)) {
         // One that has left with an earlier part needs no stand-in of its own.
-        if (sfxObj && part->GetTransform().IsChildOf(sfxObj->GetTransform())) {
-            SceneObject& leaving = part->Owner();
-            SwapParts(StandIn(leaving));
-            EndAllBut(parts, leaving);
-        }
-        if (!part)
+        if (!sfxObj || !part->GetTransform().IsChildOf(sfxObj->GetTransform())) {
+            Linger(part, remainTime, speed);
             continue;
-        AutoDestroy& end = AddAutoDestroy(part);
-        end.remainTime = remainTime;
-        end.speed = m_speed == 0 ? 1 : m_speed;
-        SfxManager::Instance()->RegisterAutoDestroyObject(end);
+        }
+        // The scripts on the stand-in may do anything to this player, so they come last.
+        StandIn standIn(part->Owner());
+        SwapParts(standIn);
+        EndAllBut(parts, part->Owner());
+        Linger(part, remainTime, speed);
+        standIn.TakePlace();
     }
 }
 

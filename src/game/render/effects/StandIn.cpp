@@ -5,23 +5,29 @@
 
 namespace Game {
 
-StandIn::StandIn(SceneObject& leaving) {
-    // The copy is completed while dormant, so that no creation call can make the two trees differ.
-    const Handle<SceneObject> copy = Scenes::Workshop().CreateObject(leaving.Name());
-    CopyTree(leaving, *copy);
-    Pair(leaving, *copy);
+StandIn::StandIn(SceneObject& leaving)
+    : m_leaving(leaving), m_dormantCopy(Scenes::Workshop().CreateObject(leaving.Name())) {
+    CopyTree(leaving, *m_dormantCopy);
+    Pair(leaving, *m_dormantCopy);
+}
 
-    const Handle<Transform> transform = leaving.GetTransform(), parent = transform->Parent();
-    const int place = transform->SiblingIndex();
-    if (!parent) {
-        leaving.GetScene()->Adopt(*copy);
-        return;
+StandIn::~StandIn() {
+    DestroyImmediate(m_dormantCopy);
+}
+
+void StandIn::TakePlace() {
+    Transform& transform = m_leaving.GetTransform();
+    if (const Handle<Transform> parent = transform.Parent()) {
+        const int place = transform.SiblingIndex();
+        transform.SetParent(nullptr);
+        m_dormantCopy->GetTransform().SetParent(parent, false);
+        // Its creation calls may have destroyed it.
+        if (m_dormantCopy)
+            m_dormantCopy->GetTransform().SetSiblingIndex(place);
+    } else {
+        m_leaving.GetScene()->Adopt(*m_dormantCopy);
     }
-    copy->GetTransform().SetParent(parent, false);
-    if (copy)
-        copy->GetTransform().SetSiblingIndex(place);
-    if (transform)
-        transform->SetParent(nullptr);
+    m_dormantCopy = nullptr;
 }
 
 void StandIn::Pair(SceneObject& original, SceneObject& copy) {

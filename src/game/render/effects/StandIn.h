@@ -7,12 +7,19 @@
 
 namespace Game {
 
-/// Takes an object out of its hierarchy, at its world pose, and leaves a fresh copy in its place.
+/// A fresh copy of an object that is about to leave its hierarchy. The copy is dormant, so no callback has
+/// run, until it takes the object's place.
 class StandIn {
 public:
     explicit StandIn(SceneObject& leaving);
+    StandIn(const StandIn&) = delete;
+    /// Destroys a copy that has not taken the place.
+    ~StandIn();
 
-    /// Points a handle of anything that has left at its copy. Other handles stay as they are.
+    /// The object becomes a top-level one, at the same world pose.
+    void TakePlace();
+
+    /// Points a handle of anything that leaves at its copy. Other handles stay as they are.
     template <class T>
     void Swap(Handle<T>& part) const {
         if (const auto copy = m_copies.find(part.Get()); copy != m_copies.end())
@@ -28,6 +35,8 @@ public:
 private:
     void Pair(SceneObject& original, SceneObject& copy);
 
+    SceneObject& m_leaving;
+    Handle<SceneObject> m_dormantCopy;
     std::unordered_map<const Object*, Handle<Object>> m_copies;
 };
 
