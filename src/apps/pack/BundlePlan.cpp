@@ -30,16 +30,12 @@ std::string BundleNameFor(const std::string& assetPath, const std::string& pack)
 }
 
 std::set<std::string> ReferredBundles(const ZipEntry& asset, const Homes& homes) {
-    try {
-        std::set<std::string> names;
-        for (const std::string& path : PossibleReferences(asset.name, asset.bytes)) {
-            if (const auto home = homes.find(ToLower(path)); home != homes.end())
-                names.insert(home->second);
-        }
-        return names;
-    } catch (const FormatError& error) {
-        throw FormatError(Format("{0}: {1}", asset.name, error.what()));
+    std::set<std::string> names;
+    for (const std::string& path : PossibleReferences(asset.name, asset.bytes)) {
+        if (const auto home = homes.find(ToLower(path)); home != homes.end())
+            names.insert(home->second);
     }
+    return names;
 }
 
 void FindDependencies(BundlePlan& plan, const Homes& homes) {
@@ -105,6 +101,7 @@ BundlePlan PlanBundles(const SourceFolder& source) {
         PlannedBundle& bundle = plan.bundles[homes[ToLower(path)] = BundleNameFor(path, pack)];
         bundle.pack = pack;
         bundle.assets.push_back({path, ReadFile(file)});
+        CheckSyntax(path, bundle.assets.back().bytes);
     }
     FindDependencies(plan, homes);
     plan.bundles = MergeCircles(std::move(plan.bundles));

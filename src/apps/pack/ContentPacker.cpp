@@ -2,6 +2,7 @@
 
 #include "apps/pack/BundlePlan.h"
 #include "apps/pack/OutputFolder.h"
+#include "apps/pack/References.h"
 #include "apps/pack/ServerFolder.h"
 #include "apps/pack/SourceFolder.h"
 #include "apps/pack/TablePacker.h"
@@ -33,8 +34,11 @@ void CheckOptions(const ContentOptions& options) {
     const std::string& url = options.serverUrl;
     if (!Game::FileHelper::IsRemoteRequest(url) || !UrlOrigin(url) || url.find_first_of("?#") != url.npos)
         throw ArgumentError(Format("\"{0}\" is no address of a folder, such as http://127.0.0.1:8090/", url));
-    if (options.buildNo < 1)
-        throw ArgumentError("the build number must be at least 1");
+    // The command line turns any larger number into the largest.
+    if (options.buildNo < 1 || options.buildNo == INT64_MAX)
+        throw ArgumentError("the build number must be at least 1, and fit 63 bits");
+    if (options.output.empty())
+        throw ArgumentError("the output folder has no name");
 }
 
 void AddScripts(const SourceFolder& source, ServerFolder& server) {
@@ -84,6 +88,8 @@ FileBytes ReadFolder(const SourceFolder& source, std::string_view folder) {
 
 FileBytes MakePackage(const SourceFolder& source, const std::string& serverUrl) {
     FileBytes package = ReadFolder(source, "package/");
+    for (const auto& [name, bytes] : package)
+        CheckSyntax("package/" + name, bytes);
     const std::string& appNo = package.try_emplace("Config/AppNo.txt", "1").first->second;
     if (!TryParse<std::int64_t>(appNo))
         throw FormatError("package/Config/AppNo.txt holds no number");

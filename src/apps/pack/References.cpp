@@ -28,11 +28,18 @@ std::string_view TextOf(const std::string& extension, std::string_view bytes) {
 
 } // namespace
 
+void CheckSyntax(const std::string& path, std::string_view bytes) {
+    try {
+        if (std::ranges::count(kJsonKinds, ToLower(std::filesystem::path(path).extension().string())))
+            ParseJson(bytes);
+    } catch (const FormatError& error) {
+        throw FormatError(path + ": " + error.what());
+    }
+}
+
 std::vector<std::string> PossibleReferences(const std::string& assetPath, std::string_view bytes) {
     const std::filesystem::path file = assetPath;
     const std::string extension = ToLower(file.extension().string());
-    if (std::ranges::count(kJsonKinds, extension))
-        ParseJson(bytes);
 
     // Taking the stretches between strings too does no harm, and no stray quote can put the search out of
     // step.

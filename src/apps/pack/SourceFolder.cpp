@@ -82,6 +82,9 @@ void SourceFolder::AddFolder(const std::string& folder) {
             AddFolder(folder + name + '/');
         else if (entry.is_regular_file())
             AddFile(folder + name, entry.path());
+        else
+            throw IoError(
+                Format("{0} is neither a file nor a folder, nor a link to one", entry.path().string()));
     }
 }
 

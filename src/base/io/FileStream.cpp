@@ -53,6 +53,11 @@ void FileStream::SetLength(std::int64_t length) {
         Fail("resize");
 }
 
+void FileStream::Flush() {
+    if (fdatasync(m_file) != 0)
+        Fail("flush");
+}
+
 void FileStream::Fail(std::string_view verb) const {
     const std::string reason = std::generic_category().message(errno);
     throw IoError(Format("cannot {0} {1}: {2}", verb, m_path.string(), reason));

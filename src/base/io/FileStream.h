@@ -26,6 +26,9 @@ public:
     std::int64_t Length() const;
     void SetLength(std::int64_t length);
 
+    /// Waits until the contents, whoever wrote them, would survive a power cut too. Not for the main thread.
+    void Flush();
+
 private:
     [[noreturn]] void Fail(std::string_view verb) const;
 

@@ -1,38 +1,25 @@
 #include "game/filesystem/CFileSystem.h"
 
 #include "base/NeverDestroyed.h"
-#include "base/io/Files.h"
-#include "base/text/Format.h"
+#include "game/core/ChooseImplementation.h"
 #include "game/filesystem/EmptyFileSystem.h"
-#include "game/filesystem/FileHelper.h"
 #include "game/filesystem/FileSystem.h"
 
 namespace Game {
 namespace {
 
-struct State {
-    std::unique_ptr<IFileSystem> system;
-};
+using Choice = Implementation<IFileSystem>;
 
-// Unlike the other replaceable services there is no fallback: the wrong one would touch the player's files.
-std::unique_ptr<IFileSystem> CreateChosen() {
-    const std::string name = FileHelper::FileExists(CFileSystem::DI_FILE)
-                                 ? FileHelper::DecodeText(ReadFile(CFileSystem::DI_FILE))
-                                 : CFileSystem::DEFAULT;
-    if (name == CFileSystem::DEFAULT)
-        return std::make_unique<FileSystem>();
-    if (name == "Framework.FileSys.EmptyFileSystem")
-        return std::make_unique<EmptyFileSystem>();
-    throw FormatError(Format("{0} names no file system: \"{1}\"", CFileSystem::DI_FILE, name));
-}
+struct State {
+    std::shared_ptr<IFileSystem> system = ChooseImplementation(
+        CFileSystem::DI_FILE, {Choice::Of<FileSystem>(CFileSystem::DEFAULT),
+                               Choice::Of<EmptyFileSystem>("Framework.FileSys.EmptyFileSystem")});
+};
 
 } // namespace
 
 IFileSystem& CFileSystem::GetInstance() {
-    auto& system = NeverDestroyed<State>().system;
-    if (!system)
-        system = CreateChosen();
-    return *system;
+    return *NeverDestroyed<State>().system;
 }
 
 FileSystem& CFileSystem::GetVersioned() {

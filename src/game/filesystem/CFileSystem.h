@@ -9,11 +9,11 @@ class FileSystem;
 /// The process's one file system; IFileSystem describes the operations. Main thread only.
 class CFileSystem {
 public:
-    /// Relative to the current directory. If it exists, its whole text names the implementation.
+    /// Relative to the current directory. If it exists, its text names the implementation.
     static constexpr char DI_FILE[] = "DI/FileSystem.txt";
     static constexpr char DEFAULT[] = "Framework.FileSys.FileSystem";
 
-    /// Made on first use. Throws FormatError while DI_FILE names no implementation.
+    /// Made on first use. An unknown name in DI_FILE is logged, and gives the default.
     static IFileSystem& GetInstance();
     /// For what only the default implementation offers. Throws CastError under another.
     static FileSystem& GetVersioned();

@@ -127,10 +127,15 @@ TEST_F(ContentPackerTest, BadInputIsOneLineAndWritesNothing) {
     EXPECT_THAT(refusal(m_source / "absent", m_output.Path(), url), HasSubstr("is no source folder"));
     EXPECT_THAT(refusal(m_source.Path(), m_source.Path(), url), HasSubstr("would overwrite the source"));
     EXPECT_THAT(refusal(m_source.Path(), m_output.Path(), "127.0.0.1"), HasSubstr("is no address"));
+    EXPECT_THAT(refusal(m_source.Path(), "", url), HasSubstr("has no name"));
+    std::filesystem::create_symlink("gone", m_source / "scripts/Linked.lua");
+    EXPECT_THAT(refusal(m_source.Path(), m_output.Path(), url), HasSubstr("Linked.lua"));
+    std::filesystem::remove(m_source / "scripts/Linked.lua");
 
     const std::array<std::string, 3> faults[] = {
         {"tables/aquamapinfo.json", "{", "aquamapinfo.json"},
         {"Assets/Torn.prefab", "{", "Assets/Torn.prefab"},
+        {"package/Torn.plinth", "{", "package/Torn.plinth"},
         {"Assets/a|b.txt", "", "a|b.txt"},
         {"scripts/main.lua", "", "are one name"},
         {"pack.json", R"({"packs": {"reef": ["Assets/Riff"]}})", "Assets/Riff"},

@@ -57,11 +57,17 @@ TEST_F(FileHelperTest, CopiesBytesAndDropsTheStaleDigest) {
 
 TEST_F(FileHelperTest, AFileNamesTheFileSystem) {
     current_path(m_data.Path());
-    m_data.Write(CFileSystem::DI_FILE, "Framework.FileSys.Unknown");
-    EXPECT_THROW(CFileSystem::GetInstance(), FormatError);
-    m_data.Write(CFileSystem::DI_FILE, "Framework.FileSys.EmptyFileSystem");
+    m_data.Write(CFileSystem::DI_FILE, "Framework.FileSys.EmptyFileSystem\n");
     EXPECT_TRUE(CFileSystem::AssetExists(CFileSystem::DI_FILE));
     EXPECT_EQ(CFileSystem::TryGetAssetFileInfo("any")->realPath, "any");
+}
+
+TEST_F(FileHelperTest, AnUnknownFileSystemIsReportedOnceAndGivesTheDefault) {
+    current_path(m_data.Path());
+    m_data.Write(CFileSystem::DI_FILE, "Framework.FileSys.Unknown");
+    EXPECT_FALSE(CFileSystem::AssetExists(CFileSystem::DI_FILE));
+    EXPECT_NO_THROW(CFileSystem::GetVersioned());
+    EXPECT_EQ(m_log.Errors().size(), 1u);
 }
 
 } // namespace

@@ -111,6 +111,17 @@ TEST_F(ResourceUpdateThreaded, FetchesOnlyWhatChanged) {
     EXPECT_TRUE(CFileSystem::AssetExists("c.bin"));
 }
 
+TEST_F(ResourceUpdateThreaded, IndexesWhatItFetchesFromAServerThatWentBackABuild) {
+    Publish(5, {{"a.bin", "five"}});
+    ASSERT_EQ(Update(), "");
+    Publish(4, {{"a.bin", "four"}, {"bundles/old.plinth3d", "old"}});
+    ASSERT_EQ(Update(), "");
+    EXPECT_EQ(Local("a.bin"), "four");
+    EXPECT_EQ(CFileSystem::TryGetAssetFileInfo("a.bin")->md5, ToUpper(Md5Hex("four")));
+    EXPECT_TRUE(CFileSystem::BundleExists("bundles/old.plinth3d"));
+    EXPECT_EQ(FileSystem::currentBuildNo, 5);
+}
+
 TEST_F(ResourceUpdateThreaded, ThePackageServesWhatItCanAndWinsAtEqualNumbers) {
     m_data.Write("bundles/a.plinth3d", "stale");
     Package(2,

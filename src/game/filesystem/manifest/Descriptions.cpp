@@ -12,16 +12,20 @@ VersionMap Descriptions::MergeNewest() const {
     for (const auto& [name, version] : local.files)
         VerMapSetNewest(newest, version);
 
+    const auto isNews = [&](const Description& source) {
+        return local.buildNo < source.buildNo || (local.buildNo == source.buildNo && localIsDoubtful);
+    };
     const auto merge = [&](const Description& source, const Description& rival, bool wins) {
-        if (local.buildNo > source.buildNo || (local.buildNo == source.buildNo && !localIsDoubtful))
-            return;
         for (const auto& [name, version] : source.files) {
             if (wins || !VerMapContains(rival.files, name))
                 VerMapSetNewest(newest, version);
         }
     };
-    merge(package, remote, package.buildNo >= remote.buildNo);
-    merge(remote, package, package.buildNo < remote.buildNo);
+    if (isNews(package))
+        merge(package, remote, package.buildNo >= remote.buildNo);
+    // The files on the disk follow a server that is not behind the package, even back to an earlier build.
+    if (isNews(remote) || remote.buildNo >= package.buildNo)
+        merge(remote, package, package.buildNo < remote.buildNo);
     return newest;
 }
 

@@ -62,6 +62,7 @@ void DLCDownloader::Fetch(const Progress& progress, const std::stop_token& stop)
 }
 
 void DLCDownloader::Install() const {
+    FileStream(m_file.tempPath, FileStream::Mode::Read).Flush();
     fs::create_directories(fs::path(m_file.dstPath).parent_path());
     Md5Cache::Delete(m_file.dstPath);
     fs::rename(m_file.tempPath, m_file.dstPath);

@@ -4,6 +4,7 @@
 #include "base/ScopeExit.h"
 #include "base/crypto/Hash.h"
 #include "base/http/Url.h"
+#include "base/io/FileStream.h"
 #include "base/io/Files.h"
 #include "base/text/Strings.h"
 #include "engine/scene/routines/MainThread.h"
@@ -118,6 +119,7 @@ bool ExpansionPackSystem::Install(const ExpansionPackInfo& pack, const std::stri
     return Guarded([&] {
         const std::string destination = m_localRoot + pack.name;
         FileHelper::CreateDirectoriesByPath(destination);
+        FileStream(downloadedFile, FileStream::Mode::Read).Flush();
         fs::rename(downloadedFile, destination);
     });
 }

@@ -1,6 +1,7 @@
 #include "game/filesystem/update/TransferPass.h"
 
 #include "base/Numeric.h"
+#include "base/io/FileStream.h"
 #include "base/text/Format.h"
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/ResourcePaths.h"
@@ -14,6 +15,14 @@ namespace Game {
 namespace {
 
 constexpr int kTransfersPerTrackedEvent = 20;
+
+// Once a file is in place its digest is believed, so a power cut must not be able to take its contents back.
+void FlushAll(const std::vector<FileSession>& sessions, const std::stop_token& stop) {
+    for (const FileSession& session : sessions) {
+        if (!stop.stop_requested())
+            FileStream(session.path, FileStream::Mode::Read).Flush();
+    }
+}
 
 // No cache outlives its file's content: wherever the process dies, a digest on the disk is true or absent.
 void MoveIntoPlace(const FileSession& session) {
@@ -115,6 +124,9 @@ Routine TransferPass::CopyFromPackage() {
 }
 
 Routine TransferPass::VerifyAndMove() {
+    auto flushing = RunTask([sessions = m_sessions](std::stop_token stop) { FlushAll(sessions, stop); });
+    co_await flushing;
+
     for (int index = 0, count = m_sessions.size(); index < count; ++index) {
         const FileSession& session = m_sessions[index];
         auto digest = CalcFileMd5Task(session.path);
