@@ -38,9 +38,9 @@ protected:
 
     void Pack(int buildNo) { Pack::PackContent({m_source.Path(), m_packed.Path(), m_url, buildNo}); }
 
-    Outcome Update(int diesAtChange = -1) {
-        return RunProgram({BuildPath("tests/dying_update"), m_packed / "package", m_data.Path(), m_url,
-                           std::to_string(diesAtChange)});
+    Outcome Update(const std::string& death = "") {
+        return RunProgram(
+            {BuildPath("tests/dying_update"), m_packed / "package", m_data.Path(), m_url, death});
     }
 
     std::vector<std::string> Listed(const std::string& manifest) const {
@@ -123,49 +123,45 @@ protected:
     }
 
     /// One start, which must waste nothing of what the last one left.
-    int StartOnce(int diesAtChange) {
+    int StartOnce(const std::string& death) {
         std::vector<std::string> finished = Listed("FilesMD5_V2.txt");
         std::erase_if(finished, [&](const std::string& name) { return !Has(name) && !Has(name, "Temp/"); });
         const auto partial = FileHelper::FileLength(m_data / "Temp" / kLarge).value_or(0);
         m_server.ForgetRequests();
 
-        const Outcome outcome = Update(diesAtChange);
+        const Outcome outcome = Update(death);
         EXPECT_TRUE(outcome.status == 0 || outcome.status == kKilled) << outcome.output;
         for (const std::string& name : finished)
             EXPECT_EQ(m_server.Requests("/" + name).size(), 0u) << name;
         const auto requests = m_server.Requests(std::string("/") + kLarge);
         if (partial > 0 && !requests.empty()) {
             EXPECT_EQ(requests.front().Header("Range"), Format("bytes={0}-", partial));
-            ++m_deaths["download"];
+            ++m_resumed;
         }
         return outcome.status;
     }
 
-    void NoteWhereItDied() {
-        if (Has("dpc.plinth3d") && Has(kLarge, "Temp/"))
-            ++m_deaths["move"];
-        if (Has(kLarge) && !(Has("elementdata.dpc") && Has("LanguageDPC/language_FR.dpc")))
-            ++m_deaths["extraction"];
-    }
-
     HttpPeer m_server;
-    std::map<std::string, int> m_deaths;
+    int m_resumed = 0;
 };
 
 TEST_F(KilledUpdateTest, ResumesAndEndsWithTheRightFilesEveryTime) {
+    // The move and the extraction are too short to be left to chance.
+    Publish(1);
+    ASSERT_EQ(StartOnce(kLarge), kKilled);
+    EXPECT_TRUE(Has("dpc.plinth3d") && Has(kLarge, "Temp/"));
+    ASSERT_EQ(StartOnce("elementdata_split.dpc"), kKilled);
+    EXPECT_TRUE(Has("elementdata.dpc") && !Has("elementdata_split.dpc"));
+    ASSERT_EQ(StartOnce(""), 0);
+    ExpectTheServersFiles();
+
+    // Each start repeats some checks, so it must live a little longer than the last to get any further.
+    Publish(2);
     std::mt19937 random(7);
-    // Where the kills land varies with the machine's load, so editions follow until each step has had one.
-    for (int edition = 1; edition <= 2 || (m_deaths.size() < 3 && edition <= 8); ++edition) {
-        Publish(edition);
-        // Each start repeats some checks, so it must live a little longer than the last to get any further.
-        for (int start = 0; StartOnce(1 + start + random() % 12) == kKilled; ++start) {
-            ASSERT_LT(start, 200);
-            NoteWhereItDied();
-        }
-        ExpectTheServersFiles();
-    }
-    for (const char* step : {"download", "move", "extraction"})
-        EXPECT_GT(m_deaths[step], 0) << step;
+    for (int start = 0; StartOnce(std::to_string(1 + start + random() % 12)) == kKilled; ++start)
+        ASSERT_LT(start, 200);
+    ExpectTheServersFiles();
+    EXPECT_GT(m_resumed, 0);
 }
 
 } // namespace

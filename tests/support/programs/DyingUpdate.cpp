@@ -1,7 +1,8 @@
-// usage: dying_update PACKAGE DATA URL CHANGES
+// usage: dying_update PACKAGE DATA URL DEATH
 //
-// Runs the resource update, and kills itself with SIGKILL in front of the given change to the disk. Counting
-// changes in place of waiting reaches every step, however short it is and however busy the machine.
+// Runs the resource update, and kills itself with SIGKILL in front of a change to the disk. DEATH is the
+// change's number, or the name of a file that is about to be moved into place. Counting changes in place of
+// waiting reaches every step, however short it is and however busy the machine.
 
 #include "base/text/NumberText.h"
 #include "engine/host/Application.h"
@@ -19,6 +20,7 @@
 namespace {
 
 std::atomic<int> changesLeft = -1;
+std::string_view fatalFile;
 
 void CountChange() {
     if (--changesLeft == 0)
@@ -36,6 +38,8 @@ extern "C" ssize_t write(int file, const void* bytes, std::size_t count) {
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     CountChange();
+    if (!fatalFile.empty() && std::string_view(to).ends_with(fatalFile))
+        kill(getpid(), SIGKILL);
     return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
@@ -50,7 +54,10 @@ int main(int argc, char** argv) {
         return 2;
     Engine::Application::Start({argv[1], argv[2]});
     Testing::UseServer(argv[3]);
-    changesLeft = Base::Parse<int>(argv[4]);
+    if (const auto number = Base::TryParse<int>(argv[4]))
+        changesLeft = *number;
+    else
+        fatalFile = argv[4];
     const std::string failure = Testing::RunUpdate([] { Engine::Frame::Run(0.02); });
     changesLeft = -1;
     Engine::Application::Shutdown();

@@ -16,8 +16,8 @@ struct Description {
 struct Descriptions {
     std::int64_t NewestBuildNo() const { return std::max(package.buildNo, remote.buildNo); }
 
-    /// The local entries, replaced by those of any newer description. Where both others list a name, the
-    /// higher build wins, and the package at equal numbers.
+    /// The local entries, replaced by those of a newer package and of the server in use. Where both list a
+    /// name, the higher build wins, and the package at equal numbers.
     VersionMap MergeNewest() const;
     /// Whether the merge has to be stored as the new local description.
     bool ShouldWrite(const VersionMap& newest) const;
