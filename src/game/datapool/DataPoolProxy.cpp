@@ -86,10 +86,11 @@ bool DataPoolProxy::RefreshLanguageDpc(std::string_view language) {
 std::shared_ptr<DataPool> DataPoolProxy::GetPool(E_DATA_POOL pool) const {
     if (!poolDict)
         throw StateError("the game tables are not open");
-    const auto* const found = poolDict->Find(pool);
-    if (!found)
+    if (pool < MAIN || pool > AQUA_MAPINFO)
         throw RangeError(Format("there is no data pool {0}", static_cast<std::int32_t>(pool)));
-    return *found;
+    // A map that a script has assigned lacks the pools that are not loaded: a table cannot hold nil.
+    const auto* const found = poolDict->Find(pool);
+    return found ? *found : nullptr;
 }
 
 /// `look` gives null or 0 for what a pool lacks.

@@ -255,6 +255,9 @@ void FileHelper::RawDeleteFileMd5CacheWithCacheMap(const std::string& path, Cach
 }
 
 std::string FileHelper::GenerateRandomURLParam(int num) {
+    constexpr int kLongestQuery = 1 << 16;
+    if (num > kLongestQuery)
+        throw RangeError("no address can hold " + std::to_string(num) + " characters");
     std::minstd_rand random(std::random_device{}());
     std::string query = "?";
     for (int i = 0; i < num; ++i) {

@@ -92,6 +92,9 @@ Routine LuaScriptMgr::CoStartMain() {
 }
 
 void LuaScriptMgr::OpenLibs() {
+    // Lua's own searchers would run whatever lies in the working directory under a missing module's name.
+    for (const char* searchPath : {"path", "cpath"})
+        lua->GetTable("package").Set(searchPath, "");
     lua->OpenNativeModules();
     lua->OpenModule("libluaDataPool", luaopen_libluaDataPool);
     if (GameLuaConfig::openZbsDebugger)

@@ -29,6 +29,7 @@ TEST_F(CoreBindings, GameEventsReachScriptsAsSeparateArguments) {
         assert(#heard == 1 and heard[1][2] == owner)
     )lua");
     EXPECT_THAT(ErrorOf("GameEventManager.Instance = nil"), HasSubstr("read-only"));
+    EXPECT_THAT(ErrorOf("bus:RegisterEvent(nil, hear)"), HasSubstr("eventKey is null"));
     EXPECT_THAT(ErrorOf("bus:RegisterLuaEvent('BITE')"),
                 HasSubstr("invalid arguments to method: GameEventManager.RegisterLuaEvent"));
 }
@@ -42,6 +43,7 @@ TEST_F(CoreBindings, FixedPointFormsAreTriedInTheirOrder) {
         assert(dot:Equals(1000000) and first == a and second == FInt3.right)
         assert(FInt3.Lerp(FInt3.zero, a, half) == a * 0.5 and FFactor.__mul(a, half) == a / int64.New(2))
         assert((10 * half):Equals(FInt.New(int64.New(5))) and half * 10 == FFactor.New(5, 1))
+        assert(not half:Equals(a) and not pcall(a.Equals, a, half) and FInt3.New(math.huge, 0, 0).x:Compare(0) > 0)
         a[1] = 3
         a:DivBy2()
         assert(a:Serialize() == "500|1|1000" and FInt3.New():Serialize("none") == "none")
@@ -64,6 +66,8 @@ TEST_F(CoreBindings, ScriptsReadTablesByVariableAndByRawHandle) {
         assert(tables:GetTable(MAIN, "fish").this[0].this.name:ToString() == "Köhler")
         assert(tables:GetCacheTableDictKeyArray(MAIN, "fish", "tpId", "name", "Köhler")[1] == 7)
         assert(next(tables.TableCacheDict).value == "Köhler" and tables.poolDict[MAIN])
+        tables.poolDict = tables.poolDict
+        assert(tables:GetTable(E_DATA_POOL.LANGUAGE, "fish"))
 
         local row = Variable.DataPoolVariable_IndexOf(tables:FastGetTable(MAIN, "fish"), 0)
         local name = Variable.DataPoolVariable_MemberOf(row, "name")

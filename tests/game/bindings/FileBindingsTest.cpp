@@ -24,6 +24,8 @@ TEST_F(FileBindingsTest, ScriptsReadCopyAndHashFiles) {
         assert(lines == nil and failure ~= "")
         assert(FileHelper.Copy(path, path .. ".copy", nil) == "")
         assert(FileHelper.ReadAllBytesAsync(path .. ".copy").result.bytes == "abc")
+        assert(FileHelper.ReadAllBytesAsync(path .. ".absent").result.bytes == nil)
+        assert(not pcall(FileHelper.GenerateRandomURLParam, math.huge))
 
         FileHelper.RawWriteFileMd5Cache(path, "believed")
         local cache = path .. FileHelper.CacheMd5Ext

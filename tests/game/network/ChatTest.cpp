@@ -210,6 +210,16 @@ TEST_F(ChatThreaded, EachHostileAnswerCostsOneConnection) {
     EXPECT_EQ(m_logins.size(), 1u);
 }
 
+TEST_F(ChatThreaded, AListenerMayRestartItFromTheDisconnection) {
+    Start({kSampleServer});
+    ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
+    m_session.OnDisconnected += ChatUtil::ChatStart;
+    ChatUtil::ChatStop();
+    m_session.OnDisconnected -= ChatUtil::ChatStart;
+    ASSERT_TRUE(TickUntil([&] { return m_logins.size() == 2; }));
+    EXPECT_TRUE(ChatUtil::IsOnline());
+}
+
 TEST_F(ChatThreaded, WaitsWithoutAnAddress) {
     ChatUtil::SetAddress("");
     ChatUtil::ChatStart();

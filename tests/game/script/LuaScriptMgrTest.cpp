@@ -51,7 +51,8 @@ TEST_F(ScriptHost, FindsScriptsAlongTheSearchPathsWhateverTheirCase) {
         assert(require "cjson.safe" and require "libluaDataPool")
     )");
     EXPECT_THAT(ErrorOf("require 'Narrow'"), HasSubstr("/Lua/x64/Lua/Network/Msg/Narrow.lua'"));
-    EXPECT_THAT(ErrorOf("require 'Loose'"), HasSubstr("not found"));
+    EXPECT_THAT(ErrorOf("require 'Loose'"),
+                testing::AllOf(HasSubstr("not found"), testing::Not(HasSubstr("./Loose"))));
     EXPECT_THAT(ErrorOf("require 'Broken'"), HasSubstr("Broken:1:"));
 }
 

@@ -16,7 +16,7 @@ protected:
         AddPool("elementdata.dpc", R"({
             "fish": [
                 {"id": 1, "lake": 7, "rare": 0, "name": "鲈鱼", "size": {"kg": 1.5}, "baits": [[4], [5, 6]]},
-                {"id": 2, "lake": "seven", "rare": 1, "name": "Pike"},
+                {"id": 2, "lake": "seven", "rare": 1, "name": "Pike", "名字": "狗鱼", "重量": 4},
                 {"id": 3, "lake": 7, "rare": 2, "name": "Carp"}],
             "none": [],
             "common_language": [{"templateID": 1, "t": "Cast"}]})");
@@ -32,6 +32,7 @@ TEST_F(ScriptUtil, ConvertsTablesAndRowsWithoutKeepingHandles) {
     Run(R"(
         local fish = Util.DataPoolGetTable(MAIN, "fish")
         assert(#fish == 3 and fish[1].name == "鲈鱼" and fish[1].size.kg == 1.5 and fish[1].baits[2][2] == 6)
+        assert(fish[2]["名字"] == "狗鱼" and fish[2]["重量"] == 4)
         assert(Util.DataPoolLastLineGetTable(MAIN, "fish").id == 3)
         assert(Util.DataPoolSetKeyOfArray(MAIN, "fish", "fish", "id") == 1)
         assert(Util.DataPoolFindByKey(MAIN, "fish", 2).name == "Pike")

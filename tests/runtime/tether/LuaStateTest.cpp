@@ -130,10 +130,32 @@ TEST_F(LuaStateTest, TheLooperDrivesBeatsAndCoroutines) {
     EXPECT_EQ(m_log.Text(), "");
 }
 
+TEST_F(LuaStateTest, AWaitCountsLaterFramesOnlyAndEndsWithAnyResume) {
+    m_lua.Start();
+    m_lua.DoString(R"(
+        trace = ""
+        local function note(text) trace = trace .. text end
+        local function beforeTheBeat()
+            FixedUpdateBeat:Remove(beforeTheBeat)
+            coroutine.start(function() coroutine.step() note("S") end)
+        end
+        FixedUpdateBeat:Add(beforeTheBeat)
+        LateUpdateBeat:Add(note, "|")
+        coroutine.resume(coroutine.start(function() coroutine.step() note("A") coroutine.step(3) note("B") end))
+        UpdateBeat:Clear()
+    )");
+    SceneObject::Create("Root")->AddComponent<LuaLooper>()->SetState(m_lua);
+    Step(4, 0.021);
+    EXPECT_EQ(m_lua.Globals().Get<std::string>("trace"), "A|S|B||");
+    EXPECT_EQ(m_log.Text(), "");
+}
+
 TEST_F(LuaStateTest, TheProfilerFindsTheBusyScript) {
     m_lua.OpenNativeModules();
     m_lua.DoString(R"(
         local profiler, deadline = require "tether.profiler", os.time() + 30
+        -- A compiled loop is sampled only when it is left.
+        jit.off(true)
         profiler:start()
         while not next(profiler.samples) and os.time() < deadline do end
         profiler:stop()

@@ -7,9 +7,9 @@ namespace {
 
 using Long = std::int64_t;
 
-template <class T>
-bool EqualsAny(const T& self, const Value& other) {
-    const auto same = other.Unbox<T>();
+/// The other three types refuse to be compared with a value of another kind.
+bool FactorEqualsAny(FFactor self, const Value& other) {
+    const auto same = other.Unbox<FFactor>();
     return same && self.Equals(*same);
 }
 
@@ -17,7 +17,6 @@ bool EqualsAny(const T& self, const Value& other) {
 template <class T>
 ValueClass<T> FixedClass(Module& module, const char* name) {
     return ValueClass<T>(module, name)
-        .Function("Equals", EqualsAny<T>)
         .template Function<&T::GetHashCode>("GetHashCode")
         .template Function<&T::ToString>("ToString")
         .template Function<&T::Serialize>("Serialize", Defaults(""))
@@ -33,6 +32,7 @@ void BindFInt(Module& module) {
     FixedClass<FInt>(module, "FInt")
         .Constructor<float>()
         .Constructor<Long>()
+        .Function("Equals", [](FInt a, FInt b) { return a == b; })
         .Function<&FInt::CompareTo>("CompareTo")
         .Function<&FInt::Clamp>("Clamp")
         .Function<&FInt::Min>("Min")
@@ -51,6 +51,7 @@ void BindFInt(Module& module) {
 void BindFInt2(Module& module) {
     FixedClass<FInt2>(module, "FInt2")
         .Constructor<Long, Long>()
+        .Function("Equals", [](FInt2 a, FInt2 b) { return a == b; })
         .Function<&FInt2::Normalize>("Normalize")
         .Function<&FInt2::Dot>("Dot")
         .Function<&FInt2::Det>("Det")
@@ -88,6 +89,7 @@ void BindFInt3(Module& module) {
     FixedClass<FInt3>(module, "FInt3")
         .Constructor<Long, Long, Long>()
         .Constructor<const Vector3&>()
+        .Function("Equals", [](FInt3 a, FInt3 b) { return a == b; })
         .Function<&FInt3::DivBy2>("DivBy2")
         .Function<&FInt3::Normal2D>("Normal2D")
         .Function<&FInt3::NormalizeTo>("NormalizeTo")
@@ -142,6 +144,7 @@ void BindFInt3(Module& module) {
 void BindFFactor(Module& module) {
     FixedClass<FFactor>(module, "FFactor")
         .Constructor<Long, Long>()
+        .Function("Equals", FactorEqualsAny)
         .Function<&FFactor::CompareTo>("CompareTo")
         .Function<&FFactor::strip>("strip")
         .Function<&FFactor::Parse>("Parse")

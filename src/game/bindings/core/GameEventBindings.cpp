@@ -6,12 +6,31 @@ namespace {
 
 using EventKey = std::optional<std::string_view>;
 
-GameEventHandler RegisterLuaEvent(GameEventManager& bus, std::string_view eventKey, const LuaFunction& func,
+/// Nil is mostly a misspelt constant, and all of those would share the empty name.
+std::string_view Required(EventKey eventKey) {
+    if (!eventKey)
+        throw ArgumentError("eventKey is null");
+    return *eventKey;
+}
+
+GameEventHandler RegisterEvent(GameEventManager& bus, EventKey eventKey, GameEventHandler handler) {
+    return bus.RegisterEvent(Required(eventKey), std::move(handler));
+}
+
+GameEventHandler RegisterLuaEvent(GameEventManager& bus, EventKey eventKey, const LuaFunction& func,
                                   const LuaTable& sender) {
     GameEventHandler call;
     if (func)
         call = Tether::ScriptCallback<void(const Value::List&)>{{func}};
-    return bus.RegisterLuaEvent(eventKey, call, sender ? Value::Boxed(sender) : Value());
+    return bus.RegisterLuaEvent(Required(eventKey), call, sender ? Value::Boxed(sender) : Value());
+}
+
+void RemoveEvent(GameEventManager& bus, EventKey eventKey, const GameEventHandler& handler) {
+    bus.RemoveEvent(Required(eventKey), handler);
+}
+
+void RemoveEventAll(GameEventManager& bus, EventKey eventKey) {
+    bus.RemoveEventAll(Required(eventKey));
 }
 
 void SendEvent(GameEventManager& bus, EventKey eventKey, Rest args) {
@@ -24,10 +43,10 @@ void SendEventImmediately(GameEventManager& bus, EventKey eventKey, const Rest& 
 
 void Bind(Module& module) {
     Class<GameEventManager>(module, "GameEventManager")
-        .Function<&GameEventManager::RegisterEvent>("RegisterEvent")
+        .Function("RegisterEvent", RegisterEvent)
         .Function("RegisterLuaEvent", RegisterLuaEvent, Defaults(nullptr))
-        .Function<&GameEventManager::RemoveEvent>("RemoveEvent")
-        .Function<&GameEventManager::RemoveEventAll>("RemoveEventAll")
+        .Function("RemoveEvent", RemoveEvent)
+        .Function("RemoveEventAll", RemoveEventAll)
         .Function<&GameEventManager::Clear>("Clear")
         .Function("SendEvent", SendEvent)
         .Function("SendEventImmediately", SendEventImmediately)

@@ -8,12 +8,14 @@ namespace {
 
 void BindAnimator(Module& module) {
     Class<AnimationClip, Asset>(module, "AnimationClip")
+        .Lazy()
         .Variable<&AnimationClip::Length>("length")
         .Variable<&AnimationClip::IsLooping>("isLooping");
 
     Class<AnimatorController, Asset>(module, "AnimatorController");
 
     Class<Animator, Behaviour>(module, "Animator")
+        .Lazy()
         .Function<&Animator::Play>("Play", Defaults(0.0f))
         .Function<&Animator::PlayInFixedTime>("PlayInFixedTime")
         .Function<&Animator::CrossFade>("CrossFade", Defaults(0.0f))

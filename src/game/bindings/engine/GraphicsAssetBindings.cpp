@@ -33,6 +33,7 @@ void BindTextures(Module& module) {
         .Function<&Texture2D::SetPixel>("SetPixel");
 
     Class<RenderTexture, Texture>(module, "RenderTexture")
+        .Lazy()
         .Constructor([](int width, int height,
                         int depthBits) { return Asset::Create<RenderTexture>(width, height, depthBits); },
                      Defaults(24))

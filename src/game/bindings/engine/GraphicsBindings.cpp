@@ -60,7 +60,7 @@ void BindRenderers(Module& module) {
         .Variable<&Renderer::useLightProbes>("useLightProbes")
         .Variable<&Renderer::WorldBounds>("bounds");
 
-    Class<MeshRenderer, Renderer>(module, "MeshRenderer");
+    Class<MeshRenderer, Renderer>(module, "MeshRenderer").Lazy();
     Class<MeshFilter, Component>(module, "MeshFilter").Variable<&MeshFilter::sharedMesh>("sharedMesh");
     Class<SceneObject>::Extend().Function("CreatePrimitive", CreatePrimitive);
 }

@@ -131,16 +131,22 @@ void BindFileHelper(Module& module) {
         .Variable<&Md5Cache::Extension, &Md5Cache::SetExtension>("CacheMd5Ext");
 }
 
+/// Scripts tell a failed read from an empty file by the nil.
+template <class Result, auto Content>
+auto UnlessFailed(const Result& read) {
+    return read.error.empty() ? std::optional(read.*Content) : std::nullopt;
+}
+
 /// The types that scripts meet only as results, and that therefore have no place among the game's modules.
 void BindResults(Module& engine) {
     Record<ReadTextResult>(engine, "ReadTextResult")
         .Variable<&ReadTextResult::text>("text")
         .Variable<&ReadTextResult::error>("error");
     Record<ReadBytesResult>(engine, "ReadBytesResult")
-        .Variable<&ReadBytesResult::bytes>("bytes")
+        .Variable("bytes", UnlessFailed<ReadBytesResult, &ReadBytesResult::bytes>)
         .Variable<&ReadBytesResult::error>("error");
     Record<ReadLinesResult>(engine, "ReadLinesResult")
-        .Variable<&ReadLinesResult::lines>("lines")
+        .Variable("lines", UnlessFailed<ReadLinesResult, &ReadLinesResult::lines>)
         .Variable<&ReadLinesResult::error>("error");
     Class<FileRead>(engine, "FileRead")
         .ReadOnly<&FileRead::isDone>("isDone")

@@ -19,8 +19,11 @@ void StateMachine::Init(std::string_view name) {
 
 void StateMachine::Switch(std::string_view name) {
     const auto previous = m_currState;
+    const std::uint64_t thisSwitch = ++m_switches;
     if (previous) {
         previous->Exit(name);
+        if (m_switches != thisSwitch)
+            return;
         previous->active = false;
     }
     if (const auto* found = m_states.Find(std::string(name))) {

@@ -14,7 +14,9 @@ public:
     /// Makes a state current without entering it.
     void Init(std::string_view name);
 
-    /// Exits the current state, even to enter it again. An unknown name leaves it current but inactive.
+    /// Exits the current state, even to enter it again. An unknown name leaves it current but inactive. If
+    /// the exit leads to another switch, as when a script restarts chat on hearing it disconnect, that one
+    /// holds.
     void Switch(std::string_view name);
 
     void Update(float deltaTime);
@@ -29,6 +31,7 @@ private:
     OrderedMap<std::string, std::shared_ptr<State>> m_states;
     /// Calls go through a copy, because the scripts that a state calls may have the machine disposed of.
     std::shared_ptr<State> m_currState;
+    std::uint64_t m_switches = 0;
 };
 
 } // namespace Game::Chat

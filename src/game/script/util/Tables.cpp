@@ -71,8 +71,11 @@ void PushArray(lua_State* L, NativeHandle array) {
 void PushRecord(lua_State* L, NativeHandle record) {
     Tether::PushNewTable(L, 0, 0);
     const DataPoolIterator end(DataPoolVariable_End(record));
-    for (DataPoolIterator at(DataPoolVariable_Begin(record)); at != end; ++at)
-        SetMember(L, at.VariableName(), DataPoolVariable(DataPoolIterator_ToVariable(at.GetPtr())));
+    for (DataPoolIterator at(DataPoolVariable_Begin(record)); at != end; ++at) {
+        const DataPoolVariable member(DataPoolIterator_ToVariable(at.GetPtr()));
+        // VariableName reads ASCII only, and would merge other names into rows of question marks.
+        SetMember(L, DataPoolProxy::FastVariableName(member.GetPtr()), member);
+    }
 }
 
 void PushTable(lua_State* L, NativeHandle variable) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
 #include "base/text/Format.h"
+#include "engine/scene/Time.h"
 #include "runtime/tether/binding/Class.h"
 
 #include <lua.hpp>
@@ -56,6 +57,7 @@ struct RuntimeModule : Module {
             .Function<&WriteLog<LogLevel::Warning>>("LogWarning")
             .Function<&WriteLog<LogLevel::Error>>("LogError");
         DescribeLongIntegers(*this);
+        Library(Nested("TetherRuntime"), "Clock").Variable<&Engine::Time::FrameCount>("frameCount");
         DescribeDelegateClasses(Nested("TetherRuntime"));
     }
 };

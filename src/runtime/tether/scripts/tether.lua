@@ -54,6 +54,7 @@ function Beat:__call(...)
             end
         end
     end
+    if self.afterListeners then self.afterListeners(...) end
 end
 
 local function newBeat()
@@ -64,31 +65,44 @@ UpdateBeat = newBeat()      -- (frame time, unscaled frame time)
 LateUpdateBeat = newBeat()  -- ()
 FixedUpdateBeat = newBeat() -- (fixed step)
 
--- What each waiting coroutine has left to wait: { seconds, frames }.
-local waits = {}
+-- The wait of each waiting coroutine: { thread, began, seconds, frames }. The queue has them in their order, and
+-- also those that were cut short since the last frame.
+local waits, queue = {}, {}
 local stopped = setmetatable({}, { __mode = "k" })
+local Clock = TetherRuntime.Clock
 
 local function continue(thread, ...)
     local succeeded, message = resume(thread, ...)
     if not succeeded then logError(traceback(thread, tostring(message))) end
 end
 
-local function countDown(thread, frameTime)
-    local wait = waits[thread]
+-- A wait may begin before the beat, as in the game's tick, and must not count that same frame.
+local function isOver(wait, frame, frameTime)
+    if wait.began == frame then return false end
     wait.seconds, wait.frames = wait.seconds - frameTime, wait.frames - 1
-    if wait.seconds > 0 or wait.frames > 0 then return end
-    waits[thread] = nil
-    UpdateBeat:Remove(countDown, thread)
-    continue(thread)
+    return not (wait.seconds > 0 or wait.frames > 0)
+end
+
+function UpdateBeat.afterListeners(frameTime)
+    if #queue == 0 then return end
+    local due, frame = queue, Clock.frameCount
+    queue = {}
+    for _, wait in ipairs(due) do
+        if waits[wait.thread] == wait then
+            if isOver(wait, frame, frameTime) then continue(wait.thread) else queue[#queue + 1] = wait end
+        end
+    end
 end
 
 local function suspend(seconds, frames)
     local thread = assert(running(), "only a coroutine can wait")
     if not stopped[thread] then
-        waits[thread] = { seconds = seconds, frames = frames }
-        UpdateBeat:Add(countDown, thread)
+        waits[thread] = { thread = thread, began = Clock.frameCount, seconds = seconds, frames = frames }
+        queue[#queue + 1] = waits[thread]
     end
     yield()
+    -- Whoever resumes the coroutine ends its wait.
+    waits[thread] = nil
 end
 
 -- Runs the function at once, up to its first wait. Returns the coroutine.
@@ -109,5 +123,4 @@ end
 
 function coroutine.stop(thread)
     stopped[thread], waits[thread] = true, nil
-    UpdateBeat:Remove(countDown, thread)
 end

@@ -23,9 +23,10 @@ std::int64_t BitsOf(const Instance& integer) {
     return bits;
 }
 
+/// A number beyond 64 bits, such as math.huge, must be large whichever sign the reader's integer has.
 std::int64_t NumberToBits(double number) {
-    return number < 0 ? Truncate<std::int64_t>(number)
-                      : static_cast<std::int64_t>(Truncate<std::uint64_t>(number));
+    return number < 0 || number >= 0x1p64 ? Truncate<std::int64_t>(number)
+                                          : static_cast<std::int64_t>(Truncate<std::uint64_t>(number));
 }
 
 std::optional<std::int64_t> TextToBits(std::string_view text) {
