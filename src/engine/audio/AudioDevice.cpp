@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "base/Log.h"
+#include "base/io/QuietStandardError.h"
 #include "engine/host/Application.h"
 #include "engine/host/Frame.h"
 
@@ -25,6 +26,11 @@ void Open(ALCdevice* device, const ALCint* attributes) {
         alcMakeContextCurrent(output.context);
 }
 
+void OpenSoundCard() {
+    const QuietStandardError quiet;
+    Open(alcOpenDevice(nullptr), nullptr);
+}
+
 void Close() {
     if (output.context) {
         alcMakeContextCurrent(nullptr);
@@ -41,7 +47,7 @@ const FrameHook shutdownHook(FrameStage::Shutdown, Close);
 
 bool IsAvailable() {
     if (!output.tried && !Application::IsHeadless()) {
-        Open(alcOpenDevice(nullptr), nullptr);
+        OpenSoundCard();
         if (!output.context)
             Log::Info("There is no sound card; the game runs silently");
     }

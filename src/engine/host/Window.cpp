@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 
+#include "base/io/QuietStandardError.h"
 #include "base/text/Format.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/device/Device.h"
@@ -36,6 +37,11 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
+bool StartVideo() {
+    const QuietStandardError quiet;
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
 /// Left to itself, SDL takes this driver when there is no display, and the game would run unseen.
 bool FellBackToNoDisplay() {
     return !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
@@ -55,7 +61,7 @@ void FitScreenToDisplay() {
 
 Window::Window() {
     SetHints();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (!StartVideo())
         Fail(SDL_GetError());
     if (FellBackToNoDisplay())
         Fail("there is no display");

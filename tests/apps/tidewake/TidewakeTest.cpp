@@ -49,6 +49,21 @@ TEST_F(Tidewake, RunsWithoutAGraphicsDeviceUntilItIsTerminated) {
     EXPECT_EQ(program.Wait(), 0) << program.Output();
 }
 
+TEST_F(Tidewake, KeepsTheLibrariesQuietAboutAMissingSoundCardOrDisplay) {
+    m_folder.Write("package/Surf.wav", ReadFile(SourcePath("sample/package/UpdateScreen/Surf.wav")));
+    m_folder.Write("package/Scenes/Sound.plinth", R"({"objects": [{"name": "Surf", "components": [
+        {"type": "AudioSource", "clip": "../Surf.wav", "playOnEnable": true}]}]})");
+    Process silent(Command({"--scene", "Sound", "--frames", "2"}),
+                   {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=/nowhere"});
+    EXPECT_EQ(silent.Wait(), 0);
+    EXPECT_THAT(silent.Output(), HasSubstr("There is no sound card"));
+    EXPECT_THAT(silent.Output(), testing::Not(testing::ContainsRegex("ALSA|AL lib|ALSOFT")));
+
+    Process unseen(Command({}), {"SDL_VIDEODRIVER=wayland", "WAYLAND_DISPLAY=none", "XDG_RUNTIME_DIR="});
+    EXPECT_EQ(unseen.Wait(), 1);
+    EXPECT_THAT(unseen.Output(), testing::MatchesRegex("tidewake: cannot open a window[^\n]*\n"));
+}
+
 TEST_F(Tidewake, SaysWhyItCannotGoOn) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--headless", "--scene", "Nowhere"}, "the package has no scene Nowhere"},

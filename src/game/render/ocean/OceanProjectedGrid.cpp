@@ -153,6 +153,10 @@ Vector3 OceanProjectedGrid::ProjectToWorld(float u, float v) const {
     return point.XYZ() / point.w;
 }
 
+float OceanProjectedGrid::UpdateCameraPlane(float add, const Camera& camera) {
+    return std::max(camera.nearClipPlane, camera.farClipPlane + add);
+}
+
 void OceanProjectedGrid::OnEnable() {
     OceanNormalGrid::OnEnable();
     RenderPipeline::BeginCameraRendering() += {this, &OceanProjectedGrid::ExecuteProjectedGrid};
@@ -210,7 +214,7 @@ float OceanProjectedGrid::RaiseProjector(const Camera& camera) {
     projector.SetPosition(position + Vector3::Up() * (height - offset));
 
     const float further = isLow ? 0 : height + usedOceanHeight;
-    m_projector->farClipPlane = std::max(camera.nearClipPlane, camera.farClipPlane + further) * minBias.z;
+    m_projector->farClipPlane = UpdateCameraPlane(further, camera) * minBias.z;
     return height;
 }
 

@@ -35,6 +35,8 @@ public:
     Vector4 CalculeLocalPosition(Vector2 uv, const Matrix4x4& range) const;
     /// Where the last fit puts a place on the grid, relative to "_FoCenter".
     Vector3 ProjectToWorld(float u, float v) const;
+    /// The camera's far plane moved out by `add`, but never in front of its near plane.
+    static float UpdateCameraPlane(float add, const Camera& camera);
 
     /// Cells a side, taken as 1 to kMaxGridSize. A change rebuilds the mesh after the frame's updates.
     int usedGridSize = 254;
