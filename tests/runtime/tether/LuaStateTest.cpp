@@ -153,6 +153,7 @@ TEST_F(LuaStateTest, AWaitCountsLaterFramesOnlyAndEndsWithAnyResume) {
 TEST_F(LuaStateTest, TheProfilerFindsTheBusyScript) {
     m_lua.OpenNativeModules();
     m_lua.DoString(R"(
+        jit.off() -- samples are delivered only once a compiled loop is left
         local profiler, deadline = require "tether.profiler", os.time() + 30
         -- A compiled loop is sampled only when it is left.
         jit.off(true)
