@@ -34,6 +34,20 @@ TEST_F(CoreBindings, GameEventsReachScriptsAsSeparateArguments) {
                 HasSubstr("invalid arguments to method: GameEventManager.RegisterLuaEvent"));
 }
 
+TEST_F(CoreBindings, ACoroutineMayCatchAHandlersErrorAndGoOnInCompiledCode) {
+    Run(R"lua(
+        local bus, total = GameEventManager.Instance, 0
+        bus:RegisterEvent("SNAP", function() error("snapped") end)
+        coroutine.wrap(function()
+            for _ = 1, 20 do
+                pcall(bus.SendEventImmediately, bus, "SNAP")
+                for turn = 1, 300 do total = total + (turn % 100 == 0 and 1 or 0) end
+            end
+        end)()
+        assert(total == 60)
+    )lua");
+}
+
 TEST_F(CoreBindings, FixedPointFormsAreTriedInTheirOrder) {
     Run(R"lua(
         local FInt, FInt3, FFactor = FIXEDMATH.FInt, FIXEDMATH.FInt3, FIXEDMATH.FFactor
