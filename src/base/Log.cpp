@@ -1,5 +1,6 @@
 #include "base/Log.h"
 
+#include "base/LogThreshold.h"
 #include "base/NeverDestroyed.h"
 #include "base/ScopeExit.h"
 
@@ -35,6 +36,8 @@ bool OnMainThread() {
 } // namespace
 
 void Write(LogLevel level, std::string_view text) {
+    if (level < threshold)
+        return;
     State& state = NeverDestroyed<State>();
     Output(state, level, text);
     if (!OnMainThread() || std::exchange(state.notifying, true))

@@ -25,10 +25,15 @@ using Tether::Type;
 /// Entries that end the process, block, or reach beyond the machine. A row covers every name that starts with
 /// it.
 constexpr std::string_view kNeverCalled[] = {
-    "Engine.Application.Quit",          "Corvid.Lua.Util.QuitApplication",
-    "Corvid.Lua.Util.RestartOrQuitApp", "Corvid.Lua.Util.CustomOpenURL",
-    "Corvid.Lua.Util.GetCountryAutoID", "Corvid.Network.HttpManager.AutoRegisterSDKLogin",
-    "Corvid.Network.HttpManager.Query", "Corvid.Network.NetworkManager.GetIP",
+    "Engine.Application.Quit",
+    "Corvid.Lua.Util.QuitApplication",
+    "Corvid.Lua.Util.RestartOrQuitApp",
+    "Corvid.Lua.Util.CustomOpenURL",
+    "Corvid.Lua.Util.GetIP",
+    "Corvid.Lua.Util.GetAllIPFromHostName",
+    "Corvid.Network.HttpManager.AutoRegisterSDKLogin",
+    "Corvid.Network.HttpManager.Query",
+    "Corvid.Network.NetworkManager.GetIP",
 };
 
 /// Checks stop most calls at the first wrong argument. To get past them, each argument in turn is hostile

@@ -10,6 +10,8 @@
 #include "game/core/events/GameEventManager.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/media/audio/AudioManager.h"
+#include "game/ui/localisation/FontMgr.h"
+#include "game/ui/localisation/LanguageFollower.h"
 
 namespace Game {
 namespace {
@@ -130,7 +132,8 @@ void CGameSetting::SetCurrentLanguage(const std::string& languageCode) {
 
 void CGameSetting::AdoptLanguage(const std::string& languageCode) {
     CurLanguage = languageCode;
-    GameEventManager::Instance()->SendEvent("UI_COMMOM_CHANGE_LANGUAGE");
+    FontMgr::Instance()->LoadFont(CurLanguage);
+    GameEventManager::Instance()->SendEvent(kLanguageChanged);
 }
 
 std::string CGameSetting::IniFilePath() {

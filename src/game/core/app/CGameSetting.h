@@ -32,7 +32,7 @@ public:
 
     /// Replaces the language pools, then adopts the language. It is not stored in the file.
     static void SetCurrentLanguage(const std::string& languageCode);
-    /// For a language whose pools are loaded: makes it current and tells the screens.
+    /// For a language whose pools are loaded: makes it current, switches the fonts and tells the screens.
     static void AdoptLanguage(const std::string& languageCode);
 
     /// "settings.ini" in the data folder until it is set.

@@ -30,7 +30,9 @@
 #include "game/platform/services/InternalGA.h"
 #include "game/script/LuaScriptMgr.h"
 #include "game/script/ScriptError.h"
+#include "game/script/assets/LuaAssetHelper.h"
 #include "game/script/util/Calls.h"
+#include "game/ui/localisation/LocalizationConfigManager.h"
 
 namespace Game {
 namespace {
@@ -199,6 +201,7 @@ Routine GameRoot::StartScripts() {
     _cGame->FakeProgress(kProgressBeforeScripts, kProgressBeforeScripts, 0);
     ResolutionFitter::Init();
     _cGame->resolutionScale = ResolutionScale();
+    LocalizationConfigManager::Instance();
 
     TrackTime(InternalGA::Event_BeforeLuaInit);
     co_await LuaScriptMgr::Instance().CoInit();
@@ -233,8 +236,10 @@ void GameRoot::OnUpdate() {
 }
 
 void GameRoot::OnLateUpdate() {
-    if (m_inited)
-        _cGame->LateTick(Time::Delta());
+    if (!m_inited)
+        return;
+    _cGame->LateTick(Time::Delta());
+    LuaAssetHelper::Instance().LateTick();
 }
 
 void GameRoot::OnApplicationPause(bool paused) {

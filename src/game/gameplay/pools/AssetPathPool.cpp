@@ -13,8 +13,7 @@ Handle<SceneObject> AssetPathPool::TryGet(const std::string& path) {
         return nullptr;
     const Handle<SceneObject> instance = found->instance;
     m_lruList.erase(found);
-    instance->GetTransform().SetParent(nullptr);
-    instance->SetActive(true);
+    BringOut(*instance);
     return instance;
 }
 
@@ -29,8 +28,8 @@ void AssetPathPool::TrySet(std::string path, Handle<SceneObject> instance, bool 
     const bool wasParked = isParked();
     if (const auto other = Find(path); other != m_lruList.end()) {
         m_lruList.splice(m_lruList.begin(), m_lruList, other);
-        if (ShowLog && !forcedelete)
-            Log::Info(Format("{0}:{1} Already In pool ", m_name, path));
+        if (!forcedelete)
+            ReportDuplicate(Format("{0}:{1} Already In pool ", m_name, path));
     } else if (stowed && !wasParked) {
         m_lruList.push_front({std::move(path), instance});
         if (std::ssize(m_lruList) > CapacitySize) {
@@ -75,6 +74,16 @@ bool AssetPathPool::Stow(SceneObject& instance) {
     transform.SetLocalScale(Vector3::One());
     instance.SetActive(false);
     return instance.IsAlive() && instance.Parent() == m_root.Get();
+}
+
+void AssetPathPool::BringOut(SceneObject& instance) {
+    instance.GetTransform().SetParent(nullptr);
+    instance.SetActive(true);
+}
+
+void AssetPathPool::ReportDuplicate(const std::string& message) const {
+    if (ShowLog)
+        Log::Info(message);
 }
 
 void AssetPathPool::Discard(Parked parked) {

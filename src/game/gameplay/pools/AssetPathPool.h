@@ -15,6 +15,7 @@ namespace Game {
 class AssetPathPool {
 public:
     AssetPathPool(std::string name, int capacity) : CapacitySize(capacity), m_name(std::move(name)) {}
+    virtual ~AssetPathPool() = default;
 
     /// The parked instance, active and at the top level; empty if there is none.
     Handle<SceneObject> TryGet(const std::string& path);
@@ -39,7 +40,9 @@ private:
     /// Drops an entry whose instance was destroyed, and gives the end for it.
     std::list<Parked>::iterator Find(const std::string& path);
     /// False if the instance is being destroyed.
-    bool Stow(SceneObject& instance);
+    virtual bool Stow(SceneObject& instance);
+    virtual void BringOut(SceneObject& instance);
+    virtual void ReportDuplicate(const std::string& message) const;
     static void Discard(Parked parked);
 
     std::string m_name;

@@ -80,4 +80,8 @@ void DesktopDevice::StartReview() {
     CLogger::Log("[DesktopDevice] StartReview");
 }
 
+void DesktopDevice::Restart() {
+    throw StateError("a desktop does not restart the application");
+}
+
 } // namespace Game

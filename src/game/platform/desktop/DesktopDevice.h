@@ -22,6 +22,7 @@ public:
     void OpenUrl(const std::string& url) override;
     void ScanMediaFile(const std::string& path) override;
     void StartReview() override;
+    void Restart() override;
 
 private:
     /// An opener may live as long as the browser, so nobody waits for it; the ended ones are collected by the

@@ -26,6 +26,8 @@ public:
     /// Makes a saved picture show in the photo album.
     virtual void ScanMediaFile(const std::string& path) = 0;
     virtual void StartReview() = 0;
+    /// Starts the application anew and ends this process.
+    virtual void Restart() = 0;
 };
 
 } // namespace Game

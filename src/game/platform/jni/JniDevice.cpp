@@ -82,4 +82,20 @@ void JniDevice::StartReview() {
     JavaScope(m_activity.Vm()).Call<void>(m_activity.Get(), "InAppReview", "()V");
 }
 
+void JniDevice::Restart() {
+    constexpr jint kNewAndClearTask = 0x10008000;
+    const JavaScope java(m_activity.Vm());
+    const jobject manager =
+        java.Call(m_activity.Get(), "getPackageManager", "()Landroid/content/pm/PackageManager;");
+    const jobject intent =
+        java.Call(manager, "getLaunchIntentForPackage", "(Ljava/lang/String;)Landroid/content/Intent;",
+                  java.NewString(PackageId()));
+    java.Call(intent, "setFlags", "(I)Landroid/content/Intent;", kNewAndClearTask);
+    java.Call<void>(m_activity.Get(), "startActivity", "(Landroid/content/Intent;)V", intent);
+    java.Call<void>(m_activity.Get(), "finish", "()V");
+
+    const jclass process = java.FindClass("android/os/Process");
+    java.CallStatic<void>(process, "killProcess", "(I)V", java.CallStatic<jint>(process, "myPid", "()I"));
+}
+
 } // namespace Game

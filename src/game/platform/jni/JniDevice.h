@@ -21,6 +21,7 @@ public:
     void OpenUrl(const std::string& url) override;
     void ScanMediaFile(const std::string& path) override;
     void StartReview() override;
+    void Restart() override;
 
 private:
     JavaObject m_activity;

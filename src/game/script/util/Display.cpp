@@ -1,0 +1,39 @@
+#include "game/script/util/Display.h"
+
+#include "engine/graphics/components/Camera.h"
+#include "engine/host/Screen.h"
+#include "game/core/app/CGame.h"
+
+namespace Game::Util {
+
+ScreenUtility::Size GetScreenSize(int type) {
+    if (!std::exchange(ScreenRawSizeInit, true)) {
+        ScreenRawSizeW = Screen::Width();
+        ScreenRawSizeH = Screen::Height();
+    }
+    using enum CameraResolution;
+    const auto limit = ScreenUtility::GetResolutionSize(type == 0   ? SD
+                                                        : type == 1 ? HD
+                                                        : type == 2 ? FULLHD
+                                                                    : RAW);
+    return ScreenUtility::FitScreenAspect(ScreenRawSizeW, ScreenRawSizeH, limit.width, limit.height);
+}
+
+void SetScreenSize(int type) {
+    const auto size = GetScreenSize(type);
+    Screen::SetResolution(size.width, size.height, ResolutionFullScreen);
+}
+
+bool WorldPosToScreenPos(const Handle<Camera>& camera, Vector3 worldPos, Vector3& screenPos) {
+    screenPos = {};
+    if (!camera)
+        return false;
+    const auto game = CGame::Instance();
+    if (!game)
+        throw StateError("the game has not started");
+    const Vector3 pixels = camera->WorldToScreenPoint(worldPos);
+    screenPos = {pixels.x * game->resolutionScale, pixels.y * game->resolutionScale, 0};
+    return std::isfinite(screenPos.x);
+}
+
+} // namespace Game::Util

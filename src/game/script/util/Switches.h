@@ -1,0 +1,9 @@
+#pragma once
+
+/// What scripts turn on for components to read.
+namespace Game::Util {
+
+inline bool EnableImageLazyLoad = false;
+inline bool EnableSfxLazyLoad = false;
+
+} // namespace Game::Util
