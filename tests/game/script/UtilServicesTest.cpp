@@ -3,7 +3,9 @@
 #include "game/platform/SDKInterface.h"
 #include "support/HttpPeer.h"
 #include "support/engine/RenderTest.h"
+#include "support/game/Bundles.h"
 #include "support/game/ScriptHostTest.h"
+#include "support/game/Sounds.h"
 
 namespace Game {
 namespace {
@@ -91,6 +93,16 @@ TEST_F(UtilServices, AsksTheSdkForTheDeviceIdUntilItHasOne) {
     EXPECT_TRUE(Holds("Util.GetDeviceId() == ''"));
     EXPECT_TRUE(StepUntil([&] { return Holds("Util.GetDeviceId() ~= ''"); }));
     Run("Util.RestartOrQuitApp()");
+}
+
+TEST_F(UtilServices, PlaysSoundsWithTheDefaultsForWhatIsLeftOut) {
+    Testing::AddAsset("Reel.wav", Testing::Tone(440, 1));
+    Run(R"(
+        local id = Util.PlaySound("Reel.wav", "Effect", "reel")
+        assert(id >= 0)
+        Util.StopSound(id)
+        assert(Util.PlayBGMSync("Reel.wav", 0).name == "Reel")
+    )");
 }
 
 TEST_F(UtilServices, SilencesAllButErrors) {

@@ -78,7 +78,7 @@ void BindObjects() {
         .Function("Child", [](SceneObject& go, Text path) { return Util::Child(go.GetTransform(), path); })
         .Function<&Util::Child>("Child")
         .Function("Peer", [](SceneObject& go, Text path) { return Util::Peer(go.GetTransform(), path); })
-        .Function("Peer", [](Transform& transform, Text path) { return Util::Peer(transform, path); })
+        .Function<&Util::Peer>("Peer")
         .Function<&Util::ClearChild>("ClearChild")
         .Function<&Util::SetTransform>("SetTransform");
 }

@@ -7,8 +7,8 @@ Handle<SceneObject> Child(const Handle<Transform>& transform, std::string_view s
     return child ? &child->Owner() : nullptr;
 }
 
-Handle<SceneObject> Peer(const Transform& transform, std::string_view subnode) {
-    return Child(transform.Parent(), subnode);
+Handle<SceneObject> Peer(const Handle<Transform>& transform, std::string_view subnode) {
+    return transform ? Child(transform->Parent(), subnode) : nullptr;
 }
 
 void ClearChild(const Handle<Transform>& transform) {

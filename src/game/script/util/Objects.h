@@ -8,7 +8,7 @@ namespace Game::Util {
 
 /// The object at a path below the transform, or below its parent. Empty when there is none.
 Handle<SceneObject> Child(const Handle<Transform>& transform, std::string_view subnode);
-Handle<SceneObject> Peer(const Transform& transform, std::string_view subnode);
+Handle<SceneObject> Peer(const Handle<Transform>& transform, std::string_view subnode);
 
 /// The children go at the end of the frame.
 void ClearChild(const Handle<Transform>& transform);
