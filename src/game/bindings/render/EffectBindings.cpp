@@ -68,7 +68,7 @@ void BindUtil(Module&) {
     Class<UtilClass>::Extend()
         .Function<&OnManager<&SfxManager::PlaySfx>::Call>("PlaySfx")
         .Function<&OnManager<&SfxManager::PlayLineSfx>::Call>("PlayLineSfx")
-        .Function<&OnManager<&SfxManager::AttachSfx>::Call>("AttachSfx")
+        .Function<&OnManager<&SfxManager::AttachSfx>::Call>("AttachSfx", Defaults(false, false))
         .Function("GetSfx", [](int id) { return SfxManager::Instance()->GetSfx(id); })
         .Function<&OnManager<&SfxManager::StopSfx>::Call>("StopSfx")
         .Function<&OnManager<&SfxManager::StopAllSfx>::Call>("StopAllSfx")
