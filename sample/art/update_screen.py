@@ -1,58 +1,10 @@
-#!/usr/bin/python3
-"""Makes the pictures and the sound of the sample's update screen in the given folder."""
+"""The pictures and the sound of the update screen."""
 
-import argparse
 import math
-import pathlib
 import random
-import struct
-import wave
-import zlib
 
-
-def colour(text):
-    return tuple(bytes.fromhex(text))
-
-
-def mix(a, b, share):
-    share = min(max(share, 0), 1)
-    return tuple(x + (y - x) * share for x, y in zip(a, b))
-
-
-def gradient(stops, at):
-    for (start, a), (end, b) in zip(stops, stops[1:]):
-        if at <= end:
-            return mix(a, b, (at - start) / (end - start))
-    return stops[-1][1]
-
-
-def cover(distance):
-    """How much of a pixel a shape covers, by the distance to its edge; negative is inside."""
-    return min(max(0.5 - distance, 0), 1)
-
-
-def circle(x, y, cx, cy, radius):
-    return math.hypot(x - cx, y - cy) - radius
-
-
-def stroke(x, y, points, width):
-    def segment(a, b):
-        dx, dy = b[0] - a[0], b[1] - a[1]
-        along = min(max(((x - a[0]) * dx + (y - a[1]) * dy) / (dx * dx + dy * dy), 0), 1)
-        return math.hypot(x - a[0] - dx * along, y - a[1] - dy * along)
-
-    return min(map(segment, points, points[1:])) - width / 2
-
-
-def write_png(path, width, height, paint):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    rows = (bytes(round(c) for x in range(width) for c in paint(x + 0.5, y + 0.5)) for y in range(height))
-    kind = 6 if len(paint(0, 0)) == 4 else 2
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, kind, 0, 0, 0))
-                     + chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows), 9)) + chunk(b"IEND", b""))
-
+from paint import circle, colour, cover, gradient, mix, stroke, write_png
+from sounds import write_wav
 
 HORIZON = 720
 SUN_X = 250
@@ -108,38 +60,38 @@ def backdrop(x, y):
     return pixel
 
 
-def emblem(x, y):
-    ring = abs(circle(x, y, 128, 128, 118)) - 4
+def fish_outline(x, y):
     body = max(circle(x, y, 146, 148, 76), circle(x, y, 146, 68, 76))
     tail = max(x - 96 + 1.4 * abs(y - 108), -circle(x, y, 8, 108, 54), 40 - x)
     gill = max(abs(circle(x, y, 200, 108, 38)) - 2, x - 180, abs(y - 108) - 20)
-    fish = max(min(body, tail), -circle(x, y, 186, 102, 5), -gill)
+    return max(min(body, tail), -circle(x, y, 186, 102, 5), -gill)
+
+
+def emblem(x, y):
+    ring = abs(circle(x, y, 128, 128, 118)) - 4
     waves = min(max(abs(y - level - 5 * math.sin(x / 9.5)) - 3.5, abs(x - 128) - half)
                 for level, half in ((174, 74), (198, 48)))
     tint = colour("8fdcea") if waves < 2 else colour("ffd88f")
-    return (*tint, 255 * cover(min(ring, fish, waves)))
+    return (*tint, 255 * cover(min(ring, fish_outline(x, y), waves)))
 
 
 def rounded(x, y):
     return 255, 255, 255, 255 * cover(math.hypot(max(abs(x - 32) - 4, 0), max(abs(y - 32) - 4, 0)) - 28)
 
 
-def write_surf(path, rate=8000, seconds=8):
+def surf(rate, seconds):
     """Two waves of softened noise, quiet at both ends so that the loop has no seam."""
     samples, low = [], 0
     for index in range(rate * seconds):
         swell = math.sin(2 * math.pi * index / (rate * seconds)) ** 2
         low += (chance.uniform(-1, 1) - low) * (0.04 + 0.2 * swell)
-        samples.append(round(low * (1200 + 5000 * swell)))
-    with wave.open(str(path), "wb") as file:
-        file.setparams((1, 2, rate, 0, "NONE", ""))
-        file.writeframes(struct.pack(f"<{len(samples)}h", *samples))
+        samples.append(low * (1200 + 5000 * swell) / 32767)
+    return samples
 
 
-parser = argparse.ArgumentParser(description=__doc__)
-parser.add_argument("folder", type=pathlib.Path)
-folder = parser.parse_args().folder
-write_png(folder / "Backdrop.png", 720, 1280, backdrop)
-write_png(folder / "Emblem.png", 256, 256, emblem)
-write_png(folder / "Rounded.png", 64, 64, rounded)
-write_surf(folder / "Surf.wav")
+def make(sample):
+    folder = sample / "package/UpdateScreen"
+    write_png(folder / "Backdrop.png", 720, 1280, backdrop)
+    write_png(folder / "Emblem.png", 256, 256, emblem)
+    write_png(folder / "Rounded.png", 64, 64, rounded)
+    write_wav(folder / "Surf.wav", surf(8000, 8), 8000)

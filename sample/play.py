@@ -1,0 +1,102 @@
+#!/usr/bin/python3
+"""Packs the sample, starts its servers and opens the client. Without a display, it plays one cast by itself and saves
+pictures of it. Whatever it has started stops with it."""
+
+import argparse
+import contextlib
+import json
+import os
+import pathlib
+import signal
+import subprocess
+import sys
+import threading
+
+SAMPLE = pathlib.Path(__file__).resolve().parent
+ADDRESS = "127.0.0.1"
+TOUR_SEED = 7
+STOP_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+
+
+@contextlib.contextmanager
+def running(command, **options):
+    """The child has a session of its own, so that Ctrl-C reaches only this script, which stops the children last to
+    first. Should this script be killed outright, setpriv sees to it that they follow."""
+    with subprocess.Popen(["setpriv", "--pdeathsig", "TERM", *command], start_new_session=True, **options) as child:
+        try:
+            yield child
+        finally:
+            child.terminate()
+            try:
+                child.wait(10)
+            except subprocess.TimeoutExpired:
+                child.kill()
+
+
+def server(name, *arguments):
+    return running([sys.executable, "-B", SAMPLE / f"servers/{name}_server.py", *arguments],
+                   stdout=subprocess.PIPE, text=True)
+
+
+def port_of(child):
+    line = child.stdout.readline()
+    if not line.startswith("listening on "):
+        sys.exit("play.py: a server did not start")
+    # A full pipe would block the server.
+    threading.Thread(target=sys.stdout.writelines, args=[open(os.dup(child.stdout.fileno()))], daemon=True).start()
+    return int(line.split()[-1])
+
+
+def has_display():
+    return any(map(os.environ.get, ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")))
+
+
+def play(programs, folder):
+    packed, data, touring = folder / "packed", folder / "data", not has_display()
+    data.mkdir(parents=True, exist_ok=True)
+    if touring:
+        print("There is no display, so the game plays one cast by itself and takes pictures.", flush=True)
+
+    with contextlib.ExitStack() as children:
+        servers = [children.enter_context(each) for each in (
+            server("resource", packed / "server"),
+            server("game", *([f"--seed={TOUR_SEED}"] if touring else [])),
+            server("chat"))]
+        resource_port, game_port, chat_port = map(port_of, servers)
+
+        packer = children.enter_context(running(
+            [programs / "tidewake-pack", "content", SAMPLE, packed, "--server", f"http://{ADDRESS}:{resource_port}/"]))
+        if packer.wait() != 0:
+            return 1
+
+        launch = {"game": {"address": ADDRESS, "port": game_port}, "chat": {"address": ADDRESS, "port": chat_port}}
+        (data / "launch.json").write_text(json.dumps(launch | ({"autoplay": "Tour"} if touring else {})))
+        command = [programs / "tidewake", "--package", packed / "package", "--data", data]
+        status = children.enter_context(running(command + ["--headless"] * touring)).wait()
+
+    if touring and status == 0:
+        print("\nPictures:", *(data / f"{name}.png" for name in ("update", "battle", "catch")), sep="\n  ")
+    return status if status >= 0 else 128 - status
+
+
+def stop(*_):
+    for number in STOP_SIGNALS:
+        signal.signal(number, signal.SIG_IGN)
+    sys.exit(0)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=pathlib.Path, help="the build folder")
+    parser.add_argument("--folder", type=pathlib.Path, help="for the packed sample and its data; by default BUILD/sample")
+    arguments = parser.parse_args()
+    build = arguments.build.resolve()
+    if not (build / "bin/tidewake").is_file():
+        parser.error(f"{build} has no bin/tidewake; ./dev run builds it")
+    for number in STOP_SIGNALS:
+        signal.signal(number, stop)
+    sys.exit(play(build / "bin", (arguments.folder or build / "sample").resolve()))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,54 @@
+-- An automatic player. It touches the screen as a person would, and goes by the game's state, never by the clock,
+-- so a slow machine does not trouble it. Its functions wait, and so belong in a coroutine.
+
+local Game = require "Game"
+
+local Inject, Screen = Engine.Inject, Engine.Screen
+local FINGER = 0
+
+local Robot = {}
+
+local function middle()
+    return { x = Screen.width / 2, y = Screen.height / 3 }
+end
+
+function Robot.Await(state)
+    while Game.state ~= state do coroutine.step() end
+end
+
+-- Taps the middle of the screen, or the object at the given path.
+function Robot.Tap(path)
+    Inject.Tap(path and Engine.SceneObject.Find(path).transform:GetScreenRect().center or middle())
+    coroutine.step(4)
+end
+
+-- Taps through whatever comes before the next battle.
+function Robot.Cast()
+    while Game.state ~= "fighting" do
+        if Game.state == "casting" or Game.state == "loading" then coroutine.step() else Robot.Tap() end
+    end
+end
+
+-- Reels unless the fish runs or the line is tight.
+function Robot.Carefully(battle)
+    return battle.move.name ~= "Dash" and battle:Strain() < (battle.reeling and 0.72 or 0.5)
+end
+
+-- Holds a finger down whenever `shouldReel(battle)` says so, and returns the state that follows the battle.
+function Robot.Fight(shouldReel)
+    local holding = false
+    local function hold(wanted)
+        if wanted and not holding then Inject.TouchDown(FINGER, middle()) end
+        if holding and not wanted then Inject.TouchUp(FINGER, middle()) end
+        holding = wanted
+    end
+
+    while Game.state == "fighting" do
+        hold(shouldReel(Game.battle))
+        coroutine.step()
+    end
+    hold(false)
+    return Game.state
+end
+
+return Robot

@@ -1,0 +1,24 @@
+-- Plays one cast, and saves pictures of it in the data folder. play.py asks for this when there is no display.
+
+local Fish = require "View.Fish"
+local Robot = require "Robot"
+
+local picture = Engine.Graphics.SaveScreenshot
+
+return function()
+    picture("update.png")
+    Robot.Cast()
+
+    local taken = false
+    local result = Robot.Fight(function(battle)
+        if not taken and battle.moves > 3 and Fish.leap > 0.33 then
+            taken = true
+            picture("battle.png")
+        end
+        return Robot.Carefully(battle)
+    end)
+
+    coroutine.wait(2)
+    picture("catch.png")
+    Engine.Application.Quit(result == "caught" and 0 or 1)
+end

@@ -1,0 +1,69 @@
+#!/usr/bin/python3
+"""The sample's game server, on the loopback address. It picks the fish for each cast and counts the catches. It takes
+any token that is not empty and believes the client's results, which a real one would check."""
+import argparse
+import collections
+import json
+import pathlib
+import random
+
+import framing
+
+HERE = pathlib.Path(__file__).resolve().parent
+TABLES = json.loads((HERE.parent / "tables/elementdata.json").read_bytes())
+game = framing.load_thrift(HERE / "Game.thrift")
+Id = game.GameMsgID
+
+catches = collections.Counter()
+
+
+class Conversation:
+    """With one client, which is dropped when it speaks out of turn."""
+
+    def __init__(self, connection, seed):
+        self.connection = connection
+        self.chance = random.Random(seed)
+        self.user = None
+        self.hooked = False
+
+    def run(self):
+        for frame in self.connection:
+            if frame.id == Id.CS_LOGIN:
+                self.on_login(framing.decode(game.CSLogin, frame.body))
+            elif frame.id == Id.CS_CAST and self.user:
+                self.on_cast(framing.decode(game.CSCast, frame.body))
+            elif frame.id == Id.CS_FINISH and self.hooked:
+                self.on_finish(framing.decode(game.CSFinish, frame.body))
+            else:
+                raise framing.ProtocolError(f"message {frame.id} is out of turn")
+
+    def on_login(self, login):
+        if not login.userId or not login.token:
+            raise framing.ProtocolError("a login without an account")
+        self.user = login.userId
+        self.connection.send(Id.SC_LOGIN, game.SCLogin(catches[self.user]))
+
+    def on_cast(self, cast):
+        if all(fishery["tpId"] != cast.fisheryId for fishery in TABLES["fisheries"]):
+            raise framing.ProtocolError(f"there is no fishery {cast.fisheryId}")
+        fish = self.chance.choice(TABLES["fish"])
+        grams = self.chance.randint(fish["minGrams"], fish["maxGrams"])
+        self.hooked = True
+        self.connection.send(Id.SC_BITE, game.SCBite(fish["tpId"], self.chance.getrandbits(31), grams))
+
+    def on_finish(self, finish):
+        self.hooked = False
+        catches[self.user] += bool(finish.caught)
+        self.connection.send(Id.SC_SCORE, game.SCScore(catches[self.user]))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--port", type=int, default=0, help="by default the system picks one")
+    parser.add_argument("--seed", type=int, help="gives every connection the same fish in the same order")
+    arguments = parser.parse_args()
+    framing.serve(lambda connection: Conversation(connection, arguments.seed).run(), arguments.port)
+
+
+if __name__ == "__main__":
+    main()
