@@ -29,12 +29,6 @@ std::string WriteLargeFile(const std::filesystem::path& path) {
     return ToUpper(Md5HexOfFile(path));
 }
 
-/// "VmRSS:" is the resident memory now, "VmHWM:" its peak.
-double ResidentMebibytes(std::string_view field) {
-    const std::string status = ReadFile("/proc/self/status");
-    return std::stod(status.substr(status.find(field) + field.size())) / 1024;
-}
-
 void DownloadWithTools(const DownloadJob& job) {
     if (RunProgram({"curl", "-fsS", "--noproxy", "*", "-o", job.filePath, job.url}).status != 0 ||
         !ToUpper(RunProgram({"md5sum", job.filePath}).output).starts_with(job.targetMd5))
@@ -78,7 +72,7 @@ int main() {
     const std::string address = "http://127.0.0.1:" + server.WaitForLine("listening on ");
     const DownloadJob job{address + "/large.bin", folder / "large.bin", std::int64_t(kMebibytes) << 20, md5};
 
-    const double memoryBefore = ResidentMebibytes("VmRSS:");
+    const double memoryBefore = Bench::ResidentMebibytes("VmRSS:");
     double baseline = 1e9, seconds = 1e9, longestFrame = 0;
     for (int round = 0; round < kRounds; ++round) {
         HttpDownLoad::DeletePartialDownload(job.filePath);
@@ -89,7 +83,7 @@ int main() {
                            }));
     }
     Bench::AtMost(2, "Download and verify 256 MiB at 60 frames a second / curl, md5sum", seconds, baseline);
-    Bench::Limit(32, "Download of 256 MiB: extra memory", ResidentMebibytes("VmHWM:") - memoryBefore, "MiB");
+    Bench::Limit(32, "Download of 256 MiB: extra memory", Bench::ResidentMebibytes("VmHWM:") - memoryBefore, "MiB");
     Bench::Figure("Download of 256 MiB: longest frame", longestFrame, "s");
     Bench::AtLeast(0.9, "Content pack's speed / its limit",
                    PackSpeed(folder, address, kPackSpeedLimit) / 1024, kPackSpeedLimit / 1024.0, "KiB/s");

@@ -1,5 +1,7 @@
 #include "support/Report.h"
 
+#include "base/io/Files.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -47,6 +49,11 @@ double SecondsPerCall(const std::function<void()>& call) {
     for (int i = 0; i < 8; ++i)
         best = std::min(best, SecondsOnce(round));
     return best / double(calls);
+}
+
+double ResidentMebibytes(std::string_view field) {
+    const std::string status = Base::ReadFile("/proc/self/status");
+    return std::stod(status.substr(status.find(field) + field.size())) / 1024;
 }
 
 void AtMost(double target, std::string_view name, double figure, double baseline, std::string_view unit) {

@@ -18,6 +18,9 @@ double SecondsOnce(const std::function<void()>& call);
 /// How often `operator new` ran during the call, on any thread.
 std::size_t AllocationsIn(const std::function<void()>& call);
 
+/// "VmRSS:" is the resident memory now, "VmHWM:" its peak.
+double ResidentMebibytes(std::string_view field = "VmRSS:");
+
 /// A row whose ratio, figure / baseline, should not exceed the target. The unit "s" is scaled for reading.
 void AtMost(double target, std::string_view name, double figure, double baseline,
             std::string_view unit = "s");

@@ -32,7 +32,8 @@ function Battle.New(body, fish, seed)
     body:Logic_SetMinMaxXPos(-raw(fishery.halfWidth), raw(fishery.halfWidth), 0, 0, raw(fishery.escapeDistance))
     body:Logic_ResetValue(FInt3.New(0, -RAW_DEPTH, raw(fishery.castDistance)))
 
-    local self = setmetatable({ body = body, fish = fish, tension = 0, rodAngle = 0, reeling = false, moves = 0 }, Battle)
+    local self = setmetatable({ body = body, fish = fish, tension = 0, rodAngle = 0, reeling = false }, Battle)
+    self.steps, self.moves = 0, 0
     self:BeginNextMove()
     return self
 end
@@ -54,7 +55,7 @@ function Battle:Step(command)
     self.rodAngle, self.reeling = ROD_ANGLES[level] * side, reeling
 
     if self.stepsLeft == 0 then self:BeginNextMove() end
-    self.stepsLeft = self.stepsLeft - 1
+    self.steps, self.stepsLeft = self.steps + 1, self.stepsLeft - 1
     body:Logic_SetFishForce(self.heading, whole(self.move.force))
     if reeling then
         local towardsRod = Helper.GetRodForceByPosAngle(body:Logic_GetPos(true), self.rodAngle, nil, nil)

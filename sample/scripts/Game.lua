@@ -91,7 +91,7 @@ local function fight(bite)
             owed = owed - Battle.STEP
             battle:Step(Controls.Command())
         end
-        Fish.Follow(battle)
+        Fish.Follow(battle, math.min(owed / Battle.STEP, 1))
         Angler.Follow(battle)
         Hud.ShowBattle(battle)
         Sound.SetReeling(battle.reeling)

@@ -3,7 +3,7 @@
 
 local Thrift = require "Network.Thrift"
 
-local PATIENCE_SECONDS = 5
+local CONNECT_SECONDS, REPLY_SECONDS = 3, 15
 
 local Server = {
     LOGIN = {
@@ -25,12 +25,11 @@ local replies = {}
 session.LuaThriftReceiver:Listen(function(id, body) replies[id] = body end)
 
 -- Hangs up on a server that keeps the player waiting. An attempt that has failed stays "connecting" until then.
-local function await(done)
-    local waited = 0
+local function await(seconds, done)
+    local deadline = Engine.Time.real + seconds
     while not done() and not session.IsDisconnected do
+        if Engine.Time.real > deadline then return session:Disconnect() end
         coroutine.step()
-        waited = waited + Engine.Time.unscaledDelta
-        if waited > PATIENCE_SECONDS and not session.IsDisconnected then session:Disconnect() end
     end
 end
 
@@ -40,7 +39,7 @@ end
 
 function Server.Connect(server)
     session:Connect(server.address, server.port)
-    await(Server.IsOnline)
+    await(CONNECT_SECONDS, Server.IsOnline)
 end
 
 -- The reply, or nil without a connection.
@@ -48,7 +47,7 @@ function Server.Ask(request, message)
     if not Server.IsOnline() then return nil end
     replies[request.replyId] = nil
     session.LuaThriftSender:Send(request.id, Thrift.Encode(request.fields, message))
-    await(function() return replies[request.replyId] end)
+    await(REPLY_SECONDS, function() return replies[request.replyId] end)
     local body = replies[request.replyId]
     return body and Thrift.Decode(request.replyFields, body)
 end

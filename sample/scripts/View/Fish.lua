@@ -6,9 +6,10 @@ local Effects = require "View.Effects"
 local LEAP_HEIGHT, LEAP_PITCH = 1.9, 55
 local TROPHY_LENGTH = 2.1
 
-local Fish = {}
+-- `body` is the FishEntity, and `leap` runs from 0 to 1 while the fish is in the air.
+local Fish = { leap = 0 }
 local entity, wake, trophy, sparkle
-local model, mouth, move, moveTime
+local model, mouth, move
 
 function Fish.Init()
     local find = Engine.SceneObject.Find
@@ -38,17 +39,17 @@ function Fish.Mouth()
     return mouth
 end
 
-function Fish.Follow(battle)
+-- `sinceStep` is the share of a step that has passed since the last, and keeps a leap smooth between them.
+function Fish.Follow(battle, sinceStep)
     if battle.move ~= move then
         if battle.move.name == "Leap" or move and move.name == "Leap" then Effects.Splash(model.position) end
-        move, moveTime = battle.move, 0
+        move = battle.move
         entity.FishAnimator:CrossFade(move.name, 0.15)
         wake:SetActive(move.name ~= "Leap")
     end
-    moveTime = moveTime + Engine.Time.delta
 
     local leaping = move.name == "Leap"
-    Fish.leap = leaping and math.min(moveTime / (battle.moveSteps * battle.STEP), 1) or 0
+    Fish.leap = leaping and 1 - (battle.stepsLeft + 1 - sinceStep) / battle.moveSteps or 0
     local pitch = leaping and LEAP_PITCH * (2 * Fish.leap - 1) or 0
     model.localPosition = Vector3.up * (LEAP_HEIGHT * 4 * Fish.leap * (1 - Fish.leap))
     -- The entity faces the way it is dragged, and the model strains towards where the fish wants to go.

@@ -16,9 +16,13 @@ constexpr char kLeastMain[] = "local function nothing() end "
 PackedGame::PackedGame() {
     copy(SourcePath("sample"), m_source.Path(), std::filesystem::copy_options::recursive);
     create_directories(m_folder / "out/server");
+    StartServer();
+}
+
+void PackedGame::StartServer() {
     m_server = std::make_unique<Process>(std::vector<std::string>{
-        Python(), SourcePath("sample/servers/resource_server.py"), m_folder / "out/server"});
-    m_url = "http://127.0.0.1:" + m_server->WaitForLine("listening on ") + "/";
+        Python(), SourcePath("sample/servers/resource_server.py"), m_folder / "out/server", "--port", m_port});
+    m_port = m_server->WaitForLine("listening on ");
 }
 
 void PackedGame::Write(std::string_view name, std::string_view bytes) {
@@ -39,7 +43,7 @@ std::filesystem::path PackedGame::Package() {
     if (std::exchange(m_changed, false)) {
         const Outcome packed =
             RunProgram({BuildPath("bin/tidewake-pack"), "content", m_source.Path(), m_folder / "out",
-                        "--server", m_url, "--build-no", std::to_string(++m_buildNo)});
+                        "--server", "http://127.0.0.1:" + m_port + "/", "--build-no", std::to_string(++m_buildNo)});
         if (packed.status != 0)
             throw Base::Error(packed.output);
     }

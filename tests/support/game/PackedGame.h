@@ -28,6 +28,8 @@ public:
     std::filesystem::path Package();
     std::filesystem::path Data() const { return m_folder / "data"; }
     void StopServer() { m_server.reset(); }
+    /// Brings it back on the same port.
+    void StartServer();
 
     /// Runs `tidewake --headless` with these further arguments, on Data() unless another folder is given.
     std::unique_ptr<Process> Start(const std::vector<std::string>& arguments = {},
@@ -38,7 +40,7 @@ private:
     TempFolder m_source;
     TempFolder m_folder;
     std::unique_ptr<Process> m_server;
-    std::string m_url;
+    std::string m_port = "0";
     int m_buildNo = 1;
     bool m_changed = true;
 };

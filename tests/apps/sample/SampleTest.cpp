@@ -1,0 +1,152 @@
+#include "base/text/Format.h"
+#include "engine/host/Frame.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Inject.h"
+#include "engine/scene/SceneObject.h"
+#include "support/LogCapture.h"
+#include "support/Paths.h"
+#include "support/Wait.h"
+#include "support/game/SampleGame.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kDownloads[] = "totalMB";
+constexpr char kLoggedError[] = "Internal_LogError";
+constexpr double kPatience = 300;
+
+/// Runs this process's client faster than the clock.
+template <class Condition>
+[[nodiscard]] bool RunUntil(Condition condition) {
+    return WaitUntil(
+        [&] {
+            Frame::Run(0.04);
+            return condition();
+        },
+        kPatience);
+}
+
+int RunToEnd() {
+    return RunUntil(Application::QuitStatus) ? *Application::QuitStatus() : -1;
+}
+
+std::vector<int> ChildrenOf(int id) {
+    std::ifstream list(Format("/proc/{0}/task/{0}/children", id));
+    return {std::istream_iterator<int>(list), {}};
+}
+
+TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
+    const TempFolder folder;
+    const auto launch = [&] {
+        return Process({Python(), SourcePath("sample/play.py"), BuildPath(""), "--folder", folder.Path()},
+                       {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "LC_ALL=C.UTF-8"});
+    };
+
+    Process first = launch();
+    ASSERT_EQ(first.Wait(kPatience), 0) << first.Output();
+    EXPECT_THAT(first.Output(), AllOf(HasSubstr("There is no display"), HasSubstr(kDownloads),
+                                      HasSubstr("Chat: Guest: Tight lines"), HasSubstr("Game: caught"),
+                                      HasSubstr("Exit Game"), Not(HasSubstr(kLoggedError))));
+    for (const char* name : {"data/update.png", "data/battle.png", "data/catch.png"}) {
+        EXPECT_THAT(first.Output(), HasSubstr(name));
+        EXPECT_GT(file_size(folder / name), 50'000u) << name << " is all but blank";
+    }
+
+    Process second = launch();
+    second.WaitForLine("Game: ready", kPatience);
+    const std::vector<int> children = ChildrenOf(second.Id());
+    second.Signal();
+    EXPECT_EQ(second.Wait(), 0);
+    EXPECT_THAT(second.Output(), AllOf(Not(HasSubstr(kDownloads)), HasSubstr("Exit Game")));
+    for (const int child : children)
+        EXPECT_NE(kill(child, 0), 0) << "a child outlived the launcher";
+}
+
+TEST(Sample, SaysThatTheGameServerHasGoneAndReconnects) {
+    SampleGame game(R"(
+        Engine.Time.scale = 4
+        Robot.Cast()
+        Engine.Time.scale = 0
+        print("In mid-battle")
+        Robot.Await("offline")
+        Robot.Tap()
+        Robot.Await("offline")
+        print("The prompt: " .. Shown("Prompt/Label"))
+
+        Engine.Time.scale = 4
+        Robot.Cast()
+        Engine.Application.Quit(Robot.Fight(Robot.Carefully) == "caught" and 0 or 1)
+    )");
+    const auto client = game.Start();
+    client->WaitForLine("In mid-battle", kPatience);
+    game.KillGameServer();
+    EXPECT_EQ(client->WaitForLine("The prompt: "), "No connection. Tap to reconnect");
+    game.StartGameServer();
+    EXPECT_EQ(client->Wait(kPatience), 0) << client->Output();
+    EXPECT_THAT(client->Output(), Not(HasSubstr("stack traceback")));
+}
+
+TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
+    SampleGame game(R"(
+        local function expect(actual, expected) assert(actual == expected, actual) end
+        local function round(shouldReel)
+            Robot.Cast()
+            return Robot.Fight(shouldReel)
+        end
+
+        expect(round(function() return true end), "snapped")
+        expect(round(function() return false end), "escaped")
+        local unseen = { true, true, true }
+        local catches = 0
+        while next(unseen) do
+            expect(round(Robot.Carefully), "caught")
+            local seconds = Game.battle.steps * Game.battle.STEP
+            assert(seconds > 9 and seconds < 22, seconds)
+            unseen[Game.battle.fish.tpId], catches = nil, catches + 1
+        end
+        while Shown("Score/Count") ~= tostring(catches) do coroutine.step() end
+
+        coroutine.wait(1)
+        expect(Shown("Card/Title"), "Nice catch!")
+        Robot.Tap("Hud/Language")
+        coroutine.step(2)
+        expect(Shown("Card/Title"), "钓到了！")
+        expect(Game.state, "caught")
+        Engine.Application.Quit(0)
+    )");
+    const LogCapture log;
+    auto host = game.Open();
+    EXPECT_EQ(RunToEnd(), 0);
+    host.reset();
+    EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+// In a window, since a headless run gives up at the box.
+TEST(Sample, ShowsTheErrorBoxUntilTheResourceServerIsBack) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Screen::SetResolution(90, 160, false);
+    SampleGame game("Robot.Await('ready') Engine.Application.Quit(0)");
+    game.StopServer();
+    const auto host = game.Open(false);
+    const auto shows = [](const char* name) { return [name] { return bool(SceneObject::Find(name)); }; };
+
+    ASSERT_TRUE(RunUntil(shows("ButtonOk")));
+    game.StartServer();
+    const Vector2 button = SceneObject::Find("ButtonOk")->GetTransform().Position().XY();
+    Inject::Tap(button);
+    ASSERT_TRUE(RunUntil(shows("TapPrompt")));
+    Inject::Tap(button);
+    EXPECT_EQ(RunToEnd(), 0);
+}
+
+} // namespace
+} // namespace Testing
