@@ -88,7 +88,8 @@ def stop(*_):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=pathlib.Path, help="the build folder")
-    parser.add_argument("--folder", type=pathlib.Path, help="for the packed sample and its data; by default BUILD/sample")
+    parser.add_argument("--folder", type=pathlib.Path,
+                        help="for the packed sample and its data; by default BUILD/sample")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     if not (build / "bin/tidewake").is_file():

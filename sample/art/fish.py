@@ -32,15 +32,18 @@ class Species:
 
 FINLETS = [(side, t, t + 0.035, [0.022, 0.012, 0]) for side in (1, -1) for t in (0.72, 0.77, 0.82, 0.87, 0.92)]
 SPECIES = [
-    Species("Tuna", [.02, .085, .122, .136, .13, .108, .074, .038, .013], [.02, .075, .112, .13, .126, .104, .07, .036, .013],
+    Species("Tuna", [.02, .085, .122, .136, .13, .108, .074, .038, .013],
+            [.02, .075, .112, .13, .126, .104, .07, .036, .013],
             0.68, [(1, .28, .5, [.085, .06, .03, .012, .004]), (1, .52, .63, [.15, .06, .015, 0]),
                    (-1, .57, .67, [.13, .05, .012, 0]), (-1, .3, .37, [.055, .025, 0])] + FINLETS, (0.19, 0.055),
             ["0a1c46", "123c82", "2a78b8", "f2cf4a", "c4d6e0", "e4ecf0", "f8f8f4"], ("c8981c", "ffe03c")),
-    Species("Dorado", [.075, .128, .13, .118, .102, .082, .06, .036, .016], [.025, .075, .096, .1, .092, .076, .056, .034, .016],
+    Species("Dorado", [.075, .128, .13, .118, .102, .082, .06, .036, .016],
+            [.025, .075, .096, .1, .092, .076, .056, .034, .016],
             0.46, [(1, .07, .95, [.03, .085, .08, .068, .058, .05, .045, .04, .02]),
                    (-1, .5, .95, [.06, .036, .03, .03, .015]), (-1, .22, .3, [.085, .04, 0])], (0.17, 0.045),
             ["0b5878", "0f9480", "46bc58", "b4d836", "f6dc2c", "fbe85c", "fdf6c0"], ("1258b0", "2cc4dc"), "1670d0"),
-    Species("Snapper", [.016, .092, .148, .168, .16, .134, .092, .05, .036], [.02, .066, .104, .126, .13, .114, .08, .046, .036],
+    Species("Snapper", [.016, .092, .148, .168, .16, .134, .092, .05, .036],
+            [.02, .066, .104, .126, .13, .114, .08, .046, .036],
             0.44, [(1, .26, .82, [.03, .075, .068, .056, .05, .066, .06, .01]), (-1, .62, .8, [.075, .07, .04, .005]),
                    (-1, .31, .41, [.09, .05, 0])], (0.15, 0.12),
             ["9c1c2c", "d4323a", "ee5a50", "f88c78", "fcb8a4", "fddccc", "fff2e8"], ("c8282e", "ff8448"), "9ce4f8"),
@@ -57,14 +60,16 @@ def body_uv(point, *_):
 
 
 def fin_uv(rays):
-    return lambda _, across, along: (0.01 + across * rays / 50, (BODY_ROWS + 4 + along * (FIN_ROWS - 8)) / (BODY_ROWS + FIN_ROWS))
+    return lambda _, across, along: (0.01 + across * rays / 50,
+                                     (BODY_ROWS + 4 + along * (FIN_ROWS - 8)) / (BODY_ROWS + FIN_ROWS))
 
 
 def shape(fish):
     def ring(t):
         top, bottom = fish.outline(t)
         middle, half = (top + bottom) / 2, (top - bottom) / 2
-        return [(math.sin(a) * half * fish.girth, middle + math.cos(a) * half, z_at(t)) for a in steps(16, 0, math.tau)[:-1]]
+        return [(math.sin(a) * half * fish.girth, middle + math.cos(a) * half, z_at(t))
+                for a in steps(16, 0, math.tau)[:-1]]
 
     def upright_fin(side, first, last, heights):
         def point(across, out):
@@ -97,10 +102,11 @@ def shape(fish):
 
 def skin(fish):
     chance = random.Random(fish.name)
-    spots = [(chance.uniform(100, 370), chance.uniform(35, 110), chance.uniform(1, 2.3)) for _ in range(70 if fish.spots else 0)]
+    spots = [(chance.uniform(100, 370), chance.uniform(35, 110), chance.uniform(1, 2.3))
+             for _ in range(70 if fish.spots else 0)]
     flank = list(zip(steps(len(fish.flank) - 1), map(colour, fish.flank)))
     dark, middle = colour("101824"), BODY_ROWS / 2
-    eye = 36, middle - 10
+    eye, mouth = (36, middle - 10), [(0, middle + 1), (18, middle + 7), (33, middle + 14)]
 
     def fin(x, y):
         pixel = mix(*map(colour, fish.fin_colours), (y - BODY_ROWS) / (FIN_ROWS - 8))
@@ -120,7 +126,7 @@ def skin(fish):
     def paint(x, y):
         if y > BODY_ROWS:
             return fin(x, y)
-        pixel = mix(scales(x, y), dark, 0.8 * cover(stroke(x, y, [(0, middle + 1), (18, middle + 7), (33, middle + 14)], 2)))
+        pixel = mix(scales(x, y), dark, 0.8 * cover(stroke(x, y, mouth, 2)))
         for tint, radius in (("101824", 10), ("f8e8b0", 8.6), ("080c14", 5.8)):
             pixel = mix(pixel, colour(tint), cover(circle(x, y, *eye, radius)))
         return mix(pixel, colour("ffffff"), cover(circle(x, y, eye[0] - 2, eye[1] - 2.5, 1.9)))

@@ -6,7 +6,8 @@ from update_screen import fish_outline
 
 def make(sample):
     def write(name, width, height, distance):
-        write_png(sample / f"Assets/Hud/{name}.png", width, height, lambda x, y: (255, 255, 255, 255 * cover(distance(x, y))))
+        write_png(sample / f"Assets/Hud/{name}.png", width, height,
+                  lambda x, y: (255, 255, 255, 255 * cover(distance(x, y))))
 
     write("Disc", 24, 24, lambda x, y: circle(x, y, 12, 12, 11.5))
     write("Fish", 96, 48, lambda x, y: fish_outline(x * 2 + 32, y * 2 + 60) / 2)

@@ -21,10 +21,12 @@ def boat():
         """Runs (inset, height) pairs along both sides."""
         for side in (-1, 1):
             backs = [length * step ** 1.7 for step in steps(14)]
-            mesh.grid([[(side * max(half_beam(back) - inset, 0), y, -back) for inset, y in section] for back in backs], tint)
+            mesh.grid([[(side * max(half_beam(back) - inset, 0), y, -back) for inset, y in section]
+                       for back in backs], tint)
 
     moulding([(0.3, -1.6), (0, -0.02)], colour("f4f0e6"))
-    moulding([(-0.04, -0.04), (-0.03, 0.01), (0.01, 0.03), (0.09, 0.03), (0.13, 0.01), (0.135, -0.03)], colour("f8f4ea"))
+    moulding([(-0.04, -0.04), (-0.03, 0.01), (0.01, 0.03), (0.09, 0.03), (0.13, 0.01), (0.135, -0.03)],
+             colour("f8f4ea"))
     moulding([(0.125, -0.02), (0.13, -0.2)], colour("1d6c8f"))
 
     chance, plank = random.Random(3), 0.13
@@ -38,7 +40,8 @@ def boat():
             mesh.grid([[(x, -0.18, -edge(x)) for x in xs], [(x, -0.18, -length) for x in xs]], tint)
 
     steel = colour("b8c0c8")
-    mesh.lathe([(-0.18, 0.07), (-0.16, 0.04), (0.02, 0.035), (0.04, 0.055), (0.06, 0.05), (0.07, 0)], steel, "y", (0, 0, -0.55))
+    mesh.lathe([(-0.18, 0.07), (-0.16, 0.04), (0.02, 0.035), (0.04, 0.055), (0.06, 0.05), (0.07, 0)], steel, "y",
+               (0, 0, -0.55))
     mesh.lathe([(-0.11, 0), (-0.1, 0.016), (0.1, 0.016), (0.11, 0)], steel, "x", (0, -0.03, -0.55), 6)
     for y in (-0.15, -0.115):
         coil = [(y + 0.018 * math.sin(a), 0.06 + 0.018 * math.cos(a)) for a in steps(6, 0, math.tau)]
@@ -60,7 +63,8 @@ def islands():
         rings = [[point(out, angle) for angle in steps(24, 0, math.tau)[:-1]] for out in steps(8, 0, 0.999)]
         mesh.grid(rings, lambda p: mix(gradient(land, p[1] / height), HAZE, haze), closed=True)
 
-    for place in ((38, 190, 24, 8, 0.15), (78, 260, 44, 24, 0.35), (-105, 480, 70, 26, 0.65), (-165, 430, 60, 38, 0.55)):
+    for place in ((38, 190, 24, 8, 0.15), (78, 260, 44, 24, 0.35), (-105, 480, 70, 26, 0.65),
+                  (-165, 430, 60, 38, 0.55)):
         island(*place)
 
     foot, red, white = (36, 6.5, 188), colour("e0503c"), colour("ffffff")

@@ -53,7 +53,8 @@ def calm():
     chords = [(-12, -5, 0, 4), (-15, -8, 0, 4), (-19, -12, -3, 0), (-17, -10, -1, 2)]
     tune = {0: 16, 3: 14, 4: 12, 6: 7, 8: 9, 11: 12, 12: 16, 16: 17, 19: 16, 20: 12, 22: 9, 24: 14, 27: 11, 28: 7}
     beat = 0.36
-    parts = [(step * beat, pluck(chords[step // 8][(0, 1, 2, 3, 2, 3, 2, 1)[step % 8]], 1.4, 0.14)) for step in range(32)]
+    parts = [(step * beat, pluck(chords[step // 8][(0, 1, 2, 3, 2, 3, 2, 1)[step % 8]], 1.4, 0.14))
+             for step in range(32)]
     return arrange(32 * beat, parts + [(step * beat, pluck(pitch, 1.8, 0.16)) for step, pitch in tune.items()])
 
 
@@ -73,9 +74,11 @@ def make(sample):
         "Battle": battle(),
         "Cast": noise(0.5, lambda t: 0.7 * math.sin(math.pi * t) ** 3, lambda t: 0.6 - 0.5 * t),
         "Splash": noise(0.8, lambda t: min(t * 30, 1) * (1 - t) ** 2.5, lambda t: 0.75 - 0.6 * t),
-        "Reel": arrange(0.36, [(click * 0.06, tick(0.35)) for click in range(6)]),
-        "Caught": arrange(1.6, [(step * 0.12, pluck(pitch, 1.1, 0.28)) for step, pitch in enumerate((0, 4, 7, 12, 16))]),
-        "Lost": arrange(1.2, [(0, tick(0.9))] + [(step * 0.2, pluck(pitch, 0.7, 0.3)) for step, pitch in enumerate((3, -1, -6))]),
+        "Reel": arrange(0.36, [(click * 0.06, tick(0.22)) for click in range(6)]),
+        "Caught": arrange(1.6, [(step * 0.12, pluck(pitch, 1.1, 0.28))
+                                for step, pitch in enumerate((0, 4, 7, 12, 16))]),
+        "Lost": arrange(1.2, [(0, tick(0.9))] + [(step * 0.2, pluck(pitch, 0.7, 0.3))
+                                                 for step, pitch in enumerate((3, -1, -6))]),
     }
     for name, samples in sounds.items():
         write_wav(sample / f"Assets/Audio/{name}.wav", samples)

@@ -21,7 +21,8 @@ function Controls.Command()
     local touch = finger()
     local side = touch and touch.position.x / Engine.Screen.width * 2 - 1 or 0
     local level = math.min(math.floor(math.abs(side) * 3), 2)
-    return BattleCore.CBattleHelper.EncodeCMD(level, side > 0 and 1 or -1, touch ~= nil or Input.IsHeld(Key.Space), false)
+    local holding = touch ~= nil or Input.IsHeld(Key.Space)
+    return BattleCore.CBattleHelper.EncodeCMD(level, side > 0 and 1 or -1, holding, false)
 end
 
 return Controls

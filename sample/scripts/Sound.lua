@@ -2,6 +2,8 @@
 
 local Util = Corvid.Lua.Util
 
+local FADE_SECONDS, MUSIC_VOLUME = 0.6, 0.7
+
 local Sound = {}
 local reeling = false
 
@@ -10,18 +12,18 @@ local function path(name)
 end
 
 function Sound.Play(name)
-    Util.PlaySound(path(name), "Effect", "", false, 1, 1, 0)
+    Util.PlaySound(path(name), "Effect", "")
 end
 
 function Sound.Music(name)
-    Util.PlayBGM(path(name), 0.6, 0.7, 1, 0)
+    Util.PlayBGM(path(name), FADE_SECONDS, MUSIC_VOLUME)
 end
 
 function Sound.SetReeling(on)
     if on == reeling then return end
     reeling = on
     if on then
-        Util.PlaySound(path("Reel"), "Effect", "reel", true, 0.6, 1, 0)
+        Util.PlaySound(path("Reel"), "Effect", "reel", true)
     else
         Util.StopSoundByTag("reel")
     end

@@ -52,7 +52,8 @@ local function drawLine()
     end
     local tip = points[#points]
     if not hooked then
-        float.position = float.position:Lerp(tip + Vector3.New(0.03 * math.sin(Time.now * 2), -0.55, 0), Time.delta * 12)
+        local dangling = tip + Vector3.New(0.03 * math.sin(Time.now * 2), -0.55, 0)
+        float.position = float.position:Lerp(dangling, Time.delta * 12)
     end
     local far = (hooked or float).position
     for index = 1, LINE_POINTS do
