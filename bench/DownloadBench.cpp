@@ -83,7 +83,8 @@ int main() {
                            }));
     }
     Bench::AtMost(2, "Download and verify 256 MiB at 60 frames a second / curl, md5sum", seconds, baseline);
-    Bench::Limit(32, "Download of 256 MiB: extra memory", Bench::ResidentMebibytes("VmHWM:") - memoryBefore, "MiB");
+    Bench::Limit(32, "Download of 256 MiB: extra memory", Bench::ResidentMebibytes("VmHWM:") - memoryBefore,
+                 "MiB");
     Bench::Figure("Download of 256 MiB: longest frame", longestFrame, "s");
     Bench::AtLeast(0.9, "Content pack's speed / its limit",
                    PackSpeed(folder, address, kPackSpeedLimit) / 1024, kPackSpeedLimit / 1024.0, "KiB/s");

@@ -58,7 +58,8 @@ int main() {
     const double early = Bench::ResidentMebibytes();
     PlayUntil(kCasts, caught, playing);
 
-    Bench::AtMost(1.05, "Sample: resident memory after 100 casts / after 10", Bench::ResidentMebibytes(), early, "MiB");
+    Bench::AtMost(1.05, "Sample: resident memory after 100 casts / after 10", Bench::ResidentMebibytes(),
+                  early, "MiB");
     Bench::Figure("Sample: mean frame, drawing aside", playing.total / playing.count, "s");
     Bench::Figure("Sample: worst frame, drawing aside", playing.worst, "s");
 }

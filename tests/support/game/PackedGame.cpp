@@ -20,8 +20,9 @@ PackedGame::PackedGame() {
 }
 
 void PackedGame::StartServer() {
-    m_server = std::make_unique<Process>(std::vector<std::string>{
-        Python(), SourcePath("sample/servers/resource_server.py"), m_folder / "out/server", "--port", m_port});
+    m_server = std::make_unique<Process>(
+        std::vector<std::string>{Python(), SourcePath("sample/servers/resource_server.py"),
+                                 m_folder / "out/server", "--port", m_port});
     m_port = m_server->WaitForLine("listening on ");
 }
 
@@ -41,9 +42,9 @@ void PackedGame::SetMain(std::string_view code) {
 
 std::filesystem::path PackedGame::Package() {
     if (std::exchange(m_changed, false)) {
-        const Outcome packed =
-            RunProgram({BuildPath("bin/tidewake-pack"), "content", m_source.Path(), m_folder / "out",
-                        "--server", "http://127.0.0.1:" + m_port + "/", "--build-no", std::to_string(++m_buildNo)});
+        const Outcome packed = RunProgram({BuildPath("bin/tidewake-pack"), "content", m_source.Path(),
+                                           m_folder / "out", "--server", "http://127.0.0.1:" + m_port + "/",
+                                           "--build-no", std::to_string(++m_buildNo)});
         if (packed.status != 0)
             throw Base::Error(packed.output);
     }
