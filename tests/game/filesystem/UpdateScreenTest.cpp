@@ -25,6 +25,8 @@ protected:
         setenv("LC_ALL", "C", 1);
         std::filesystem::copy(SourcePath("sample/package"), m_package.Path(),
                               std::filesystem::copy_options::recursive);
+        // Only the packer adds the faces. Without the folder, texts take the fonts of the machine.
+        remove_all(m_package / "Fonts");
         m_package.Write("Config/AppNo.txt", "5\n");
         m_package.Write("Config/update_platform.txt", "desk\n");
         Configure(peer.Url());
