@@ -33,6 +33,8 @@ function Hud.Init()
     root = Engine.SceneObject.Find("Hud").transform
     local button = part("Language", UI.Button)
     button.onClick = button.onClick + Texts.SwitchLanguage
+    -- The space bar is the rod's, and would otherwise also press the button that was clicked last.
+    UI.EventSystem.current.sendNavigationEvents = false
     GameEventManager.Instance:RegisterEvent("UI_COMMOM_CHANGE_LANGUAGE", translate)
     Hud.ShowScore(0)
 end

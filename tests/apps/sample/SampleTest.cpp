@@ -121,6 +121,10 @@ TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
         coroutine.step(2)
         expect(Shown("Card/Title"), "钓到了！")
         expect(Game.state, "caught")
+
+        Engine.Inject.KeyDown(Engine.Key.Space)
+        coroutine.step(3)
+        expect(Shown("Language/Label"), "English")
         Engine.Application.Quit(0)
     )");
     const LogCapture log;
