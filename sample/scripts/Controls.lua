@@ -21,7 +21,7 @@ function Controls.Command()
     local touch = finger()
     local side = touch and touch.position.x / Engine.Screen.width * 2 - 1 or 0
     local level = math.min(math.floor(math.abs(side) * 3), 2)
-    local holding = touch ~= nil or Input.IsHeld(Key.Space)
+    local holding = touch and touch.phase ~= TouchPhase.Ended or Input.IsHeld(Key.Space)
     return BattleCore.CBattleHelper.EncodeCMD(level, side > 0 and 1 or -1, holding, false)
 end
 

@@ -31,7 +31,7 @@ end
 
 -- Reels unless the fish runs or the line is tight.
 function Robot.Carefully(battle)
-    return battle.move.name ~= "Dash" and battle:Strain() < (battle.reeling and 0.72 or 0.5)
+    return battle.move.name ~= "Dash" and battle:Strain() < (battle.reeling and 0.7 or 0.5)
 end
 
 -- Holds a finger down whenever `shouldReel(battle)` says so, and returns the state that follows the battle.
