@@ -11,6 +11,9 @@ namespace {
 constexpr char kBeforePlayer[] = R"(
     local Game, Robot = require "Game", require "Robot"
     local function Shown(path) return Engine.SceneObject.Find("Hud/" .. path):GetComponent(Engine.UI.Text).text end
+    -- Callers may run the game far faster than the clock, which the chat server cannot follow.
+    Chat.ChatUtil.SetPingTime(1e6)
+    Chat.ChatUtil.SetConnectingRetryTime(1e6)
     local function play()
 )";
 
