@@ -50,6 +50,21 @@ TEST(Boot, UpdatesStartsTheScriptsAndTicksThemInOrder) {
     EXPECT_TRUE(exists(game.Data() / "settings.ini"));
 }
 
+TEST(Boot, TheGameTicksEffectsToTheirEnd) {
+    PackedGame game;
+    game.SetMain(R"(
+        function GameRoot:CSCALL_Enter()
+            local zero = Engine.Vector3.New(0, 0, 0)
+            local splash = Corvid.Lua.Util.PlaySfx("Assets/Effects/Splash.prefab", 0.1, "", "", nil, nil, zero, zero, 0, 0, "")
+            splash.OnStop = splash.OnStop + function()
+                Engine.Application.Quit(splash.isExpire and splash.particleSystemArray[1].particleCount > 0 and 7 or 8)
+            end
+        end
+    )");
+    const Outcome outcome = game.Play();
+    EXPECT_EQ(outcome.status, 7) << outcome.output;
+}
+
 TEST(Boot, NeedsOnlyTheTenStagesAndEndsInGoodOrderOnASignal) {
     PackedGame game;
     game.Write("scripts/Main.lua", "for stage = 0, 9 do _G['Main' .. stage] = function() end end");

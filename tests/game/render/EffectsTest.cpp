@@ -1,4 +1,5 @@
 #include "engine/animation/animator/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/strips/LineRenderer.h"
 #include "engine/particles/strips/TrailRenderer.h"
@@ -184,6 +185,16 @@ TEST_F(Effects, LeaveListedPartsBehindAndStepOnlyTheirStandIns) {
     EXPECT_EQ(Lingering(), 3u);
     Step();
     EXPECT_EQ(Lingering(), 0u);
+}
+
+TEST_F(Effects, KeepTheirTemplateLoadedWhileAPartLingers) {
+    m_manager->StopSfx(Ready(Play())->ID);
+    const auto source = AssetLease::Take<Template>(kSplash, false).Get<Template>();
+    m_manager->ReleaseAllCache();
+    Step(2);
+    EXPECT_TRUE(source);
+    Step(30);
+    EXPECT_FALSE(source);
 }
 
 TEST_F(Effects, SurviveTheLingeringOfTheirRoot) {

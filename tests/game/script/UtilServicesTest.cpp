@@ -35,6 +35,7 @@ TEST_F(UtilServices, ConvertsTextsAndNumbers) {
              "Util.GetCountryAutoID('AB') == 6566 and Util.GetCountryAutoID('ABC') == 0",
              "Util.GetPropertyFormat(1.25, 1) == '2' and Util.GetPropertyFormat(3, 2) == '3.0'",
              "Util.GetPropertyFormat(129, 3) == '12%' and Util.GetPropertyFormat(129, 4) == '12.9%'",
+             "Util.GetPropertyFormat(12.25, 2) == '12.3' and Util.GetPropertyFormat(-0.4, 4) == '0.0%'",
              "Util.IsIPAddress('host.10.0.255.7:80') and Util.IsIPAddress('999.1.1.999')",
              "not Util.IsIPAddress('1.256.1.1') and not Util.IsIPAddress('1.01.1.1') and not "
              "Util.IsIPAddress('1.1.1')",
@@ -50,6 +51,7 @@ TEST_F(UtilServices, KeepsFilesAndChecksRawPictures) {
         local path = Util.DataPath .. "save.json"
         assert(Util.FileOpen(path) == '{"version":"1.0.0"}' and Util.GetFileText(path) == Util.FileOpen(path))
         Util.FileWrite(path, "a")
+        Util.FileWrite(path, nil)
         Util.FileWrite(path .. "/impossible", "b")
         assert(Util.FileOpen(path) == "a" and Util.md5file(path) == Util.md5("a"))
 
@@ -86,6 +88,16 @@ TEST_F(UtilServices, FitsTheScreenSizeThatItSawFirst) {
     Run("Util.SetScreenSize(1)");
     EXPECT_EQ(Screen::Height(), 1280);
     EXPECT_TRUE(Holds("Util.GetScreenSize(2).y == 1920"));
+}
+
+TEST_F(UtilServices, FindsRelativesOfObjectsAndTransformsAndNoneOfNothing) {
+    Run(R"(
+        local boat = Engine.SceneObject.New("Boat")
+        local rod, net = Engine.SceneObject.New("Rod", boat.transform), Engine.SceneObject.New("Net", boat.transform)
+        assert(Util.Child(boat, "Rod") == rod and Util.Child(boat.transform, "Net") == net)
+        assert(Util.Peer(rod, "Net") == net and Util.Peer(net.transform, "Rod") == rod)
+        assert(Util.Child(nil, "Rod") == nil and Util.Peer(nil, "Rod") == nil and Util.Peer(boat, "Rod") == nil)
+    )");
 }
 
 TEST_F(UtilServices, AsksTheSdkForTheDeviceIdUntilItHasOne) {

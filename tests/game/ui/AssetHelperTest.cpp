@@ -18,6 +18,7 @@ protected:
         for (int number = 1; number <= 11; ++number)
             Testing::AddAsset(Format("P{0}.prefab", number), R"({"name": "Thing"})");
         Testing::AddAsset("UI/broken.png", "no picture");
+        Testing::AddAsset("Arms.mask", R"({"paths": ["Spine/Arm"]})");
         Testing::AddAsset("Note.txt", "hello");
         Testing::AddAsset("Rise.asset", R"({"curve": [[0, 1], [1, 3]]})");
         Testing::AddAsset(LocalizationConfigManager::kTablePath, "{}");
@@ -70,9 +71,10 @@ TEST_F(AssetHelperTest, SharedLoadsServeEveryCallbackAndPostponeAnUnload) {
         Assets:UnloadAsset("P1.prefab")
         Assets:LoadTextAssetAsync("Note.txt", function(note) text = note.text end)
         assert(Assets:LoadCurveObj("Rise.asset"):GetCurve():Evaluate(1) == 3)
+        assert(Assets:LoadAnimatorAvatarMask("Arms.mask").paths[1] == "Spine/Arm")
     )");
     ASSERT_TRUE(PlayUntil("calls == 1 and batch and text == 'hello'"));
-    Run(R"(assert(batch[2] == batch[3]) Assets:UnloadAssets { "P2.prefab", "Rise.asset" })");
+    Run(R"(assert(batch[2] == batch[3]) Assets:UnloadAssets { "P2.prefab", "Rise.asset", "Arms.mask" })");
     EXPECT_TRUE(AllIsReleased());
     EXPECT_THAT(m_log.Errors(), IsEmpty());
 }
@@ -110,6 +112,10 @@ TEST_F(AssetHelperTest, ThePanelCacheKeepsTenAndSurvivesCarelessScripts) {
         local again = Assets:LoadPanelPrefabPool("P3.prefab")
         Assets:UnLoadPanelPrefabPool("P3.prefab", again)
         assert(IsAlive(again))
+
+        local lost = Assets:LoadPanelPrefabPool("P4.prefab")
+        Engine.Object.DestroyImmediate(lost)
+        Assets:UnLoadPanelPrefabPool("P4.prefab", lost)
         Assets:ClearPanelPrefabPool()
     )");
     EXPECT_TRUE(AllIsReleased());

@@ -1,4 +1,5 @@
 #include "engine/animation/animator/Animator.h"
+#include "engine/animation/clips/AvatarMask.h"
 #include "engine/animation/models/SkinnedMeshRenderer.h"
 #include "engine/animation/timeline/TimelineDirector.h"
 #include "game/bindings/Bindings.h"
@@ -13,6 +14,7 @@ void BindAnimator(Module& module) {
         .Variable<&AnimationClip::IsLooping>("isLooping");
 
     Class<AnimatorController, Asset>(module, "AnimatorController");
+    Class<AvatarMask, Asset>(module, "AvatarMask").ReadOnly<&AvatarMask::paths>("paths");
 
     Class<Animator, Behaviour>(module, "Animator")
         .Lazy()

@@ -1,4 +1,5 @@
 #include "engine/animation/animator/AnimatorController.h"
+#include "engine/animation/clips/AvatarMask.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/canvas/images/Image.h"
@@ -23,8 +24,13 @@ struct Pool {
     static void LoadAsync(Helper& self, Path path, Helper::InstanceCallback callback) {
         self.LoadFromPoolAsync(type, path, std::move(callback));
     }
-    static void Park(Helper& self, Path path, Handle<SceneObject> instance) {
-        self.Park(type, path, instance);
+    /// An instance that was destroyed while it was out arrives as an empty handle, and still has its
+    /// reference.
+    static void Park(Helper& self, Path path, std::optional<Handle<SceneObject>> instance) {
+        if (instance && !*instance)
+            self.UnloadAssets({path});
+        else
+            self.Park(type, path, instance.value_or(nullptr));
     }
     static void Clear(Helper& self) { self.ClearPool(type); }
     static void Resize(Helper& self, int size) { self.ResizePool(type, size); }
@@ -53,6 +59,7 @@ void BindLoads(Class<Helper>& helper) {
         .Function<&Helper::LoadAnimation>("LoadAnimation")
         .Function<&Helper::LoadShader>("LoadShader")
         .Function<&Helper::LoadAnimatorController>("LoadAnimatorController")
+        .Function<&Helper::LoadAnimatorAvatarMask>("LoadAnimatorAvatarMask")
         .Function<&Helper::LoadText>("LoadText")
         .Function<&Helper::LoadPrefabAsync>("LoadPrefabAsync")
         .Function<&Helper::LoadTextureAsync>("LoadTextureAsync")

@@ -59,6 +59,10 @@ void BindScreen() {
         .Function<&Util::WorldPosToScreenPos>("WorldPosToScreenPos")
         .Function("ScreenPointToRay",
                   [](Camera& camera, Vector2 point) { return camera.ScreenPointToRay(point); })
+        .Function("ScreenPointToRay",
+                  [](Camera& camera, Vector3 point) {
+                      return camera.ScreenPointToRay({point.x, point.y});
+                  })
         .Function("SetPostProcessing", [](Camera& camera, bool on) { camera.renderPostProcessing = on; })
         .Function("SetRequiresDepthTextureOn",
                   [](Camera& camera, bool on) { camera.requiresDepthTexture = on; })
@@ -73,11 +77,16 @@ void BindScreen() {
         .Variable<&Util::ResolutionFullScreen>("ResolutionFullScreen");
 }
 
+template <auto find>
+Handle<SceneObject> FindFromObject(const Handle<SceneObject>& go, Text path) {
+    return go ? find(go->GetTransform(), path) : nullptr;
+}
+
 void BindObjects() {
     Class<UtilClass>::Extend()
-        .Function("Child", [](SceneObject& go, Text path) { return Util::Child(go.GetTransform(), path); })
+        .Function<&FindFromObject<&Util::Child>>("Child")
         .Function<&Util::Child>("Child")
-        .Function("Peer", [](SceneObject& go, Text path) { return Util::Peer(go.GetTransform(), path); })
+        .Function<&FindFromObject<&Util::Peer>>("Peer")
         .Function<&Util::Peer>("Peer")
         .Function<&Util::ClearChild>("ClearChild")
         .Function<&Util::SetTransform>("SetTransform");

@@ -85,10 +85,12 @@ AutoDestroy& AddAutoDestroy(const Handle<Component>& part) {
     return *added;
 }
 
-void Linger(const Handle<Component>& part, float remainTime, float speed) {
+void Linger(const Handle<Component>& part, float remainTime, float speed, const IAssetRequest* source) {
     AutoDestroy& end = AddAutoDestroy(part);
     end.remainTime = remainTime;
     end.speed = speed;
+    if (source)
+        end.effectTemplate = AssetLease::Take<Template>(source->path(), true);
     SfxManager::Instance()->RegisterAutoDestroyObject(end);
 }
 
@@ -337,18 +339,19 @@ void SfxPlayer::LeaveRemainsBehind() {
     if (!remainer)
         return;
     const float remainTime = remainer->remainTime, speed = m_speed == 0 ? 1 : m_speed;
+    const auto source = m_request;
     const auto parts = LingeringParts(*remainer);
     for (const auto& part : Living(parts)) {
         // One that has left with an earlier part needs no stand-in of its own.
         if (!sfxObj || !part->GetTransform().IsChildOf(sfxObj->GetTransform())) {
-            Linger(part, remainTime, speed);
+            Linger(part, remainTime, speed, source.get());
             continue;
         }
         // The scripts on the stand-in may do anything to this player, so they come last.
         StandIn standIn(part->Owner());
         SwapParts(standIn);
         EndAllBut(parts, part->Owner());
-        Linger(part, remainTime, speed);
+        Linger(part, remainTime, speed, source.get());
         standIn.TakePlace();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/text/Format.h"
 #include "engine/animation/animator/AnimatorController.h"
+#include "engine/animation/clips/AvatarMask.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
@@ -164,6 +165,10 @@ Handle<Shader> LuaAssetHelper::LoadShader(Path path) {
 
 Handle<AnimatorController> LuaAssetHelper::LoadAnimatorController(Path path) {
     return Load<AnimatorController>("Lua LoadAsset animator controller ", path);
+}
+
+Handle<AvatarMask> LuaAssetHelper::LoadAnimatorAvatarMask(Path path) {
+    return Load<AvatarMask>("Lua LoadAsset AnimatorAvatar ", path);
 }
 
 Handle<TextAsset> LuaAssetHelper::LoadText(Path path) {

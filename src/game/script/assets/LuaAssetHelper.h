@@ -6,6 +6,7 @@
 namespace Engine {
 class AnimationClip;
 class AnimatorController;
+class AvatarMask;
 class Material;
 class SceneObject;
 class Shader;
@@ -63,6 +64,7 @@ public:
     Handle<AnimationClip> LoadAnimation(Path path);
     Handle<Shader> LoadShader(Path path);
     Handle<AnimatorController> LoadAnimatorController(Path path);
+    Handle<AvatarMask> LoadAnimatorAvatarMask(Path path);
     Handle<TextAsset> LoadText(Path path);
     /// In the current language, and outside the cache. The reference is on the path that was really loaded.
     Handle<Sprite> LoadSprite(Path path);

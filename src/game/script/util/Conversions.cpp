@@ -29,6 +29,11 @@ std::string ToAscii(std::string_view text) {
     return ascii;
 }
 
+/// Halves go away from zero, as a player would round them, and what rounds to zero has no sign.
+std::string WithOneDecimal(float value) {
+    return Format("{0:F1}", static_cast<double>(RoundHalfAway(value * 10)) / 10 + 0.0);
+}
+
 bool IsDigit(char character) {
     return character >= '0' && character <= '9';
 }
@@ -74,11 +79,11 @@ std::string GetPropertyFormat(float value, int type) {
         // Adding zero turns the -0 that a small negative value rounds to into 0.
         return NumberToText(std::ceil(value) + 0.0f);
     case 2:
-        return Format("{0:F1}", value);
+        return WithOneDecimal(value);
     case 3:
         return NumberToText(std::floor(value / 10)) + "%";
     case 4:
-        return Format("{0:F1}%", value / 10);
+        return WithOneDecimal(value / 10) + "%";
     default:
         return NumberToText(value);
     }

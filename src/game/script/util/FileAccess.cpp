@@ -66,9 +66,10 @@ std::string FileOpen(const std::string& path) {
     }
 }
 
-void FileWrite(const std::string& path, std::string_view data) {
+void FileWrite(const std::string& path, std::optional<std::string_view> data) {
     try {
-        WriteFile(path, data);
+        if (data)
+            WriteFile(path, *data);
     } catch (const IoError&) {
         // Scripts save without guarding the call.
     }

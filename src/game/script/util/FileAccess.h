@@ -18,8 +18,8 @@ std::string AppContentPath();
 
 /// A file's text. A missing file is created as {"version":"1.0.0"}, which an unreadable one gives too.
 std::string FileOpen(const std::string& path);
-/// Ignores a failure.
-void FileWrite(const std::string& path, std::string_view data);
+/// Ignores a failure. Without data the file stays as it is.
+void FileWrite(const std::string& path, std::optional<std::string_view> data);
 
 /// These throw IoError.
 std::string GetFileText(const std::string& path);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "game/core/Prelude.h"
+#include "game/filesystem/assets/AssetLease.h"
 
 namespace Game {
 
@@ -14,12 +14,16 @@ public:
     float remainTime = 0;
     /// The effect's.
     float speed = 0;
+    /// Keeps the part's materials loaded, should the effect be released first.
+    AssetLease effectTemplate;
 
 protected:
     /// Destroys the object if the part is gone or the time is up. Gives this frame's scaled seconds.
     float CountDown(bool partExists);
 
 private:
+    void OnDestroy() override { effectTemplate = {}; }
+
     float m_timer = 0;
 };
 
