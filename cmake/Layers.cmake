@@ -1,11 +1,12 @@
 set(TIDEWAKE_PRECOMPILED
-    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
-    <optional> <span> <string> <thread> <unordered_map> <variant> <vector>)
+    <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <coroutine> <deque> <filesystem> <functional>
+    <list> <map> <memory> <mutex> <optional> <ranges> <set> <span> <string> <thread> <unordered_map> <unordered_set>
+    <variant> <vector>)
 
 # A static library of every source file under the current folder.
 function(tidewake_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${name} PRIVATE ${TIDEWAKE_PRECOMPILED})
 endfunction()

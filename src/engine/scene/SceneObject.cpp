@@ -165,7 +165,6 @@ Component& SceneObject::ReplaceTransform(std::unique_ptr<Component> replacement)
     successor.Succeed(old);
     successor.m_rotation = old.m_rotation;
     successor.m_scale = old.m_scale;
-    successor.m_poseVersion = old.m_poseVersion;
     Bury(std::exchange(m_components.front(), std::move(replacement)));
     successor.SetLocalPosition(old.m_position);
     return successor;

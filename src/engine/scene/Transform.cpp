@@ -78,11 +78,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Unscale(m_rotation.Inverse() * (inParent - m_position), m_scale);
 }
 
-unsigned Transform::PoseVersion() const {
-    UpdateWorld();
-    return m_poseVersion;
-}
-
 Handle<Transform> Transform::Parent() const {
     const SceneObject* parent = Owner().Parent();
     return parent ? &parent->GetTransform() : nullptr;
@@ -156,7 +151,6 @@ void Transform::UpdateWorld() const {
         m_worldRotation = parent->m_worldRotation * m_rotation;
     }
     m_stale = false;
-    ++m_poseVersion;
 }
 
 } // namespace Engine

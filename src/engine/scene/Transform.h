@@ -38,9 +38,6 @@ public:
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    /// Differs from its last reading whenever the world pose may have changed since.
-    unsigned PoseVersion() const;
-
     /// Empty for a scene's top-level object.
     Handle<Transform> Parent() const;
     /// Makes this the last child of the parent, or a top-level object for none. Throws ArgumentError for a
@@ -76,7 +73,6 @@ private:
 
     // A stale transform has only stale descendants.
     mutable bool m_stale = true;
-    mutable unsigned m_poseVersion = 0;
     mutable Quaternion m_worldRotation;
     mutable Matrix4x4 m_localToWorld;
 };

@@ -22,7 +22,6 @@ public:
 
     /// Appends the pattern "<directory>/?.lua" unless it is there. Throws ArgumentError for a relative path.
     void AddSearchPath(std::string_view directory);
-    const std::vector<std::string>& SearchPaths() const { return m_patterns; }
 
     /// The path of the script on disk. An absolute name is taken as it is, with ".lua" added if it lacks
     /// that.

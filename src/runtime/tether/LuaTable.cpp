@@ -26,10 +26,6 @@ int LuaTable::Length() const {
     return static_cast<int>(WithTableOnStack(*this, Open().Main(), lua_objlen));
 }
 
-Value::List LuaTable::ToList() const {
-    return WithTableOnStack(*this, Open().Main(), Stack<Value::List>::Read);
-}
-
 std::vector<std::pair<Value, Value>> LuaTable::Entries() const {
     return WithTableOnStack(*this, Open().Main(), [](lua_State* L, int index) {
         std::vector<std::pair<Value, Value>> entries;

@@ -38,9 +38,6 @@ public:
     /// What the script's `#` gives.
     int Length() const;
 
-    /// The entries from 1 to the length.
-    Value::List ToList() const;
-
     /// Every key with its value, in no particular order.
     std::vector<std::pair<Value, Value>> Entries() const;
 

@@ -19,7 +19,6 @@ public:
 
     static void Describe(TypeBuilder<GradientTint>& type);
 
-    Corners GetCorners() const { return m_corners; }
     void SetCorners(Corners corners);
 
     /// Whether each glyph of a text gets the whole blend. Otherwise it is spread over all that is drawn.

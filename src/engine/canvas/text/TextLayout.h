@@ -14,7 +14,6 @@ public:
 
     float Width() const;
     float Height() const;
-    std::size_t LineCount() const { return m_lines.size(); }
     float FontSize() const { return m_fontSize; }
 
     /// Drops the lines that do not fit in the height.

@@ -30,7 +30,6 @@ public:
     float GetFloat(PropertyId id) const { return Get<float>(id); }
     Vector4 GetVector(PropertyId id) const { return Get<Vector4>(id); }
     Color GetColor(PropertyId id) const;
-    Matrix4x4 GetMatrix(PropertyId id) const { return Get<Matrix4x4>(id); }
     Handle<Texture> GetTexture(PropertyId id) const { return Get<Handle<Texture>>(id); }
 
     /// nullptr when absent. Good until the next change.

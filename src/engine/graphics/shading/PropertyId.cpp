@@ -24,10 +24,6 @@ PropertyId::PropertyId(std::string_view name) {
     numbers.emplace(names.emplace_back(name), m_number);
 }
 
-PropertyId PropertyId::FromNumber(int number) {
-    return At(NeverDestroyed<State>().names, number);
-}
-
 const std::string& PropertyId::Name() const {
     return NeverDestroyed<State>().names[m_number];
 }

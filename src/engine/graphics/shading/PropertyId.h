@@ -15,9 +15,6 @@ public:
     PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
     PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
-    /// Throws RangeError for a number that no name was given.
-    static PropertyId FromNumber(int number);
-
     int Number() const { return m_number; }
     const std::string& Name() const;
 

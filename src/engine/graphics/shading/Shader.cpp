@@ -64,11 +64,6 @@ ShaderGlobals& Shader::Globals() {
     return NeverDestroyed<State>().globals;
 }
 
-int Shader::FindPass(std::string_view tag) const {
-    const auto pass = std::ranges::find(m_source.passes, tag, &ShaderSource::Pass::tag);
-    return pass == m_source.passes.end() ? -1 : static_cast<int>(pass - m_source.passes.begin());
-}
-
 void Shader::OnDestroy() {
     std::erase(NeverDestroyed<State>().living, this);
 }

@@ -28,8 +28,6 @@ public:
 
     const ShaderSource& Source() const { return m_source; }
     int PassCount() const { return static_cast<int>(m_source.passes.size()); }
-    /// The first pass with the tag, or -1.
-    int FindPass(std::string_view tag) const;
 
 private:
     friend class GpuProgram;
