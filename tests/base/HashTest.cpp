@@ -14,7 +14,6 @@ TEST(Hash, GivesThePublishedDigestsOfBytesAndFiles) {
     const Testing::TempFolder folder;
     const auto file = folder.Write("million", std::string(1'000'000, 'a'));
     EXPECT_EQ(Md5HexOfFile(file), "7707d6ae4e027c70eea2a935c2296f21");
-    EXPECT_EQ(Sha256HexOfFile(file), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
     EXPECT_THROW(Md5HexOfFile(folder / "missing"), IoError);
     EXPECT_THROW(Md5HexOfFile(folder.Path()), IoError);
 }

@@ -20,10 +20,6 @@ std::string HexOfBytes(HashKind kind, std::string_view bytes) {
     return hash.FinishHex();
 }
 
-std::string HexOfFile(HashKind kind, const std::filesystem::path& path) {
-    return *FileHash(kind, path).Advance(std::numeric_limits<std::int64_t>::max());
-}
-
 } // namespace
 
 Hash::Hash(HashKind kind) : m_context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
@@ -56,11 +52,7 @@ std::string Sha256Hex(std::string_view bytes) {
 }
 
 std::string Md5HexOfFile(const std::filesystem::path& path) {
-    return HexOfFile(HashKind::Md5, path);
-}
-
-std::string Sha256HexOfFile(const std::filesystem::path& path) {
-    return HexOfFile(HashKind::Sha256, path);
+    return *FileHash(HashKind::Md5, path).Advance(std::numeric_limits<std::int64_t>::max());
 }
 
 bool IsMd5Hex(std::string_view text) {

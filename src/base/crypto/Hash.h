@@ -31,9 +31,8 @@ private:
 std::string Md5Hex(std::string_view bytes);
 std::string Sha256Hex(std::string_view bytes);
 
-/// These read the file in blocks, and throw IoError with the path and the reason.
+/// Reads the file in blocks. Throws IoError with the path and the reason.
 std::string Md5HexOfFile(const std::filesystem::path& path);
-std::string Sha256HexOfFile(const std::filesystem::path& path);
 
 /// Whether the text is 32 hexadecimal digits, in either letter case.
 bool IsMd5Hex(std::string_view text);

@@ -103,12 +103,11 @@ SceneObject* SceneObject::FindBelow(std::string_view path, bool includeInactive)
     return nullptr;
 }
 
-void SceneObject::PostMessage(std::string objectName, std::string method, std::string text) {
+void SceneObject::PostMessage(std::string objectName, std::string method, Value argument) {
     MainThread::Post(
-        [objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {
-            const Handle<SceneObject> receiver = Find(objectName);
-            if (!receiver || !receiver->SendMessage(method, text))
-                Log::Error(Format("The message {0} to {1} has no receiver", method, objectName));
+        [objectName = std::move(objectName), method = std::move(method), argument = std::move(argument)] {
+            if (const Handle<SceneObject> receiver = Find(objectName))
+                receiver->SendMessage(method, argument);
         });
 }
 

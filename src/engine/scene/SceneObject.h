@@ -29,9 +29,9 @@ public:
     template <class T>
     static Found<T> FindOfType();
 
-    /// From any thread: calls SendMessage with the text on the object of that name in a coming frame, in the
-    /// order of posting. Logs an error if there is no receiver then.
-    static void PostMessage(std::string objectName, std::string method, std::string text);
+    /// From any thread: calls SendMessage on the object of that name in a coming frame, in the order of
+    /// posting. A message that nobody receives has no effect.
+    static void PostMessage(std::string objectName, std::string method, Value argument);
 
     const std::string& Name() const override { return m_name; }
     void SetName(std::string name) override { m_name = std::move(name); }

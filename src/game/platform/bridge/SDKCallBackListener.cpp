@@ -1,7 +1,6 @@
 #include "game/platform/bridge/SDKCallBackListener.h"
 
 #include "engine/scene/Scenes.h"
-#include "engine/scene/routines/MainThread.h"
 #include "engine/scene/types/RegisterType.h"
 #include "game/core/log/CLogger.h"
 #include "game/platform/Masked.h"
@@ -37,14 +36,6 @@ void SDKCallBackListener::Describe(TypeBuilder<SDKCallBackListener>& type) {
     type.Message<&Self::PassOn<&Sdk::s_ReceiveLocalNoteInfoCallBack>>("ReceiveLocalNoteInfo_CB");
     type.Message<&Self::PassOn<&Sdk::s_ReceiveLocalNoteInfoClickCallBack>>("ReceiveLocalNoteInfoClick_CB");
     type.Message<&Self::PassOn<&Sdk::s_ReceiveStandAlonePayCallBack>>("ReceiveStandAlonePayCallBack_CB");
-}
-
-void SDKCallBackListener::Post(std::string objectName, std::string method, std::optional<std::string> text) {
-    MainThread::Post(
-        [objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {
-            if (const auto receiver = SceneObject::Find(objectName))
-                receiver->SendMessage(method, text ? Value(*text) : Value());
-        });
 }
 
 // Not left to OnStart: the first scene is loaded before any frame runs.

@@ -13,10 +13,6 @@ class SDKCallBackListener final : public Behaviour {
 public:
     static void Describe(TypeBuilder<SDKCallBackListener>& type);
 
-    /// From any thread: delivers a message in a coming frame, in the order of posting. One that nobody
-    /// receives has no effect, since the SDK sends more kinds than the game listens to.
-    static void Post(std::string objectName, std::string method, std::optional<std::string> text);
-
     /// Receives "OnSDKCallBack".
     CallBack<std::string> sdkCallBack;
 

@@ -2,12 +2,12 @@
 
 #include "base/text/Format.h"
 #include "base/text/NumberText.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/ServiceSettings.h"
 #include "game/core/log/CLogger.h"
 #include "game/platform/Masked.h"
 #include "game/platform/bridge/AndroidCallBack.h"
 #include "game/platform/bridge/SDKAdapter.h"
-#include "game/platform/bridge/SDKCallBackListener.h"
 
 namespace Game {
 namespace {
@@ -48,7 +48,7 @@ void Answer(const std::string& function, const AndroidCallBack& proxy) {
 
 void AnswerByMessage(const std::string& function, const char* message) {
     if (auto text = ServiceSettings::Find(SettingOf(function)))
-        SDKCallBackListener::Post(SDKAdapter::c_callBackObjectName, message, std::move(text));
+        SceneObject::PostMessage(SDKAdapter::c_callBackObjectName, message, *text);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
+#include "engine/scene/SceneObject.h"
 #include "game/platform/bridge/AndroidCallBack.h"
-#include "game/platform/bridge/SDKCallBackListener.h"
 
 #include <map>
 #include <mutex>
@@ -48,8 +48,10 @@ void Report(JNIEnv* env, jclass, jlong call, jboolean succeeded, jstring text) {
 
 void SendMessage(JNIEnv* env, jclass, jstring objectName, jstring method, jstring text) {
     Guarded([&] {
-        SDKCallBackListener::Post(JavaScope::Text(*env, objectName).value_or(""),
-                                  JavaScope::Text(*env, method).value_or(""), JavaScope::Text(*env, text));
+        const std::optional<std::string> argument = JavaScope::Text(*env, text);
+        SceneObject::PostMessage(JavaScope::Text(*env, objectName).value_or(""),
+                                 JavaScope::Text(*env, method).value_or(""),
+                                 argument ? Value(*argument) : Value());
     });
 }
 
