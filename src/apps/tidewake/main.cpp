@@ -1,3 +1,4 @@
+#include "apps/RunCommandLine.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/pipeline/RenderPipeline.h"
@@ -5,16 +6,9 @@
 #include "game/platform/SDKInterface.h"
 #include "game/render/outline/OutlineFeature.h"
 
-#include <CLI/CLI.hpp>
-
-#include <iostream>
-
 using namespace Engine;
 
 namespace {
-
-constexpr int kFailed = 1;
-constexpr int kMisused = 2;
 
 struct Arguments {
     std::string package;
@@ -51,26 +45,14 @@ int Play(const Arguments& arguments) {
     return status;
 }
 
-int Report(const std::exception& error, int status) {
-    std::cerr << "tidewake: " << error.what() << '\n';
-    return status;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App program("Plays the fishing game.", "tidewake");
     Arguments arguments;
     Describe(program, arguments);
-
-    try {
-        program.parse(argc, argv);
-        return Play(arguments);
-    } catch (const CLI::Success& help) {
-        return program.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return Report(error, kMisused);
-    } catch (const std::exception& error) {
-        return Report(error, kFailed);
-    }
+    int status = 0;
+    program.callback([&] { status = Play(arguments); });
+    const int failure = RunCommandLine(program, argc, argv);
+    return failure != 0 ? failure : status;
 }

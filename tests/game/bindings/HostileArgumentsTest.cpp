@@ -55,6 +55,7 @@ constexpr std::string_view kAttack = R"lua(
         { nan, -1 }, { "" }, { destroyed }, { key = {} }, error, int64.New(-1), destroyed, destroyedPart, newproxy(),
         coroutine.create(nothing), Engine.Transform, Engine.Vector2.New(nan, nan), Engine.Vector3.New(nan, nan, nan),
         Engine.Quaternion.New(nan, 0, 0, 0), Engine.Color.New(nan, nan, nan, nan), Standard.Action(error),
+        math.huge, -math.huge, Engine.Vector3.New(math.huge, -math.huge, 1e30),
     }
     local objects, seen = {}, {}
 
