@@ -59,7 +59,7 @@ BattleResult CBattle::ExecuteLogic(std::int32_t deltaTimeMS, BattleInput input) 
 BattleInput CBattle::AutoFishLogic(std::int32_t deltaTimeMS) const {
     return {
         .rodLevel = m_qte ? kAutoAnswerLevel : 0,
-        .sign = m_qte && m_qte->type == BATTLE_QTE_TYPE::LEFT ? -1 : 1,
+        .sign = m_qte && m_qte->QTE_Type == BATTLE_QTE_TYPE::LEFT ? -1 : 1,
         .hold = IsReleasing() || WrapSub(Self_FailedTimeMS, ReelTension(deltaTimeMS)) >= 0,
         .ult = GetContext().ULT_State == BATTLE_ULT_STATE::READY,
     };
@@ -142,24 +142,24 @@ void CBattle::OnBattleQTE(const QTEcmd& qte) {
 void CBattle::TickBattleQTE(std::int32_t rodAngle, std::int32_t deltaTimeMS) {
     if (!m_qte)
         return;
-    const bool answered = m_qte->type == BATTLE_QTE_TYPE::RIGHT ? rodAngle > 0 : rodAngle < 0;
-    const std::int32_t need = FixedMath::Clamp(m_qte->needTimeMS, 0, m_qte->totalNeedTimeMS);
-    m_qte->needTimeMS = answered ? WrapSub(need, deltaTimeMS) : WrapAdd(need, deltaTimeMS);
-    m_qte->timeMS = WrapSub(m_qte->timeMS, deltaTimeMS);
+    const bool answered = m_qte->QTE_Type == BATTLE_QTE_TYPE::RIGHT ? rodAngle > 0 : rodAngle < 0;
+    const std::int32_t need = FixedMath::Clamp(m_qte->QTE_NeedTimeMS, 0, m_qte->QTE_TotalNeedTimeMS);
+    m_qte->QTE_NeedTimeMS = answered ? WrapSub(need, deltaTimeMS) : WrapAdd(need, deltaTimeMS);
+    m_qte->QTE_TimeMS = WrapSub(m_qte->QTE_TimeMS, deltaTimeMS);
 
     if (answered) {
         // In single precision, unlike the timer's other changes.
         const float relief = m_context->tensionModifier_QTE * static_cast<float>(deltaTimeMS);
         Self_FailedTimeMS = WrapAdd(Self_FailedTimeMS, FloorToInt(relief));
     }
-    if (answered && m_qte->needTimeMS < 0)
+    if (answered && m_qte->QTE_NeedTimeMS < 0)
         CompleteQTE();
-    else if (m_qte->timeMS <= 0)
+    else if (m_qte->QTE_TimeMS <= 0)
         m_qte.reset();
 }
 
 void CBattle::CompleteQTE() {
-    m_context->ULT_Current = WrapAdd(m_context->ULT_Current, m_qte->utlAddValue);
+    m_context->ULT_Current = WrapAdd(m_context->ULT_Current, m_qte->QTE_UtlAddValue);
     ++Fish().blackboard.QteSuccessTime;
     ++m_summary.QTEDone;
     m_qte.reset();

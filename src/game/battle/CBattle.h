@@ -17,12 +17,12 @@ public:
 
     /// A quick-time event under way.
     struct RunningQTE {
-        BATTLE_QTE_TYPE type;
-        std::int32_t timeMS;
+        BATTLE_QTE_TYPE QTE_Type;
+        std::int32_t QTE_TimeMS;
         /// The time for which the rod must still answer. It grows back while the rod does not.
-        std::int32_t needTimeMS;
-        std::int32_t totalNeedTimeMS;
-        std::int32_t utlAddValue;
+        std::int32_t QTE_NeedTimeMS;
+        std::int32_t QTE_TotalNeedTimeMS;
+        std::int32_t QTE_UtlAddValue;
     };
 
     /// Starts a battle, and the core random stream from the context's seed. Throws ArgumentError for a

@@ -41,7 +41,7 @@ FRandom& ScriptStream() {
     return stream;
 }
 
-FRandom& CoreStream() {
+FRandom& FRandom_Core() {
     static FRandom stream;
     return stream;
 }
@@ -77,11 +77,11 @@ std::int32_t CBattleHelper::RandomRange(std::int32_t min, std::int32_t max) {
 }
 
 void CBattleHelper::SetCRandomSeed(std::uint32_t seed) {
-    CoreStream().Seed(seed);
+    FRandom_Core().Seed(seed);
 }
 
 std::int32_t CBattleHelper::CRandomRange(std::int32_t min, std::int32_t max) {
-    return CoreStream().Range(min, max);
+    return FRandom_Core().Range(min, max);
 }
 
 BattleCommandByte CBattleHelper::EncodeCMD(std::int32_t rodLevel, std::int32_t sign, bool hold, bool ult) {

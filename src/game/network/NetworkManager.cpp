@@ -17,11 +17,11 @@ namespace {
 struct Registry {
     Registry() { NetMsgRegisterHelper::RegisterAllMsg(); }
 
-    std::vector<std::shared_ptr<Session>> sessions;
+    std::vector<std::shared_ptr<Session>> ListSession;
 };
 
 std::vector<std::shared_ptr<Session>>& Sessions() {
-    return NeverDestroyed<Registry>().sessions;
+    return NeverDestroyed<Registry>().ListSession;
 }
 
 bool SupportsIPv6() {

@@ -166,34 +166,34 @@ std::string LuaScriptMgr::GetLuaTraceback() {
 }
 
 void LuaScriptMgr::InitFunc() {
-    _G = OpenState().Globals();
-    _DataMgrTbl = FromFacade("DataMgr");
+    m_G = OpenState().Globals();
+    m_DataMgrTbl = FromFacade("DataMgr");
 }
 
 std::string LuaScriptMgr::GetCharID() const {
-    return _G ? _G.Get("game_character_id").ToString() : "none";
+    return m_G ? m_G.Get("game_character_id").ToString() : "none";
 }
 
 bool LuaScriptMgr::IsNetworkFine() {
-    if (!_NetMgrTbl)
-        _NetMgrTbl = FromFacade("NetworkMgr");
-    if (!_NetMgrTbl)
+    if (!m_NetMgrTbl)
+        m_NetMgrTbl = FromFacade("NetworkMgr");
+    if (!m_NetMgrTbl)
         throw LuaException("Get Lua Network Manager Failed.");
-    if (!_NetMgrTbl_IsFine)
-        _NetMgrTbl_IsFine = _NetMgrTbl.GetLuaFunction("IsFine");
-    if (!_NetMgrTbl_IsFine)
+    if (!m_NetMgrTbl_IsFine)
+        m_NetMgrTbl_IsFine = m_NetMgrTbl.GetLuaFunction("IsFine");
+    if (!m_NetMgrTbl_IsFine)
         throw LuaException("Get Lua Function NetworkManager->IsFine Failed.");
-    return _NetMgrTbl_IsFine.Call<bool>(_NetMgrTbl);
+    return m_NetMgrTbl_IsFine.Call<bool>(m_NetMgrTbl);
 }
 
 LuaTable LuaScriptMgr::GetDB(const std::string& name) {
-    if (const auto cached = _DataDBCache.find(name); cached != _DataDBCache.end())
+    if (const auto cached = m_DataDBCache.find(name); cached != m_DataDBCache.end())
         return cached->second;
-    if (!_DataMgrTbl)
+    if (!m_DataMgrTbl)
         throw StateError("the scripts' data manager is not known");
-    const auto db = _DataMgrTbl.GetLuaFunction("GetDBWithName").Call<LuaTable>(_DataMgrTbl, name);
+    const auto db = m_DataMgrTbl.GetLuaFunction("GetDBWithName").Call<LuaTable>(m_DataMgrTbl, name);
     if (db)
-        _DataDBCache.emplace(name, db);
+        m_DataDBCache.emplace(name, db);
     return db;
 }
 

@@ -100,11 +100,11 @@ private:
     Handle<Tether::LuaLooper> loop;
     Tether::LuaTable profiler;
 
-    Tether::LuaTable _G;
-    Tether::LuaTable _DataMgrTbl;
-    Tether::LuaTable _NetMgrTbl;
-    Tether::LuaFunction _NetMgrTbl_IsFine;
-    std::unordered_map<std::string, Tether::LuaTable> _DataDBCache;
+    Tether::LuaTable m_G;
+    Tether::LuaTable m_DataMgrTbl;
+    Tether::LuaTable m_NetMgrTbl;
+    Tether::LuaFunction m_NetMgrTbl_IsFine;
+    std::unordered_map<std::string, Tether::LuaTable> m_DataDBCache;
 };
 
 } // namespace Game

@@ -126,7 +126,7 @@ void AddStep(std::uint64_t& digest, const CBattle& battle, BattleResult result) 
     for (const std::int64_t value : std::initializer_list<std::int64_t>{
              static_cast<int>(result), position.x, position.y, position.z, velocity.x, velocity.y, velocity.z,
              battle.Self_FailedTimeMS, context.ULT_Current, static_cast<int>(context.ULT_State),
-             fish.blackboard.Rodforce, battle.GetQTE() ? battle.GetQTE()->needTimeMS : -1})
+             fish.blackboard.Rodforce, battle.GetQTE() ? battle.GetQTE()->QTE_NeedTimeMS : -1})
         digest = (digest ^ value) * 1099511628211u;
 }
 

@@ -68,8 +68,8 @@ void BindNetwork() {
 void BindSdk() {
     Class<UtilClass>::Extend()
         .Variable<&Util::_deviceID>("_deviceID")
-        .Variable<&Util::_ClientId>("_ClientId")
-        .Variable<&Util::_ClientIdString>("_ClientIdString")
+        .Variable<&Util::m_ClientId>("_ClientId")
+        .Variable<&Util::m_ClientIdString>("_ClientIdString")
         .Function<&Util::GetDeviceId>("GetDeviceId")
         .Function<&Util::GetSDKClientId>("GetSDKClientId")
         .Function<&Util::GetSDKClientIdString>("GetSDKClientIdString")

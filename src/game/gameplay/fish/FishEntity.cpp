@@ -49,7 +49,7 @@ void FishEntity::SyncVisualPos() {
 void FishEntity::Logic_ResetValue(FInt3 initPos) {
     Body().Logic_ResetValue(initPos);
     ObjectDir = {};
-    m_visualPosY = initPos.vec3().y;
+    VisualPosY = initPos.vec3().y;
     SyncVisualPos();
 }
 
@@ -149,7 +149,7 @@ const CFishEntity& FishEntity::Body() const {
 
 Vector3 FishEntity::TargetPosition() const {
     const Vector3 position = Visual_GetPos();
-    return {position.x, m_visualPosY, position.z};
+    return {position.x, VisualPosY, position.z};
 }
 
 void FishEntity::EasePosition(float share) {

@@ -92,7 +92,7 @@ private:
     void FindModelParts();
 
     std::optional<CFishEntity> m_body;
-    float m_visualPosY = 0;
+    float VisualPosY = 0;
     AssetLease m_model;
     /// Grows with every unload, so that a load notices what the callbacks inside it have done.
     unsigned m_modelVersion = 0;

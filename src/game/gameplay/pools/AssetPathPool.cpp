@@ -9,10 +9,10 @@ namespace Game {
 
 Handle<SceneObject> AssetPathPool::TryGet(const std::string& path) {
     const auto found = Find(path);
-    if (found == m_lruList.end())
+    if (found == lruList.end())
         return nullptr;
     const Handle<SceneObject> instance = found->instance;
-    m_lruList.erase(found);
+    lruList.erase(found);
     BringOut(*instance);
     return instance;
 }
@@ -20,21 +20,21 @@ Handle<SceneObject> AssetPathPool::TryGet(const std::string& path) {
 void AssetPathPool::TrySet(std::string path, Handle<SceneObject> instance, bool forcedelete) {
     if (!instance.Identity())
         throw NullError(Format("{0} was handed no instance of {1}", m_name, path));
-    const auto isParked = [&] { return std::ranges::count(m_lruList, instance, &Parked::instance) > 0; };
+    const auto isParked = [&] { return std::ranges::count(lruList, instance, &Parked::instance) > 0; };
     const bool stowed =
-        instance && !forcedelete && !isParked() && Find(path) == m_lruList.end() && Stow(*instance);
+        instance && !forcedelete && !isParked() && Find(path) == lruList.end() && Stow(*instance);
 
     // Looked for anew, since stowing runs the instance's callbacks.
     const bool wasParked = isParked();
-    if (const auto other = Find(path); other != m_lruList.end()) {
-        m_lruList.splice(m_lruList.begin(), m_lruList, other);
+    if (const auto other = Find(path); other != lruList.end()) {
+        lruList.splice(lruList.begin(), lruList, other);
         if (!forcedelete)
             ReportDuplicate(Format("{0}:{1} Already In pool ", m_name, path));
     } else if (stowed && !wasParked) {
-        m_lruList.push_front({std::move(path), instance});
-        if (std::ssize(m_lruList) > CapacitySize) {
-            Parked oldest = std::move(m_lruList.back());
-            m_lruList.pop_back();
+        lruList.push_front({std::move(path), instance});
+        if (std::ssize(lruList) > CapacitySize) {
+            Parked oldest = std::move(lruList.back());
+            lruList.pop_back();
             Discard(std::move(oldest));
         }
         return;
@@ -49,17 +49,17 @@ void AssetPathPool::ResizePool(int capacitySize) {
 }
 
 void AssetPathPool::ClearAll() {
-    for (Parked& parked : std::exchange(m_lruList, {}))
+    for (Parked& parked : std::exchange(lruList, {}))
         Discard(std::move(parked));
 }
 
 std::list<AssetPathPool::Parked>::iterator AssetPathPool::Find(const std::string& path) {
-    const auto found = std::ranges::find(m_lruList, path, &Parked::path);
-    if (found == m_lruList.end() || found->instance)
+    const auto found = std::ranges::find(lruList, path, &Parked::path);
+    if (found == lruList.end() || found->instance)
         return found;
-    m_lruList.erase(found);
+    lruList.erase(found);
     AssetManager::Instance()->UnloadAsset(path);
-    return m_lruList.end();
+    return lruList.end();
 }
 
 bool AssetPathPool::Stow(SceneObject& instance) {

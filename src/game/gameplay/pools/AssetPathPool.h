@@ -48,7 +48,7 @@ private:
     std::string m_name;
     Handle<SceneObject> m_root;
     /// The newest first.
-    std::list<Parked> m_lruList;
+    std::list<Parked> lruList;
 };
 
 } // namespace Game

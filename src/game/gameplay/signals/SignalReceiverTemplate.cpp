@@ -14,7 +14,7 @@ void SignalReceiverTemplate::Describe(TypeBuilder<SignalReceiverTemplate>& type)
 }
 
 void SignalReceiverTemplate::On(const std::string& signalID, Handler handler) {
-    m_signalHandlers[signalID] = std::move(handler);
+    signalHandlers[signalID] = std::move(handler);
 }
 
 void SignalReceiverTemplate::On(const std::string& signalID, Action handler) {
@@ -27,7 +27,7 @@ void SignalReceiverTemplate::OnNotify(const Marker& marker) {
         return;
     if (showLog)
         Log::Info("[Signal] " + signal->id);
-    if (const auto found = m_signalHandlers.find(signal->id); found != m_signalHandlers.end())
+    if (const auto found = signalHandlers.find(signal->id); found != signalHandlers.end())
         found->second(signal->param);
     else
         OnUnhandledSignal(*signal);

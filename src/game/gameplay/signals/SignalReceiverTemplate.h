@@ -31,7 +31,7 @@ protected:
     virtual void OnUnhandledSignal(const ParamSignal& signal);
 
 private:
-    std::map<std::string, Handler> m_signalHandlers;
+    std::map<std::string, Handler> signalHandlers;
 };
 
 } // namespace Game

@@ -35,12 +35,12 @@ void AudioManager::InitMixer() {
 
     using namespace AudioGroupName;
     for (const char* name : {Master, BGM, Effect, Environmental, AudioGroupName::UI, Voice}) {
-        const Handle<AudioMixerGroup> group = _MixerGroupMap[name] = m_audioMixer->FindGroup(name);
+        const Handle<AudioMixerGroup> group = m_MixerGroupMap[name] = m_audioMixer->FindGroup(name);
         if (!group) {
             AssetManager::Instance()->UnloadAsset(kMixerPath);
             throw FormatError(Format("the mixer {0} has no group {1}", kMixerPath, name));
         }
-        _MixerGroupVolumeScaleMap[group] = 1;
+        m_MixerGroupVolumeScaleMap[group] = 1;
     }
 }
 
@@ -85,7 +85,7 @@ AudioPlayer* AudioManager::PlaySound(const std::string& resPath, const std::stri
         return nullptr;
     StopSound(soundTag, fadeOut);
 
-    AudioPlayer& player = TakeIdleSoundPlayer();
+    AudioPlayer& player = GetIdleSoundPlayer();
     player.soundTag = soundTag;
     if (!soundTag.empty())
         m_soundTagDict[soundTag] = &player;
@@ -138,12 +138,12 @@ void AudioManager::StopAllSounds() {
     m_cooldownDict.clear();
 }
 
-AudioPlayer& AudioManager::TakeIdleSoundPlayer() {
+AudioPlayer& AudioManager::GetIdleSoundPlayer() {
     if (m_idleSounds.empty())
         m_idleSounds.push_back(std::make_unique<AudioPlayer>(*this, AddSource()));
     AudioPlayer& player = *m_playingSounds.emplace_back(std::move(m_idleSounds.front()));
     m_idleSounds.pop_front();
-    player.ID = ++_AUTO_INC_ID;
+    player.ID = ++m_AUTO_INC_ID;
     return player;
 }
 
@@ -225,7 +225,7 @@ bool AudioManager::SetVolumeScale(const std::string& groupName, float scale) {
     const Handle<AudioMixerGroup> group = GetMixerGroup(groupName);
     if (!group)
         return false;
-    _MixerGroupVolumeScaleMap[group] = scale;
+    m_MixerGroupVolumeScaleMap[group] = scale;
     return true;
 }
 
@@ -235,8 +235,8 @@ float AudioManager::GetVolumeScale(const std::string& groupName) const {
 
 float AudioManager::GetVolumeScale(const Handle<AudioMixerGroup>& group) const {
     const Handle<AudioMixerGroup> master = GetMixerGroup(AudioGroupName::Master);
-    const float masterScale = ValueOrDefault(_MixerGroupVolumeScaleMap, master);
-    return group == master ? masterScale : ValueOrDefault(_MixerGroupVolumeScaleMap, group) * masterScale;
+    const float masterScale = ValueOrDefault(m_MixerGroupVolumeScaleMap, master);
+    return group == master ? masterScale : ValueOrDefault(m_MixerGroupVolumeScaleMap, group) * masterScale;
 }
 
 // The master scale counts twice on purpose: the game's sounds are balanced for it.
@@ -279,7 +279,7 @@ bool AudioManager::SetFloat(const std::string& groupName, float value) {
 }
 
 Handle<AudioMixerGroup> AudioManager::GetMixerGroup(const std::string& groupName) const {
-    return ValueOrDefault(_MixerGroupMap, groupName);
+    return ValueOrDefault(m_MixerGroupMap, groupName);
 }
 
 std::vector<Handle<AudioMixerGroup>> AudioManager::AllMixerGroups() const {

@@ -91,7 +91,7 @@ private:
     void InitMixer();
     Handle<AudioSource> AddSource() const;
 
-    AudioPlayer& TakeIdleSoundPlayer();
+    AudioPlayer& GetIdleSoundPlayer();
     void Recycle(AudioPlayer& player);
     void ClearTag(AudioPlayer& player);
 
@@ -104,14 +104,14 @@ private:
     void ReleaseRes(const std::string& resPath);
 
     Handle<AudioMixer> m_audioMixer;
-    std::map<std::string, Handle<AudioMixerGroup>> _MixerGroupMap;
-    std::unordered_map<Handle<AudioMixerGroup>, float> _MixerGroupVolumeScaleMap;
+    std::map<std::string, Handle<AudioMixerGroup>> m_MixerGroupMap;
+    std::unordered_map<Handle<AudioMixerGroup>, float> m_MixerGroupVolumeScaleMap;
 
     std::optional<DoubleAudioPlayer> m_bgmPlayer;
     std::optional<DoubleAudioPlayer> m_envPlayer;
     bool m_bgmPaused = false;
 
-    static inline int _AUTO_INC_ID = 0;
+    static inline int m_AUTO_INC_ID = 0;
     std::deque<std::unique_ptr<AudioPlayer>> m_idleSounds;
     std::vector<std::unique_ptr<AudioPlayer>> m_playingSounds;
     std::unordered_map<std::string, AudioPlayer*> m_soundTagDict;

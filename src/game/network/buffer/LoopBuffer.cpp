@@ -16,7 +16,7 @@ constexpr std::int32_t kMostCapacity = (1 << 30) - 1;
 LoopBuffer::LoopBuffer(std::int32_t capacity) {
     if (capacity < 0 || capacity > kMostCapacity)
         throw RangeError("capacity is out of range");
-    m_buffer.resize(capacity + 1);
+    m_Buffer.resize(capacity + 1);
 }
 
 std::int32_t LoopBuffer::UnwrittenLineCount() const {
@@ -28,19 +28,19 @@ std::int32_t LoopBuffer::WrittenLineCount() const {
 }
 
 void LoopBuffer::Reset() {
-    m_writtenPosition = m_unreadPosition = m_writtenLimit = 0;
+    m_WrittenPosition = m_UnreadPosition = m_WrittenLimit = 0;
 }
 
 void LoopBuffer::IncreaseWritten(std::int32_t count) {
-    Advance(m_writtenLimit, count, UnwrittenCount());
+    Advance(m_WrittenLimit, count, UnwrittenCount());
 }
 
 void LoopBuffer::IncreaseRead(std::int32_t count) {
-    Advance(m_unreadPosition, count, UnreadCount());
+    Advance(m_UnreadPosition, count, UnreadCount());
 }
 
 void LoopBuffer::ClearRead() {
-    m_writtenPosition.store(UnreadPosition(), std::memory_order_release);
+    m_WrittenPosition.store(UnreadPosition(), std::memory_order_release);
 }
 
 LoopBufferReadOperator LoopBuffer::CreateBufferReadOperator() {

@@ -14,15 +14,15 @@ class LoopBuffer : public IBuffer {
 public:
     explicit LoopBuffer(std::int32_t capacity);
 
-    std::span<char> InnerBuffer() final { return m_buffer; }
+    std::span<char> InnerBuffer() final { return m_Buffer; }
     std::int32_t Capacity() const final { return Length() - 1; }
 
-    std::int32_t UnwrittenPosition() const final { return m_writtenLimit.load(std::memory_order_acquire); }
+    std::int32_t UnwrittenPosition() const final { return m_WrittenLimit.load(std::memory_order_acquire); }
     std::int32_t UnwrittenCount() const final { return Capacity() - WrittenCount(); }
-    std::int32_t WrittenPosition() const final { return m_writtenPosition.load(std::memory_order_acquire); }
+    std::int32_t WrittenPosition() const final { return m_WrittenPosition.load(std::memory_order_acquire); }
     std::int32_t WrittenCount() const final { return Distance(WrittenPosition(), UnwrittenPosition()); }
     std::int32_t ReadCount() const final { return Distance(WrittenPosition(), UnreadPosition()); }
-    std::int32_t UnreadPosition() const final { return m_unreadPosition.load(std::memory_order_acquire); }
+    std::int32_t UnreadPosition() const final { return m_UnreadPosition.load(std::memory_order_acquire); }
     std::int32_t UnreadCount() const final { return Distance(UnreadPosition(), UnwrittenPosition()); }
 
     /// The free bytes, and the committed ones, that lie in one piece before the array's end.
@@ -41,16 +41,16 @@ public:
     std::string ToString() const;
 
 private:
-    std::int32_t Length() const { return static_cast<std::int32_t>(m_buffer.size()); }
+    std::int32_t Length() const { return static_cast<std::int32_t>(m_Buffer.size()); }
     std::int32_t Distance(std::int32_t from, std::int32_t to) const {
         return to >= from ? to - from : to - from + Length();
     }
     void Advance(std::atomic<std::int32_t>& position, std::int32_t count, std::int32_t most);
 
-    std::vector<char> m_buffer;
-    std::atomic<std::int32_t> m_writtenPosition = 0;
-    std::atomic<std::int32_t> m_unreadPosition = 0;
-    std::atomic<std::int32_t> m_writtenLimit = 0;
+    std::vector<char> m_Buffer;
+    std::atomic<std::int32_t> m_WrittenPosition = 0;
+    std::atomic<std::int32_t> m_UnreadPosition = 0;
+    std::atomic<std::int32_t> m_WrittenLimit = 0;
 };
 
 } // namespace Game

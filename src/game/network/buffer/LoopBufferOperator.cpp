@@ -18,35 +18,35 @@ std::int32_t Within(std::int64_t value, std::int32_t most, const char* name) {
 void LoopBufferOperator::SetBuffer(IBuffer* buffer, std::int32_t position, std::int32_t size) {
     if (!buffer)
         throw NullError("buffer is null");
-    m_buffer = buffer;
-    m_leftLimitPosition = m_position = m_size = 0;
+    m_Buffer = buffer;
+    m_LeftLimitPosition = m_Position = m_Size = 0;
     SetArea(position, size);
 }
 
 void LoopBufferOperator::SetArea(std::int32_t position, std::int32_t size) {
     const std::int32_t capacity = Buffer().Capacity();
     const std::int32_t start = Within(position % (capacity + 1), capacity, "position");
-    m_size = Within(size, capacity, "size");
-    m_leftLimitPosition = start;
-    m_position = 0;
+    m_Size = Within(size, capacity, "size");
+    m_LeftLimitPosition = start;
+    m_Position = 0;
 }
 
 std::int32_t LoopBufferOperator::AbsolutePosition() const {
-    return (m_leftLimitPosition + m_position) % (Buffer().Capacity() + 1);
+    return (m_LeftLimitPosition + m_Position) % (Buffer().Capacity() + 1);
 }
 
 void LoopBufferOperator::Seek(std::int32_t position) {
-    m_position = Within(position, m_size, "position");
+    m_Position = Within(position, m_Size, "position");
 }
 
 void LoopBufferOperator::SeekDelta(std::int32_t delta) {
-    m_position = Within(std::int64_t{m_position} + delta, m_size, "delta");
+    m_Position = Within(std::int64_t{m_Position} + delta, m_Size, "delta");
 }
 
 IBuffer& LoopBufferOperator::Buffer() const {
-    if (!m_buffer)
+    if (!m_Buffer)
         throw NoBufferException();
-    return *m_buffer;
+    return *m_Buffer;
 }
 
 bool LoopBufferOperator::HasLeft(std::int64_t count) const {

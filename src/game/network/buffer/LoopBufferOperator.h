@@ -14,9 +14,9 @@ public:
     void SetBuffer(IBuffer* buffer, std::int32_t position = 0, std::int32_t size = 0);
     void SetArea(std::int32_t position, std::int32_t size) final;
 
-    std::int32_t Position() const final { return m_position; }
-    std::int32_t LeftCount() const final { return m_size - m_position; }
-    std::int32_t Size() const final { return m_size; }
+    std::int32_t Position() const final { return m_Position; }
+    std::int32_t LeftCount() const final { return m_Size - m_Position; }
+    std::int32_t Size() const final { return m_Size; }
     /// The array index of the next byte.
     std::int32_t AbsolutePosition() const;
 
@@ -34,10 +34,10 @@ protected:
     std::array<std::span<char>, 2> Pieces(std::size_t count) const;
 
 private:
-    IBuffer* m_buffer = nullptr;
-    std::int32_t m_leftLimitPosition = 0;
-    std::int32_t m_position = 0;
-    std::int32_t m_size = 0;
+    IBuffer* m_Buffer = nullptr;
+    std::int32_t m_LeftLimitPosition = 0;
+    std::int32_t m_Position = 0;
+    std::int32_t m_Size = 0;
 };
 
 } // namespace Game

@@ -23,15 +23,15 @@ void CorvidChat::Init() {
     m_listeners[typeid(SCChatPingMsg)] = &CChatMsgListenerFactory::CreateListener<SCChatPingMsgListener>();
     Session().GetThriftReceiver()->OnReceived += {this, &CorvidChat::OnReceviedMsg};
 
-    m_stateMachine.AddState(std::make_shared<Chat::StateIdle>());
-    m_stateMachine.AddState(std::make_shared<Chat::StateConnecting>());
-    m_stateMachine.AddState(std::make_shared<Chat::StateRun>());
-    m_stateMachine.Init(Chat::ChatState::StateIdle);
+    m_StateMachine.AddState(std::make_shared<Chat::StateIdle>());
+    m_StateMachine.AddState(std::make_shared<Chat::StateConnecting>());
+    m_StateMachine.AddState(std::make_shared<Chat::StateRun>());
+    m_StateMachine.Init(Chat::ChatState::StateIdle);
     Session().OnDisconnected += {this, &CorvidChat::OnDisconnected};
 }
 
 void CorvidChat::Tick(float deltaTime) {
-    m_stateMachine.Update(deltaTime);
+    m_StateMachine.Update(deltaTime);
 }
 
 void CorvidChat::Release() {
@@ -39,16 +39,16 @@ void CorvidChat::Release() {
     Session().OnDisconnected -= {this, &CorvidChat::OnDisconnected};
     Session().GetThriftReceiver()->OnReceived -= {this, &CorvidChat::OnReceviedMsg};
     m_listeners.clear();
-    m_stateMachine.Dispose();
+    m_StateMachine.Dispose();
 }
 
 void CorvidChat::ChatStart() {
-    if (!m_stateMachine.currState())
+    if (!m_StateMachine.currState())
         throw StateError("the chat client is not initialised");
     if (m_isStart)
         return;
     m_isStart = true;
-    m_stateMachine.Switch(Chat::ChatState::StateConnecting);
+    m_StateMachine.Switch(Chat::ChatState::StateConnecting);
 }
 
 void CorvidChat::ChatStop() {
@@ -56,7 +56,7 @@ void CorvidChat::ChatStop() {
         return;
     // First, so that the exiting state's disconnection does not start another attempt.
     m_isStart = false;
-    m_stateMachine.Switch(Chat::ChatState::StateIdle);
+    m_StateMachine.Switch(Chat::ChatState::StateIdle);
 }
 
 void CorvidChat::ChatReboot() {
@@ -65,7 +65,7 @@ void CorvidChat::ChatReboot() {
 }
 
 bool CorvidChat::IsOnline() const {
-    const Chat::State* state = m_stateMachine.currState();
+    const Chat::State* state = m_StateMachine.currState();
     return state && state->name == Chat::ChatState::StateRun;
 }
 
@@ -74,7 +74,7 @@ void CorvidChat::SendMessage(const CSChatSendContentMsg& message) {
 }
 
 void CorvidChat::SendStateMachineMsg(const Value::List& parameters) {
-    m_stateMachine.SendMessage(parameters);
+    m_StateMachine.SendMessage(parameters);
 }
 
 void CorvidChat::LogDebug(std::string_view text) {
@@ -89,7 +89,7 @@ void CorvidChat::OnReceviedMsg(const std::shared_ptr<TBase>& message) {
 
 void CorvidChat::OnDisconnected() {
     if (m_isStart)
-        m_stateMachine.Switch(Chat::ChatState::StateConnecting);
+        m_StateMachine.Switch(Chat::ChatState::StateConnecting);
 }
 
 } // namespace Game

@@ -61,7 +61,7 @@ private:
     void OnReceviedMsg(const std::shared_ptr<TBase>& message);
     void OnDisconnected();
 
-    Chat::StateMachine m_stateMachine;
+    Chat::StateMachine m_StateMachine;
     std::unordered_map<std::type_index, IChatMsgListener*> m_listeners;
     bool m_isStart = false;
 };

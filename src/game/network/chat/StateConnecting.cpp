@@ -21,7 +21,7 @@ std::optional<std::int32_t> AskScriptsForLanguage() {
 
 void StateConnecting::Enter(std::string_view) {
     CorvidChat::LogDebug("Chat: StateConnecting");
-    m_retryTime = CorvidChat::ConnectingRetryTime;
+    m_RetryTime = CorvidChat::ConnectingRetryTime;
     m_loginSent = false;
     if (CorvidChat::Address.empty() || CorvidChat::Port == 0) {
         Log::Warning("Chat StateConnecting,Address or Port is Null");
@@ -39,8 +39,8 @@ void StateConnecting::Exit(std::string_view to) {
 }
 
 void StateConnecting::Update(float deltaTime) {
-    m_retryTime -= deltaTime;
-    if (m_retryTime < 0 && !CorvidChat::Session().IsDisconnected()) {
+    m_RetryTime -= deltaTime;
+    if (m_RetryTime < 0 && !CorvidChat::Session().IsDisconnected()) {
         CorvidChat::Session().Disconnect();
         CorvidChat::LogDebug("Chat:StateConnecting Exit Disconnect");
     }

@@ -20,7 +20,7 @@ private:
     void Login();
 
     /// Seconds left for the connection and the login together.
-    float m_retryTime = 0;
+    float m_RetryTime = 0;
     bool m_loginSent = false;
 };
 

@@ -14,8 +14,8 @@ constexpr std::int32_t kMostUnansweredPings = 2;
 } // namespace
 
 void StateRun::Enter(std::string_view) {
-    m_pingDelta = 0;
-    m_pingLeft = CorvidChat::PingTime;
+    m_PingDelta = 0;
+    m_PingLeft = CorvidChat::PingTime;
     CorvidChat::LogDebug("Chat: StateRunning -OnLine");
 }
 
@@ -27,13 +27,13 @@ void StateRun::Exit(std::string_view) {
 
 void StateRun::Update(float deltaTime) {
     ChatSession& session = CorvidChat::Session();
-    m_pingLeft -= deltaTime;
-    if (m_pingLeft < 0) {
+    m_PingLeft -= deltaTime;
+    if (m_PingLeft < 0) {
         session.GetThriftSender()->Send(CSChatPingMsg());
-        m_pingDelta = WrapAdd(m_pingDelta, 1);
-        m_pingLeft = CorvidChat::PingTime;
+        m_PingDelta = WrapAdd(m_PingDelta, 1);
+        m_PingLeft = CorvidChat::PingTime;
     }
-    if (CorvidChat::PingDisconnect && m_pingDelta > kMostUnansweredPings && session.IsConnected()) {
+    if (CorvidChat::PingDisconnect && m_PingDelta > kMostUnansweredPings && session.IsConnected()) {
         Log::Info("Chat Ping no response,Disconnect Active");
         session.Disconnect();
     }
@@ -41,7 +41,7 @@ void StateRun::Update(float deltaTime) {
 
 void StateRun::OnMessage(std::span<const Value> parameters) {
     if (IsAddressee(parameters))
-        m_pingDelta = WrapSub(m_pingDelta, 1);
+        m_PingDelta = WrapSub(m_PingDelta, 1);
 }
 
 } // namespace Game::Chat

@@ -17,9 +17,9 @@ public:
 
 private:
     /// Seconds to the next ping.
-    float m_pingLeft = 0;
+    float m_PingLeft = 0;
     /// Pings minus answers.
-    std::int32_t m_pingDelta = 0;
+    std::int32_t m_PingDelta = 0;
 };
 
 } // namespace Game::Chat

@@ -5,8 +5,8 @@
 namespace Game {
 
 void LuaThriftSender::Send(std::int32_t id, std::int32_t bodyLength, const void* bodySource) {
-    m_bodyLength = bodyLength;
-    m_bodySource = bodySource;
+    m_BodyLength = bodyLength;
+    m_BodySource = bodySource;
     WriteAndSend(id);
 }
 
@@ -17,9 +17,9 @@ void LuaThriftSender::Send(std::int32_t id, std::string_view body) {
 }
 
 std::int32_t LuaThriftSender::OnWriteBody(IBufferWriter& writer) {
-    if (m_bodyLength > 0)
-        writer.Write(m_bodySource, m_bodyLength);
-    return m_bodyLength;
+    if (m_BodyLength > 0)
+        writer.Write(m_BodySource, m_BodyLength);
+    return m_BodyLength;
 }
 
 } // namespace Game

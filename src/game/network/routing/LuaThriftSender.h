@@ -14,8 +14,8 @@ protected:
     std::int32_t OnWriteBody(IBufferWriter& writer) override;
 
 private:
-    std::int32_t m_bodyLength = 0;
-    const void* m_bodySource = nullptr;
+    std::int32_t m_BodyLength = 0;
+    const void* m_BodySource = nullptr;
 };
 
 } // namespace Game

@@ -12,8 +12,8 @@ namespace Game {
 namespace {
 
 struct Maps {
-    std::unordered_map<std::int32_t, std::shared_ptr<TBase> (*)()> factories;
-    std::unordered_map<std::type_index, std::int32_t> ids;
+    std::unordered_map<std::int32_t, std::shared_ptr<TBase> (*)()> DictionaryID2Type;
+    std::unordered_map<std::type_index, std::int32_t> DictionaryType2ID;
 };
 
 } // namespace
@@ -27,13 +27,13 @@ void ThriftMapping::RegisterMsg(std::int32_t id, std::type_index type, std::shar
 }
 
 std::shared_ptr<TBase> ThriftMapping::MsgFactory(std::int32_t id) {
-    const auto& factories = NeverDestroyed<Maps>().factories;
+    const auto& factories = NeverDestroyed<Maps>().DictionaryID2Type;
     const auto found = factories.find(id);
     return found == factories.end() ? nullptr : found->second();
 }
 
 std::int32_t ThriftMapping::GetMsgID(const TBase& message) {
-    const auto& ids = NeverDestroyed<Maps>().ids;
+    const auto& ids = NeverDestroyed<Maps>().DictionaryType2ID;
     const auto found = ids.find(typeid(message));
     return found == ids.end() ? -1 : found->second;
 }

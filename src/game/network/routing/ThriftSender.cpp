@@ -5,13 +5,13 @@
 namespace Game {
 
 void ThriftSender::Send(const TBase& message) {
-    m_bytes = EncodeThrift(message);
+    m_Bytes = EncodeThrift(message);
     WriteAndSend(ThriftMapping::GetMsgID(message));
 }
 
 std::int32_t ThriftSender::OnWriteBody(IBufferWriter& writer) {
-    writer.Write(m_bytes);
-    return static_cast<std::int32_t>(m_bytes.size());
+    writer.Write(m_Bytes);
+    return static_cast<std::int32_t>(m_Bytes.size());
 }
 
 } // namespace Game

@@ -14,7 +14,7 @@ protected:
     std::int32_t OnWriteBody(IBufferWriter& writer) override;
 
 private:
-    std::string m_bytes;
+    std::string m_Bytes;
 };
 
 } // namespace Game

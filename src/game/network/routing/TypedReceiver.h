@@ -34,7 +34,7 @@ public:
 
 protected:
     void Enqueue(Values... values) {
-        const std::scoped_lock lock(m_queueLock);
+        const std::scoped_lock lock(m_QueueLock);
         m_queue.emplace_back(std::move(values)...);
     }
 
@@ -43,7 +43,7 @@ private:
 
     std::optional<Message> Dequeue() {
         if (m_taken.empty()) {
-            const std::scoped_lock lock(m_queueLock);
+            const std::scoped_lock lock(m_QueueLock);
             m_taken.swap(m_queue);
         }
         if (m_taken.empty())
@@ -65,7 +65,7 @@ private:
         }
     }
 
-    std::mutex m_queueLock;
+    std::mutex m_QueueLock;
     std::deque<Message> m_queue;
     /// The older messages, which the main thread has taken over in one go to spare the lock.
     std::deque<Message> m_taken;

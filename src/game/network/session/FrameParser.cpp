@@ -7,7 +7,7 @@ namespace Game {
 
 FrameParser::FrameParser(std::vector<std::shared_ptr<Receiver>> receivers,
                          std::shared_ptr<std::atomic<std::uint8_t>> lastMsgReceiveID)
-    : m_receivers(std::move(receivers)), m_lastMsgReceiveID(std::move(lastMsgReceiveID)) {}
+    : m_ListReceiver(std::move(receivers)), m_LastMsgReceiveID(std::move(lastMsgReceiveID)) {}
 
 void FrameParser::Parse(LoopBuffer& ring) {
     while (m_header || ReadHeader(ring)) {
@@ -33,7 +33,7 @@ bool FrameParser::ReadHeader(LoopBuffer& ring) {
     if (header.bodyLength > ring.Capacity() - FrameHeader::kSize)
         throw SessionException("Receive buffer is not big enough before receive. the buffer is full!");
     if (header.receiveID != 0)
-        *m_lastMsgReceiveID = header.receiveID;
+        *m_LastMsgReceiveID = header.receiveID;
     m_header = header;
     return true;
 }
@@ -41,7 +41,7 @@ bool FrameParser::ReadHeader(LoopBuffer& ring) {
 void FrameParser::Route(const FrameHeader& header, LoopBuffer& ring) {
     LoopBufferReadOperator reader;
     reader.SetBuffer(&ring, ring.WrittenPosition() + FrameHeader::kSize, header.bodyLength);
-    for (const auto& receiver : m_receivers) {
+    for (const auto& receiver : m_ListReceiver) {
         if (receiver->Receive(header.msgID, header.bodyLength, reader, header.compressed))
             return;
     }

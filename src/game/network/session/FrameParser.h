@@ -25,8 +25,8 @@ private:
     bool ReadHeader(LoopBuffer& ring);
     void Route(const FrameHeader& header, LoopBuffer& ring);
 
-    std::vector<std::shared_ptr<Receiver>> m_receivers;
-    std::shared_ptr<std::atomic<std::uint8_t>> m_lastMsgReceiveID;
+    std::vector<std::shared_ptr<Receiver>> m_ListReceiver;
+    std::shared_ptr<std::atomic<std::uint8_t>> m_LastMsgReceiveID;
     /// Of the frame whose body is still arriving.
     std::optional<FrameHeader> m_header;
 };

@@ -9,16 +9,16 @@
 namespace Game {
 
 void Sender::WriteAndSend(std::int32_t id) {
-    if (!m_session || !m_session->IsConnected())
+    if (!m_Session || !m_Session->IsConnected())
         throw SessionDisconnectException();
-    const auto connection = m_session->GetSocketInfo();
+    const auto connection = m_Session->GetSocketInfo();
     try {
         WriteFrame(id, connection->SendBuffer());
         connection->StartSending();
     } catch (const std::exception& error) {
         // A custom data processor may have replaced the connection.
-        if (m_session->GetSocketInfo() == connection)
-            m_session->Disconnect();
+        if (m_Session->GetSocketInfo() == connection)
+            m_Session->Disconnect();
         Log::Exception(error);
         throw;
     }
@@ -32,15 +32,15 @@ void Sender::WriteFrame(std::int32_t id, LoopBuffer& ring) {
     writer.SetArea(start, room);
     writer.WriteBlank(FrameHeader::kSize);
     writer.Write(id);
-    if (m_customDataProcessor) {
+    if (m_CustomDataProcessor) {
         writer.SetArea(start + FrameHeader::kCustomDataOffset,
                        FrameHeader::kBodyLengthOffset - FrameHeader::kCustomDataOffset);
-        m_customDataProcessor(writer);
+        m_CustomDataProcessor(writer);
         if (ring.UnwrittenPosition() != start)
             throw StateError("a custom data processor must not send");
     } else {
         writer.Seek(FrameHeader::kReceiveIdOffset);
-        writer.Write(m_session->GetLastMsgReceiveID());
+        writer.Write(m_Session->GetLastMsgReceiveID());
     }
 
     writer.SetArea(start + FrameHeader::kSize, room - FrameHeader::kSize);

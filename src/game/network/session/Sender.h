@@ -18,10 +18,10 @@ public:
     virtual ~Sender() = default;
 
     /// The session attaches itself at registration, and detaches itself when it is destroyed.
-    void Init(Session* session) { m_session = session; }
+    void Init(Session* session) { m_Session = session; }
 
     /// An empty processor restores the standard header.
-    void ProcessCustomData(CustomDataProcessor processor) { m_customDataProcessor = std::move(processor); }
+    void ProcessCustomData(CustomDataProcessor processor) { m_CustomDataProcessor = std::move(processor); }
 
 protected:
     /// Throws SessionDisconnectException unless the session is connected. Any other failure, such as a ring
@@ -34,8 +34,8 @@ protected:
 private:
     void WriteFrame(std::int32_t id, LoopBuffer& ring);
 
-    Session* m_session = nullptr;
-    CustomDataProcessor m_customDataProcessor;
+    Session* m_Session = nullptr;
+    CustomDataProcessor m_CustomDataProcessor;
 };
 
 } // namespace Game

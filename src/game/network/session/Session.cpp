@@ -20,11 +20,11 @@ std::shared_ptr<T> OfType(const std::vector<std::shared_ptr<T>>& registered, std
 
 } // namespace
 
-Session::Session() : m_lastMsgReceiveID(std::make_shared<std::atomic<std::uint8_t>>(0)) {}
+Session::Session() : m_LastMsgReceiveID(std::make_shared<std::atomic<std::uint8_t>>(0)) {}
 
 Session::~Session() {
-    if (m_socketInfo)
-        m_socketInfo->Close();
+    if (socketInfo)
+        socketInfo->Close();
     for (const auto& sender : m_senders)
         sender->Init(nullptr);
 }
@@ -32,25 +32,25 @@ Session::~Session() {
 void Session::Connect(const std::string& address, std::int32_t port, Action onConnected) {
     if (!IsDisconnected())
         throw AlreadyConnectException();
-    m_state = State::Connecting;
+    m_State = State::Connecting;
 
     const IPAddress remote = IPAddress::Parse(address);
     if (!std::in_range<std::uint16_t>(port))
         throw RangeError(Format("port {0} is out of range", port));
-    m_onConnectedCallBack = std::move(onConnected);
-    m_socketInfo =
+    m_OnConnectedCallBack = std::move(onConnected);
+    socketInfo =
         std::make_shared<SocketInfo>(CreateSocket(remote.isIPv6), SendBufferSize(), ReceiveBufferSize(),
-                                     FrameParser(m_receivers, m_lastMsgReceiveID));
-    m_socketInfo->Connect(remote, static_cast<std::uint16_t>(port));
-    Log::Info(Format("connecting ip: {0}, port: {1}. flag:{2}", address, port, m_socketInfo->Flag()));
+                                     FrameParser(m_ListReceiver, m_LastMsgReceiveID));
+    socketInfo->Connect(remote, static_cast<std::uint16_t>(port));
+    Log::Info(Format("connecting ip: {0}, port: {1}. flag:{2}", address, port, socketInfo->Flag()));
 }
 
 void Session::Disconnect() {
     if (IsDisconnected())
         throw AlreadyDisconnectException();
-    m_state = State::Disconnected;
-    m_onConnectedCallBack = nullptr;
-    if (const auto connection = std::exchange(m_socketInfo, nullptr)) {
+    m_State = State::Disconnected;
+    m_OnConnectedCallBack = nullptr;
+    if (const auto connection = std::exchange(socketInfo, nullptr)) {
         BeforeDisconnect(connection->GetSocket());
         connection->Close();
     }
@@ -58,22 +58,22 @@ void Session::Disconnect() {
 }
 
 void Session::Update() {
-    if (m_socketInfo) {
+    if (socketInfo) {
         RaiseParkedError();
-        if (m_socketInfo->TakeConnected())
+        if (socketInfo->TakeConnected())
             FireConnected();
     }
-    for (const auto& receiver : m_receivers)
+    for (const auto& receiver : m_ListReceiver)
         receiver->Update();
 }
 
 void Session::OnApplicationQuit() {
-    if (m_socketInfo)
-        m_socketInfo->GetSocket().Abort();
+    if (socketInfo)
+        socketInfo->GetSocket().Abort();
 }
 
 void Session::RaiseParkedError() {
-    const std::exception_ptr parked = m_socketInfo->TakeError();
+    const std::exception_ptr parked = socketInfo->TakeError();
     if (!parked)
         return;
     try {
@@ -91,11 +91,11 @@ void Session::RaiseParkedError() {
 }
 
 void Session::FireConnected() {
-    m_state = State::Connected;
-    const auto connection = m_socketInfo;
-    const Action callback = std::exchange(m_onConnectedCallBack, nullptr);
+    m_State = State::Connected;
+    const auto connection = socketInfo;
+    const Action callback = std::exchange(m_OnConnectedCallBack, nullptr);
     OnConnected();
-    if (callback && m_socketInfo == connection)
+    if (callback && socketInfo == connection)
         callback();
 }
 
@@ -107,9 +107,9 @@ void Session::AddSender(std::shared_ptr<Sender> sender) {
 }
 
 void Session::AddReceiver(std::shared_ptr<Receiver> receiver) {
-    if (OfType(m_receivers, typeid(*receiver)))
+    if (OfType(m_ListReceiver, typeid(*receiver)))
         throw RepetitiveRegisterException();
-    m_receivers.push_back(std::move(receiver));
+    m_ListReceiver.push_back(std::move(receiver));
 }
 
 std::shared_ptr<Sender> Session::FindSender(std::type_index type) const {
@@ -119,7 +119,7 @@ std::shared_ptr<Sender> Session::FindSender(std::type_index type) const {
 }
 
 std::shared_ptr<Receiver> Session::FindReceiver(std::type_index type) const {
-    if (auto receiver = OfType(m_receivers, type))
+    if (auto receiver = OfType(m_ListReceiver, type))
         return receiver;
     throw InexistenceException();
 }

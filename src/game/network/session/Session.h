@@ -45,13 +45,13 @@ public:
     /// Scripts report a lost network here. There is nothing to do: the socket finds out by itself.
     void OnNotReachability() {}
 
-    bool IsConnected() const { return m_state == State::Connected; }
-    bool IsConnecting() const { return m_state == State::Connecting; }
-    bool IsDisconnected() const { return m_state == State::Disconnected; }
+    bool IsConnected() const { return m_State == State::Connected; }
+    bool IsConnecting() const { return m_State == State::Connecting; }
+    bool IsDisconnected() const { return m_State == State::Disconnected; }
 
     /// The current connection, if there is one.
-    std::shared_ptr<SocketInfo> GetSocketInfo() const { return m_socketInfo; }
-    std::uint8_t GetLastMsgReceiveID() const { return *m_lastMsgReceiveID; }
+    std::shared_ptr<SocketInfo> GetSocketInfo() const { return socketInfo; }
+    std::uint8_t GetLastMsgReceiveID() const { return *m_LastMsgReceiveID; }
 
     /// The registered one of exactly this type. Throws InexistenceException.
     template <class T>
@@ -102,13 +102,13 @@ private:
     void RaiseParkedError();
     void FireConnected();
 
-    State m_state = State::Disconnected;
-    std::shared_ptr<SocketInfo> m_socketInfo;
-    Action m_onConnectedCallBack;
+    State m_State = State::Disconnected;
+    std::shared_ptr<SocketInfo> socketInfo;
+    Action m_OnConnectedCallBack;
     std::vector<std::shared_ptr<Sender>> m_senders;
-    std::vector<std::shared_ptr<Receiver>> m_receivers;
+    std::vector<std::shared_ptr<Receiver>> m_ListReceiver;
     /// Written by the connection's parser, on the network thread.
-    std::shared_ptr<std::atomic<std::uint8_t>> m_lastMsgReceiveID;
+    std::shared_ptr<std::atomic<std::uint8_t>> m_LastMsgReceiveID;
 };
 
 } // namespace Game

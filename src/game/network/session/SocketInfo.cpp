@@ -22,7 +22,7 @@ std::int64_t DrawFlag() {
 SocketInfo::SocketInfo(std::unique_ptr<Socket> socket, std::int32_t sendBufferSize,
                        std::int32_t receiveBufferSize, FrameParser parser)
     : m_socket(std::move(socket)), m_flag(DrawFlag()), m_sendBuffer(sendBufferSize),
-      m_receiveBuffer(receiveBufferSize), m_parser(std::move(parser)) {}
+      ReceiveBuffer(receiveBufferSize), m_parser(std::move(parser)) {}
 
 void SocketInfo::Connect(const IPAddress& address, std::uint16_t port) {
     m_socket->Connect(address, port, Then(&SocketInfo::OnConnected));
@@ -30,10 +30,10 @@ void SocketInfo::Connect(const IPAddress& address, std::uint16_t port) {
 
 void SocketInfo::StartSending() {
     // Both sides exchange the flag, so whoever gives it up sees every frame whose writer found it taken.
-    while (!m_sending.exchange(true)) {
+    while (!m_Sending.exchange(true)) {
         if (!SendCommitted())
             return;
-        m_sending.exchange(false);
+        m_Sending.exchange(false);
         if (m_sendBuffer.WrittenCount() == 0)
             return;
     }
@@ -41,9 +41,9 @@ void SocketInfo::StartSending() {
 
 std::exception_ptr SocketInfo::TakeError() {
     const std::scoped_lock lock(m_errorMutex);
-    if (m_innerException)
-        m_needFireOnConnected = false;
-    return std::exchange(m_innerException, nullptr);
+    if (m_InnerException)
+        m_NeedFireOnConnected = false;
+    return std::exchange(m_InnerException, nullptr);
 }
 
 void SocketInfo::Close() {
@@ -70,25 +70,25 @@ Socket::Completion SocketInfo::Then(Step step) {
 }
 
 void SocketInfo::OnConnected(std::size_t) {
-    m_needFireOnConnected = true;
+    m_NeedFireOnConnected = true;
     StartReceiving();
 }
 
 // The parser refuses frames larger than the ring, so there is always room. Both free pieces are offered
 // because a datagram that found too little space would lose its end.
 void SocketInfo::StartReceiving() {
-    const std::span<char> all = m_receiveBuffer.InnerBuffer();
-    const std::int32_t beforeWrap = m_receiveBuffer.UnwrittenLineCount();
-    m_socket->Receive({all.subspan(m_receiveBuffer.UnwrittenPosition(), beforeWrap),
-                       all.first(m_receiveBuffer.UnwrittenCount() - beforeWrap)},
+    const std::span<char> all = ReceiveBuffer.InnerBuffer();
+    const std::int32_t beforeWrap = ReceiveBuffer.UnwrittenLineCount();
+    m_socket->Receive({all.subspan(ReceiveBuffer.UnwrittenPosition(), beforeWrap),
+                       all.first(ReceiveBuffer.UnwrittenCount() - beforeWrap)},
                       Then(&SocketInfo::OnReceived));
 }
 
 void SocketInfo::OnReceived(std::size_t count) {
     if (count == 0)
         throw SocketErrorException("BytesTransferred_Is_Zero");
-    m_receiveBuffer.IncreaseWritten(static_cast<std::int32_t>(count));
-    m_parser.Parse(m_receiveBuffer);
+    ReceiveBuffer.IncreaseWritten(static_cast<std::int32_t>(count));
+    m_parser.Parse(ReceiveBuffer);
     StartReceiving();
 }
 
@@ -117,14 +117,14 @@ void SocketInfo::ReleaseSent(std::size_t count) {
 
 void SocketInfo::OnSent(std::size_t count) {
     ReleaseSent(count);
-    m_sending.exchange(false);
+    m_Sending.exchange(false);
     StartSending();
 }
 
 void SocketInfo::Park(std::exception_ptr error) {
     const std::scoped_lock lock(m_errorMutex);
-    if (!m_innerException)
-        m_innerException = std::move(error);
+    if (!m_InnerException)
+        m_InnerException = std::move(error);
 }
 
 } // namespace Game

@@ -29,7 +29,7 @@ public:
     void StartSending();
 
     /// True once, after the connection has been made.
-    bool TakeConnected() { return m_needFireOnConnected.exchange(false); }
+    bool TakeConnected() { return m_NeedFireOnConnected.exchange(false); }
     /// The first error since the last call, if any. It cancels a connect event that is still pending.
     std::exception_ptr TakeError();
 
@@ -51,15 +51,15 @@ private:
     const std::unique_ptr<Socket> m_socket;
     const std::int64_t m_flag;
     LoopBuffer m_sendBuffer;
-    LoopBuffer m_receiveBuffer;
+    LoopBuffer ReceiveBuffer;
     FrameParser m_parser;
 
     /// Whoever sets this is the send ring's consumer.
-    std::atomic<bool> m_sending = false;
-    std::atomic<bool> m_needFireOnConnected = false;
+    std::atomic<bool> m_Sending = false;
+    std::atomic<bool> m_NeedFireOnConnected = false;
     std::atomic<bool> m_closed = false;
     std::mutex m_errorMutex;
-    std::exception_ptr m_innerException;
+    std::exception_ptr m_InnerException;
 };
 
 } // namespace Game

@@ -9,8 +9,8 @@ namespace Game {
 namespace {
 
 const PropertyId kKeyword("CARD_FAKE_LIGHT");
-const PropertyId kColor("_CardFakeLightColor");
-const PropertyId kDirection("_CardFakeLightDir");
+const PropertyId CARD_FAKE_LIGHT_COLOR("_CardFakeLightColor");
+const PropertyId CARD_FAKE_LIGHT_DIR("_CardFakeLightDir");
 
 const RegisterType<CardFakeLight, Behaviour> registered("CardFakeLight");
 
@@ -50,16 +50,16 @@ void CardFakeLight::OnDisable() {
 }
 
 void CardFakeLight::OnUpdate() {
-    if (enableCardFakeLight != m_writtenKeyword)
+    if (enableCardFakeLight != _lastEnabledCardFakeLight)
         WriteKeyword();
     cardFakeLightIntensity = std::max(cardFakeLightIntensity, 0.0f);
-    Shader::Globals().SetColor(kColor, cardFakeLightColor * cardFakeLightIntensity);
-    Shader::Globals().SetVector(kDirection, {-GetTransform().Forward(), 0});
+    Shader::Globals().SetColor(CARD_FAKE_LIGHT_COLOR, cardFakeLightColor * cardFakeLightIntensity);
+    Shader::Globals().SetVector(CARD_FAKE_LIGHT_DIR, {-GetTransform().Forward(), 0});
 }
 
 void CardFakeLight::WriteKeyword() {
     Shader::Globals().SetKeyword(kKeyword, enableCardFakeLight);
-    m_writtenKeyword = enableCardFakeLight;
+    _lastEnabledCardFakeLight = enableCardFakeLight;
 }
 
 } // namespace Game

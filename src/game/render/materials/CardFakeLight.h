@@ -30,7 +30,7 @@ private:
 
     void WriteKeyword();
 
-    bool m_writtenKeyword = false;
+    bool _lastEnabledCardFakeLight = false;
 };
 
 } // namespace Game

@@ -7,7 +7,7 @@ namespace Game {
 namespace {
 
 const PropertyId kEnableCustomTime("_EnableCustomTime");
-const PropertyId kCustomTime("_CustomTime");
+const PropertyId CUSTOM_TIME("_CustomTime");
 
 const RegisterType<MaterialCustomTimer, Behaviour> registered("MaterialCustomTimer");
 
@@ -19,21 +19,21 @@ void MaterialCustomTimer::Describe(TypeBuilder<MaterialCustomTimer>& type) {
 }
 
 void MaterialCustomTimer::Start() {
-    m_renderer = Owner().GetComponent<Renderer>();
-    if (m_renderer)
-        m_renderer->properties.SetFloat(kEnableCustomTime, 1);
+    _renderer = Owner().GetComponent<Renderer>();
+    if (_renderer)
+        _renderer->properties.SetFloat(kEnableCustomTime, 1);
 }
 
 void MaterialCustomTimer::OnEnable() {
     if (resetTimeWhenEnable)
-        m_time = 0;
+        _timer = 0;
 }
 
 void MaterialCustomTimer::OnUpdate() {
-    if (!m_renderer)
+    if (!_renderer)
         return;
-    m_renderer->properties.SetVector(kCustomTime, {0.05f * m_time, m_time, 2 * m_time, 3 * m_time});
-    m_time += Time::Delta() * std::max(m_speed, 0.0f);
+    _renderer->properties.SetVector(CUSTOM_TIME, {0.05f * _timer, _timer, 2 * _timer, 3 * _timer});
+    _timer += Time::Delta() * std::max(_speed, 0.0f);
 }
 
 } // namespace Game

@@ -20,7 +20,7 @@ public:
     void Start();
 
     /// A negative speed counts as 0.
-    void SetSpeed(float speed) { m_speed = speed; }
+    void SetSpeed(float speed) { _speed = speed; }
 
     bool resetTimeWhenEnable = false;
     /// A marker for scripts; the speed applies regardless.
@@ -31,9 +31,9 @@ private:
     void OnStart() override { Start(); }
     void OnUpdate() override;
 
-    Handle<Renderer> m_renderer;
-    float m_time = 0;
-    float m_speed = 1;
+    Handle<Renderer> _renderer;
+    float _timer = 0;
+    float _speed = 1;
 };
 
 } // namespace Game

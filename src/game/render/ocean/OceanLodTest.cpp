@@ -7,7 +7,7 @@
 namespace Game {
 namespace {
 
-const PropertyId kOceanLow("_OCEAN_LOW");
+const PropertyId exampleFeatureKeyword("_OCEAN_LOW");
 
 const RegisterType<OceanLodTest, Behaviour> registered("OceanLodTest");
 
@@ -15,9 +15,9 @@ const RegisterType<OceanLodTest, Behaviour> registered("OceanLodTest");
 
 void OceanLodTest::OnUpdate() {
     if (Input::WentDown(KeyOf('w')))
-        Shader::Globals().EnableKeyword(kOceanLow);
+        Shader::Globals().EnableKeyword(exampleFeatureKeyword);
     if (Input::WentDown(KeyOf('e')))
-        Shader::Globals().DisableKeyword(kOceanLow);
+        Shader::Globals().DisableKeyword(exampleFeatureKeyword);
 }
 
 } // namespace Game

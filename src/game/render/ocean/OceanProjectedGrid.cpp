@@ -17,8 +17,8 @@ constexpr float kDivingDepth = 1;
 constexpr float kNeverCulledSize = 100000;
 
 /// A view volume's corner has its x, y and z at +1 where bits 0, 1 and 2 of its number are set.
-constexpr std::pair<int, int> kEdges[] = {{0, 1}, {0, 2}, {2, 3}, {1, 3}, {0, 4}, {2, 6},
-                                          {3, 7}, {1, 5}, {4, 6}, {4, 5}, {5, 7}, {6, 7}};
+constexpr std::pair<int, int> cube[] = {{0, 1}, {0, 2}, {2, 3}, {1, 3}, {0, 4}, {2, 6},
+                                        {3, 7}, {1, 5}, {4, 6}, {4, 5}, {5, 7}, {6, 7}};
 
 const PropertyId kCenter("_FoCenter");
 const PropertyId kCorners[] = {"_FoCorners0", "_FoCorners1", "_FoCorners2", "_FoCorners3"};
@@ -38,7 +38,7 @@ public:
         for (int c = 0; c < 8; ++c)
             corners[c] = toWorld.ProjectPoint(Vector3(c & 1 ? 1 : -1, c & 2 ? 1 : -1, c & 4 ? 1 : -1));
 
-        for (const auto& [from, to] : kEdges) {
+        for (const auto& [from, to] : cube) {
             AddCrossing(corners[from], corners[to], upper);
             AddCrossing(corners[from], corners[to], lower);
         }
@@ -59,7 +59,7 @@ private:
     }
 
     /// Room for both planes crossing every edge, and for every corner.
-    std::array<Vector3, 2 * std::size(kEdges) + 8> m_points;
+    std::array<Vector3, 2 * std::size(cube) + 8> m_points;
     std::size_t m_count = 0;
 };
 
@@ -97,15 +97,15 @@ void OceanProjectedGrid::Describe(TypeBuilder<OceanProjectedGrid>& type) {
 
 void OceanProjectedGrid::Init() {
     OceanNormalGrid::Init();
-    m_projector = SceneObject::Create("projectorCamera", GetTransform())->AddComponent<Camera>();
-    m_projector->SetEnabled(false);
-    m_projector->cullingMask = 0;
+    projectorCamera = SceneObject::Create("projectorCamera", GetTransform())->AddComponent<Camera>();
+    projectorCamera->SetEnabled(false);
+    projectorCamera->cullingMask = 0;
     GenMesh();
 }
 
 void OceanProjectedGrid::GenMesh() {
     DestroyImmediate(m_mesh);
-    m_builtGridSize = usedGridSize;
+    m_gridsize = usedGridSize;
     m_mesh = Asset::Create<Mesh>(BuildGrid(Math::Clamp(usedGridSize, 1, kMaxGridSize)));
     m_mesh->SetBounds({{}, Vector3::One() * kNeverCulledSize / 2});
     Owner().GetOrAddComponent<MeshFilter>()->sharedMesh = m_mesh;
@@ -129,7 +129,7 @@ void OceanProjectedGrid::ExecuteProjectedGrid(Camera& camera) {
 }
 
 std::optional<Matrix4x4> OceanProjectedGrid::GetMinMax(Camera& camera) {
-    if (!m_projector)
+    if (!projectorCamera)
         return std::nullopt;
     FollowCamera(camera);
     const float reach = RaiseProjector(camera);
@@ -143,7 +143,7 @@ std::optional<Matrix4x4> OceanProjectedGrid::GetMinMax(Camera& camera) {
 Vector4 OceanProjectedGrid::CalculeLocalPosition(Vector2 uv, const Matrix4x4& range) const {
     const Vector4 near = range * Vector4(uv.x, uv.y, -1, 1);
     const Vector4 along = range * Vector4(uv.x, uv.y, 1, 1) - near;
-    const float d = m_basePlane.distance;
+    const float d = basePlane.distance;
     return near + along * (-(near.y + near.w * d) / (along.y + along.w * d));
 }
 
@@ -168,8 +168,8 @@ void OceanProjectedGrid::OnDisable() {
 }
 
 void OceanProjectedGrid::OnLateUpdate() {
-    m_basePlane = LevelAt(usedOceanHeight);
-    if (m_builtGridSize != usedGridSize)
+    basePlane = LevelAt(usedOceanHeight);
+    if (m_gridsize != usedGridSize)
         GenMesh();
 }
 
@@ -189,19 +189,19 @@ void OceanProjectedGrid::FollowCamera(Camera& camera) {
     GetTransform().SetRotation({});
     GetTransform().SetLocalScale(Vector3::One());
 
-    m_projector->CopyFrom(camera);
-    m_projector->cullingMask = 0;
-    m_projector->depth = -1;
-    m_projector->targetTexture = nullptr;
-    m_projector->SetAspect(camera.Aspect());
-    m_projector->SetWorldToCameraMatrix({});
-    m_projector->GetTransform().SetPosition({0, eye.y, 0});
+    projectorCamera->CopyFrom(camera);
+    projectorCamera->cullingMask = 0;
+    projectorCamera->depth = -1;
+    projectorCamera->targetTexture = nullptr;
+    projectorCamera->SetAspect(camera.Aspect());
+    projectorCamera->SetWorldToCameraMatrix({});
+    projectorCamera->GetTransform().SetPosition({0, eye.y, 0});
 }
 
 float OceanProjectedGrid::RaiseProjector(const Camera& camera) {
-    Transform& projector = m_projector->GetTransform();
+    Transform& projector = projectorCamera->GetTransform();
     Vector3 position = projector.Position();
-    const float offset = std::abs(m_basePlane.DistanceTo(position));
+    const float offset = std::abs(basePlane.DistanceTo(position));
     if (position.y - usedOceanHeight < -kDivingDepth) {
         projector.SetEulerAngles(Vector3::Scale(projector.EulerAngles(), {-1, 1, -1}));
         position.y = 2 * usedOceanHeight - position.y;
@@ -214,16 +214,16 @@ float OceanProjectedGrid::RaiseProjector(const Camera& camera) {
     projector.SetPosition(position + Vector3::Up() * (height - offset));
 
     const float further = isLow ? 0 : height + usedOceanHeight;
-    m_projector->farClipPlane = UpdateCameraPlane(further, camera) * minBias.z;
+    projectorCamera->farClipPlane = UpdateCameraPlane(further, camera) * minBias.z;
     return height;
 }
 
 // A camera that looks down aims the projector at its own hit point, and a level one at the sea just ahead.
 bool OceanProjectedGrid::AimProjector(const Camera& camera) {
-    Transform& projector = m_projector->GetTransform();
+    Transform& projector = projectorCamera->GetTransform();
     const Vector3 forward = projector.Forward();
     const Ray downwards{projector.Position(), {forward.x, -std::abs(forward.y), forward.z}};
-    const float distance = m_basePlane.Raycast(downwards).value_or(0);
+    const float distance = basePlane.Raycast(downwards).value_or(0);
     if (distance == 0)
         return false;
 
@@ -235,7 +235,7 @@ bool OceanProjectedGrid::AimProjector(const Camera& camera) {
 }
 
 Matrix4x4 OceanProjectedGrid::ProjectorMatrix() const {
-    return m_projector->ProjectionMatrix() * m_projector->WorldToCameraMatrix();
+    return projectorCamera->ProjectionMatrix() * projectorCamera->WorldToCameraMatrix();
 }
 
 Matrix4x4 OceanProjectedGrid::RangeOf(std::span<const Vector3> points) const {

@@ -60,9 +60,9 @@ private:
     Vector3 OnSea(Vector3 point) const { return {point.x, usedOceanHeight, point.z}; }
 
     Handle<Mesh> m_mesh;
-    int m_builtGridSize = 0;
-    Plane m_basePlane;
-    Handle<Camera> m_projector;
+    int m_gridsize = 0;
+    Plane basePlane;
+    Handle<Camera> projectorCamera;
     /// At (u, v) = (0, 0), (1, 0), (0, 1) and (1, 1).
     std::array<Vector4, 4> m_corners;
 };

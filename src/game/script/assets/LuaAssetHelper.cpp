@@ -191,36 +191,36 @@ Handle<Sprite> LuaAssetHelper::LoadSprite(Path path) {
 }
 
 void LuaAssetHelper::LoadPrefabAsync(Path path, AssetCallback callback) {
-    m_loads.Load(path, typeid(Template), std::move(callback), false);
+    m_loads.LoadAssetAsyncInternal(path, typeid(Template), std::move(callback), false);
 }
 
 // The same type as LoadTexture asks for, since the manager refuses a path under a second one.
 void LuaAssetHelper::LoadTextureAsync(Path path, AssetCallback callback) {
-    m_loads.Load(path, typeid(Texture2D), std::move(callback), false);
+    m_loads.LoadAssetAsyncInternal(path, typeid(Texture2D), std::move(callback), false);
 }
 
 void LuaAssetHelper::LoadMaterialAsync(Path path, AssetCallback callback) {
-    m_loads.Load(path, typeid(Material), std::move(callback), false);
+    m_loads.LoadAssetAsyncInternal(path, typeid(Material), std::move(callback), false);
 }
 
 void LuaAssetHelper::LoadAnimationClipAsync(Path path, AssetCallback callback) {
-    m_loads.Load(path, typeid(AnimationClip), std::move(callback), false);
+    m_loads.LoadAssetAsyncInternal(path, typeid(AnimationClip), std::move(callback), false);
 }
 
 void LuaAssetHelper::LoadTextAssetAsync(Path path, AssetCallback callback) {
-    m_loads.Load(path, typeid(TextAsset), std::move(callback), true);
+    m_loads.LoadAssetAsyncInternal(path, typeid(TextAsset), std::move(callback), true);
 }
 
 void LuaAssetHelper::LoadObjectAssetAsync(Path path, AssetCallback callback, bool autoUnload) {
-    m_loads.Load(path, typeid(Asset), std::move(callback), autoUnload);
+    m_loads.LoadAssetAsyncInternal(path, typeid(Asset), std::move(callback), autoUnload);
 }
 
 void LuaAssetHelper::LoadAnimatorControllerAsync(Path path, AssetCallback callback) {
-    m_loads.Load(path, typeid(AnimatorController), std::move(callback), false);
+    m_loads.LoadAssetAsyncInternal(path, typeid(AnimatorController), std::move(callback), false);
 }
 
 void LuaAssetHelper::LoadSpriteAsync(Path path, AssetCallback callback) {
-    m_loads.Load(path, typeid(Sprite), std::move(callback), false);
+    m_loads.LoadAssetAsyncInternal(path, typeid(Sprite), std::move(callback), false);
 }
 
 void LuaAssetHelper::LoadPrefabsAsync(const std::vector<std::string>& paths,

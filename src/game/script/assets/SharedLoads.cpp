@@ -6,8 +6,8 @@
 
 namespace Game {
 
-void SharedLoads::Load(const std::string& path, const std::type_info& type, Callback callback,
-                       bool autoUnload) {
+void SharedLoads::LoadAssetAsyncInternal(const std::string& path, const std::type_info& type,
+                                         Callback callback, bool autoUnload) {
     if (!callback)
         return;
     const Key key(path, type);

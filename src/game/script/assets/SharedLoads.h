@@ -17,7 +17,8 @@ public:
 
     /// Nothing without a callback, and an equal one joins only once. It runs inside this call if the asset is
     /// loaded already. With `autoUnload` the reference is given back after the callbacks.
-    void Load(const std::string& path, const std::type_info& type, Callback callback, bool autoUnload);
+    void LoadAssetAsyncInternal(const std::string& path, const std::type_info& type, Callback callback,
+                                bool autoUnload);
     bool IsLoading(const std::string& path, const std::type_info& type) const;
 
     /// Gives a reference back; if the path is loading, not before its callbacks have run.

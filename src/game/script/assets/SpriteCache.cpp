@@ -65,7 +65,7 @@ void SpriteCache::Show(const Handle<CorvidSpriteRendererShield>& renderer, const
 }
 
 void SpriteCache::Sweep() {
-    std::erase_if(m_cached, [](const auto& entry) { return entry.second.record->reference <= 0; });
+    std::erase_if(_spriteRefInfos, [](const auto& entry) { return entry.second.record->reference <= 0; });
 
     const auto isAbandoned = [](const auto& entry) { return !entry.second.lease.IsLoading(); };
     std::vector<std::string> abandoned;
@@ -76,8 +76,8 @@ void SpriteCache::Sweep() {
 }
 
 SpriteCache::Record SpriteCache::Find(const std::string& key) const {
-    const auto found = m_cached.find(key);
-    return found == m_cached.end() ? nullptr : found->second.record;
+    const auto found = _spriteRefInfos.find(key);
+    return found == _spriteRefInfos.end() ? nullptr : found->second.record;
 }
 
 SpriteCache::Record SpriteCache::LoadNow(const std::string& path, bool mayFallBack) {
@@ -97,7 +97,7 @@ SpriteCache::Record SpriteCache::Keep(const std::string& key, AssetLease lease, 
                    Format("Lua LoadAsset Sprite {0} : {1}", key, WhyNoSprite(lease)));
         return nullptr;
     }
-    Cached& cached = m_cached[key];
+    Cached& cached = _spriteRefInfos[key];
     if (!cached.record) {
         cached.record = std::make_shared<SpriteInfo>(SpriteInfo{0, key, lease.Path(), sprite});
         cached.lease = std::move(lease);

@@ -23,7 +23,7 @@ public:
     /// Here a localised path has no fallback, and a failure keeps the old sprite.
     void Show(const Handle<CorvidSpriteRendererShield>& renderer, const std::string& path);
 
-    bool Contains(const std::string& key) const { return m_cached.contains(key); }
+    bool Contains(const std::string& key) const { return _spriteRefInfos.contains(key); }
 
     /// Unloads the sprites that nothing shows, and ends the loads that someone else has unloaded.
     void Sweep();
@@ -56,7 +56,7 @@ private:
     void Complete(const std::string& key);
 
     /// Both by the path for the current language.
-    std::unordered_map<std::string, Cached> m_cached;
+    std::unordered_map<std::string, Cached> _spriteRefInfos;
     std::unordered_map<std::string, Loading> m_loading;
 
     /// The one request whose result each image still wants.

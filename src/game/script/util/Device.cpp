@@ -28,7 +28,7 @@ void GetDeviceIdCallBack(const std::string& id) {
 }
 
 void GetClientIdCallBack(int id) {
-    _ClientId = id;
+    m_ClientId = id;
 }
 
 bool Track(const std::string& key, const std::string& json) {
@@ -44,19 +44,19 @@ std::string GetDeviceId() {
 }
 
 int GetSDKClientId() {
-    if (_ClientId == 0)
+    if (m_ClientId == 0)
         SDKInterface::GetClientId(GetClientIdCallBack);
-    return _ClientId;
+    return m_ClientId;
 }
 
 std::string GetSDKClientIdString() {
-    if (_ClientIdString.empty())
+    if (m_ClientIdString.empty())
         SDKInterface::GetClientIdString(GetClientIdStringCallBack);
-    return _ClientIdString;
+    return m_ClientIdString;
 }
 
 void GetClientIdStringCallBack(const std::string& text) {
-    _ClientIdString = text;
+    m_ClientIdString = text;
 }
 
 void GATrackSingleParam(const std::string& logEventKey, const std::string& message) {

@@ -7,8 +7,8 @@
 namespace Game::Util {
 
 inline std::string _deviceID;
-inline int _ClientId = 0;
-inline std::string _ClientIdString;
+inline int m_ClientId = 0;
+inline std::string m_ClientIdString;
 
 /// Each gives its variable above. While that is empty or 0 it also asks the SDK, which fills it in later.
 std::string GetDeviceId();

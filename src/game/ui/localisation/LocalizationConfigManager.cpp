@@ -36,8 +36,8 @@ LocalizationConfigManager& LocalizationConfigManager::Instance() {
 
 std::optional<LocalizationImageConfigEntry>
 LocalizationConfigManager::TryGetImageConfig(const std::string& imagePath) const {
-    const auto found = _ConfigDict.find(imagePath);
-    return found == _ConfigDict.end() ? std::nullopt : std::optional(found->second);
+    const auto found = m_ConfigDict.find(imagePath);
+    return found == m_ConfigDict.end() ? std::nullopt : std::optional(found->second);
 }
 
 LocalizationImageConfigType LocalizationConfigManager::GetTypeByImagePath(const std::string& imagePath,
@@ -49,7 +49,7 @@ LocalizationImageConfigType LocalizationConfigManager::GetTypeByImagePath(const 
 }
 
 void LocalizationConfigManager::InitLocalizationConfig() {
-    if (std::exchange(_Inited, true))
+    if (std::exchange(m_Inited, true))
         return;
     m_file = AssetLease::Take<TextAsset>(kTablePath, true);
     m_file.WhenDone([this] {
@@ -68,10 +68,10 @@ void LocalizationConfigManager::ReadTable(std::string_view json) {
     const Value* const images = root.Find("type_map");
     if (!images || !images->IsRecord())
         return;
-    _ConfigDict.reserve(images->AsRecord().size());
+    m_ConfigDict.reserve(images->AsRecord().size());
     for (const auto& [path, value] : images->AsRecord()) {
         if (auto entry = TryParseImageConfig(value))
-            _ConfigDict[path] = std::move(*entry);
+            m_ConfigDict[path] = std::move(*entry);
     }
 }
 

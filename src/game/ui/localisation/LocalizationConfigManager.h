@@ -46,9 +46,9 @@ private:
     void InitLocalizationConfig();
     void ReadTable(std::string_view json);
 
-    bool _Inited = false;
+    bool m_Inited = false;
     AssetLease m_file;
-    std::unordered_map<std::string, LocalizationImageConfigEntry> _ConfigDict;
+    std::unordered_map<std::string, LocalizationImageConfigEntry> m_ConfigDict;
 };
 
 } // namespace Game

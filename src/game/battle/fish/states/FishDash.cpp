@@ -14,15 +14,15 @@ constexpr std::int32_t kForceLostToTheReel = 5;
 // The AI's command replaces these values at once, but recorded battles rely on the two draws being made.
 void FishDash::Enter(const TuplePtr&, std::string_view) {
     const std::int32_t angle = CBattleHelper::CRandomRange(-60, 60);
-    m_timeMS = CBattleHelper::CRandomRange(3000, 5000);
-    m_forceDir = CBattleHelper::GetDashForceDir(angle);
-    m_forceValue = kUncommandedForce;
+    TimeMS = CBattleHelper::CRandomRange(3000, 5000);
+    ForceDir = CBattleHelper::GetDashForceDir(angle);
+    ForceValue = kUncommandedForce;
 }
 
 void FishDash::FixedTick(float deltaTime) {
-    m_fish.SetLogic_FishForce(m_forceDir,
-                              FInt(m_forceValue) - (m_fish.blackboard.IsHold ? kForceLostToTheReel : 0));
-    CountDown(m_timeMS, deltaTime);
+    m_fish.SetLogic_FishForce(ForceDir,
+                              FInt(ForceValue) - (m_fish.blackboard.IsHold ? kForceLostToTheReel : 0));
+    CountDown(TimeMS, deltaTime);
 }
 
 void FishDash::OnEvent(std::string_view eventName, const TuplePtr& params) {
@@ -35,9 +35,9 @@ void FishDash::OnEvent(std::string_view eventName, const TuplePtr& params) {
 }
 
 void FishDash::Follow(const FishCommand& command) {
-    m_forceDir = CBattleHelper::GetDashForceDir(command.dir);
-    m_forceValue = command.force;
-    m_timeMS = command.timeMS;
+    ForceDir = CBattleHelper::GetDashForceDir(command.dir);
+    ForceValue = command.force;
+    TimeMS = command.timeMS;
     if (command.qte)
         m_fish.owner.QTE_CMD = command.qte;
 }

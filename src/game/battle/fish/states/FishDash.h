@@ -18,9 +18,9 @@ public:
 private:
     void Follow(const FishCommand& command);
 
-    std::int32_t m_timeMS = 0;
-    FInt3 m_forceDir;
-    std::int32_t m_forceValue = 0;
+    std::int32_t TimeMS = 0;
+    FInt3 ForceDir;
+    std::int32_t ForceValue = 0;
 };
 
 } // namespace Game

@@ -10,10 +10,10 @@ public:
     using FishBaseState::FishBaseState;
 
     std::string_view Name() const override { return EnumFishState::Dizzy; }
-    void FixedTick(float deltaTime) override { CountDown(m_timeMS, deltaTime); }
+    void FixedTick(float deltaTime) override { CountDown(TimeMS, deltaTime); }
 
 private:
-    std::int32_t m_timeMS = 4000;
+    std::int32_t TimeMS = 4000;
 };
 
 } // namespace Game

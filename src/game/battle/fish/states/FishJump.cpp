@@ -6,18 +6,18 @@
 namespace Game {
 
 void FishJump::Enter(const TuplePtr&, std::string_view) {
-    m_timeMS = kUncommandedTimeMS;
+    TimeMS = kUncommandedTimeMS;
     m_force = m_fish.GetLogic_FishPrevForce();
 }
 
 void FishJump::FixedTick(float deltaTime) {
     m_fish.SetLogic_FishForce(m_force.dir, m_force.size);
-    CountDown(m_timeMS, deltaTime);
+    CountDown(TimeMS, deltaTime);
 }
 
 void FishJump::OnEvent(std::string_view eventName, const TuplePtr& params) {
     if (eventName == BATTLE_FISH_MESSAGE::AI)
-        m_timeMS = CTuple<FishCommand>::From(params).t1().timeMS;
+        TimeMS = CTuple<FishCommand>::From(params).t1().timeMS;
 }
 
 } // namespace Game

@@ -17,7 +17,7 @@ public:
 private:
     static constexpr std::int32_t kUncommandedTimeMS = 2000;
 
-    std::int32_t m_timeMS = kUncommandedTimeMS;
+    std::int32_t TimeMS = kUncommandedTimeMS;
     FishForce m_force;
 };
 

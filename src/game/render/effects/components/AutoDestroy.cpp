@@ -15,11 +15,11 @@ void AutoDestroy::Describe(TypeBuilder<AutoDestroy>& type) {
 }
 
 float AutoDestroy::CountDown(bool partExists) {
-    if (!partExists || m_timer >= remainTime)
+    if (!partExists || _timer >= remainTime)
         Destroy(Owner());
     const auto game = CGame::Instance();
     const float step = (game ? game->totalTimeScaleWithPaused() : 1) * (Time::Delta() * speed);
-    m_timer += step;
+    _timer += step;
     return step;
 }
 

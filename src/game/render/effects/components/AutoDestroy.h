@@ -24,7 +24,7 @@ protected:
 private:
     void OnDestroy() override { effectTemplate = {}; }
 
-    float m_timer = 0;
+    float _timer = 0;
 };
 
 } // namespace Game

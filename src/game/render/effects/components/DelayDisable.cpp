@@ -14,8 +14,8 @@ void DelayDisable::Describe(TypeBuilder<DelayDisable>& type) {
 }
 
 void DelayDisable::OnUpdate() {
-    m_timer += Time::Delta();
-    if (time <= m_timer)
+    _timer += Time::Delta();
+    if (time <= _timer)
         Owner().SetActive(false);
 }
 

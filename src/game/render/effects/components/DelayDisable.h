@@ -14,10 +14,10 @@ public:
     float time = 0;
 
 private:
-    void OnEnable() override { m_timer = 0; }
+    void OnEnable() override { _timer = 0; }
     void OnUpdate() override;
 
-    float m_timer = 0;
+    float _timer = 0;
 };
 
 } // namespace Game

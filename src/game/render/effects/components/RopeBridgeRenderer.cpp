@@ -38,20 +38,20 @@ void RopeBridgeRenderer::OnStart() {
 void RopeBridgeRenderer::OnLateUpdate() {
     if (!startPoint || !endPoint)
         return;
-    if (m_ropeSegments.empty())
+    if (ropeSegments.empty())
         Lay();
     Simulate();
     Draw();
 }
 
 int RopeBridgeRenderer::PointCount() const {
-    return m_ropeSegments.empty() ? std::clamp(segmentLength, 2, kMostPoints) : m_ropeSegments.size();
+    return ropeSegments.empty() ? std::clamp(segmentLength, 2, kMostPoints) : ropeSegments.size();
 }
 
 void RopeBridgeRenderer::Lay() {
-    m_ropeSegments.resize(PointCount());
+    ropeSegments.resize(PointCount());
     Vector3 point = startPoint->Position();
-    for (RopeSegment& segment : m_ropeSegments) {
+    for (RopeSegment& segment : ropeSegments) {
         segment = {point, point};
         point.y -= ropeSegLen;
     }
@@ -64,7 +64,7 @@ void RopeBridgeRenderer::Lay() {
 // One Verlet step to a frame, whatever the frame's length: the ropes of the content are tuned to that.
 void RopeBridgeRenderer::Simulate() {
     const Vector3 fall = -Vector3::Up() * Time::FixedDelta();
-    for (RopeSegment& segment : std::span(m_ropeSegments).subspan(1)) {
+    for (RopeSegment& segment : std::span(ropeSegments).subspan(1)) {
         const Vector3 velocity = segment.posNow - segment.posOld;
         segment = {segment.posNow + velocity + fall, segment.posNow};
     }
@@ -74,11 +74,11 @@ void RopeBridgeRenderer::Simulate() {
 }
 
 void RopeBridgeRenderer::ApplyConstraints(Vector3 start, Vector3 end) {
-    m_ropeSegments.front().posNow = start;
-    m_ropeSegments.back().posNow = end;
-    for (std::size_t index = 0; index + 1 < m_ropeSegments.size(); ++index) {
-        Vector3& a = m_ropeSegments[index].posNow;
-        Vector3& b = m_ropeSegments[index + 1].posNow;
+    ropeSegments.front().posNow = start;
+    ropeSegments.back().posNow = end;
+    for (std::size_t index = 0; index + 1 < ropeSegments.size(); ++index) {
+        Vector3& a = ropeSegments[index].posNow;
+        Vector3& b = ropeSegments[index + 1].posNow;
         const Vector3 excess = (a - b).Normalized() * (Vector3::Distance(a, b) - ropeSegLen);
         if (index == 0) {
             b += excess;
@@ -92,8 +92,8 @@ void RopeBridgeRenderer::ApplyConstraints(Vector3 start, Vector3 end) {
 void RopeBridgeRenderer::Draw() {
     if (!lineRenderer)
         return;
-    lineRenderer->positions.resize(m_ropeSegments.size());
-    std::ranges::transform(m_ropeSegments, lineRenderer->positions.begin(), &RopeSegment::posNow);
+    lineRenderer->positions.resize(ropeSegments.size());
+    std::ranges::transform(ropeSegments, lineRenderer->positions.begin(), &RopeSegment::posNow);
 }
 
 } // namespace Game

@@ -50,7 +50,7 @@ private:
     void ApplyConstraints(Vector3 start, Vector3 end);
     void Draw();
 
-    std::vector<RopeSegment> m_ropeSegments;
+    std::vector<RopeSegment> ropeSegments;
 };
 
 } // namespace Game

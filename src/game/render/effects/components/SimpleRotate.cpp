@@ -14,9 +14,9 @@ void SimpleRotate::Describe(TypeBuilder<SimpleRotate>& type) {
 }
 
 void SimpleRotate::OnUpdate() {
-    GetTransform().SetLocalRotation(Quaternion::AngleAxis(m_angle, axis));
+    GetTransform().SetLocalRotation(Quaternion::AngleAxis(_angle, axis));
     // Wrapped, or a long run would leave too few digits for a frame's turn.
-    m_angle = std::fmod(m_angle + speed * Time::Delta(), 360.0f);
+    _angle = std::fmod(_angle + speed * Time::Delta(), 360.0f);
 }
 
 } // namespace Game

@@ -17,7 +17,7 @@ public:
 private:
     void OnUpdate() override;
 
-    float m_angle = 0;
+    float _angle = 0;
 };
 
 } // namespace Game

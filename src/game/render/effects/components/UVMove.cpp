@@ -21,18 +21,18 @@ void UVMove::Describe(TypeBuilder<UVMove>& type) {
 }
 
 void UVMove::OnStart() {
-    m_renderer = Owner().GetComponent<Renderer>();
+    render = Owner().GetComponent<Renderer>();
     if (const auto material = FindMaterial())
-        m_startOffset = material->TextureOffset();
+        thisRenderOffset = material->TextureOffset();
 }
 
 void UVMove::OnUpdate() {
     if (const auto material = FindMaterial())
-        material->SetTextureOffset(Vector2::Zip(m_startOffset, uvSpeed, Scrolled));
+        material->SetTextureOffset(Vector2::Zip(thisRenderOffset, uvSpeed, Scrolled));
 }
 
 Handle<Material> UVMove::FindMaterial() const {
-    return m_renderer ? m_renderer->OwnMaterial() : nullptr;
+    return render ? render->OwnMaterial() : nullptr;
 }
 
 } // namespace Game

@@ -24,8 +24,8 @@ private:
 
     Handle<Material> FindMaterial() const;
 
-    Handle<Renderer> m_renderer;
-    Vector2 m_startOffset;
+    Handle<Renderer> render;
+    Vector2 thisRenderOffset;
 };
 
 } // namespace Game
