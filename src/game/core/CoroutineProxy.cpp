@@ -10,13 +10,13 @@ namespace {
 const RegisterType<CoroutineProxy, Behaviour> registered("CoroutineProxy");
 
 struct Slot {
-    Handle<CoroutineProxy> instance;
+    Handle<CoroutineProxy> m_Instance;
 };
 
 } // namespace
 
 Handle<CoroutineProxy> CoroutineProxy::Instance() {
-    Handle<CoroutineProxy>& instance = NeverDestroyed<Slot>().instance;
+    Handle<CoroutineProxy>& instance = NeverDestroyed<Slot>().m_Instance;
     if (!instance) {
         instance = SceneObject::Create("coroutine_proxy")->AddComponent<CoroutineProxy>();
         KeepAcrossScenes(instance->Owner());

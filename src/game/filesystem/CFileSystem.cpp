@@ -11,7 +11,7 @@ namespace {
 using Choice = Implementation<IFileSystem>;
 
 struct State {
-    std::shared_ptr<IFileSystem> system = ChooseImplementation(
+    std::shared_ptr<IFileSystem> _sys = ChooseImplementation(
         CFileSystem::DI_FILE, {Choice::Of<FileSystem>(CFileSystem::DEFAULT),
                                Choice::Of<EmptyFileSystem>("Framework.FileSys.EmptyFileSystem")});
 };
@@ -19,7 +19,7 @@ struct State {
 } // namespace
 
 IFileSystem& CFileSystem::GetInstance() {
-    return *NeverDestroyed<State>().system;
+    return *NeverDestroyed<State>()._sys;
 }
 
 FileSystem& CFileSystem::GetVersioned() {

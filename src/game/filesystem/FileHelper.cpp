@@ -31,7 +31,9 @@ ReadBytesResult ReadWeb(const std::string& startUrl, bool tryBackups, const std:
             if (response.Succeeded())
                 return {.bytes = std::move(response.body)};
         }
-        request.url = tryBackups && !stop.stop_requested() ? RemoteBackups::NextUrl(startUrl, backupIdx) : "";
+        request.url = tryBackups && !stop.stop_requested()
+                          ? RemoteBackups::GetRemoteBackupUrl(startUrl, backupIdx)
+                          : "";
     }
     return {.error = response.error};
 }

@@ -13,7 +13,7 @@ namespace {
 
 struct Setting {
     std::mutex mutex;
-    std::vector<std::string> pairs;
+    std::vector<std::string> REMOTE_BACKUPS;
 };
 
 } // namespace
@@ -21,16 +21,16 @@ struct Setting {
 std::vector<std::string> Get() {
     Setting& setting = NeverDestroyed<Setting>();
     const std::lock_guard lock(setting.mutex);
-    return setting.pairs;
+    return setting.REMOTE_BACKUPS;
 }
 
 void Set(std::vector<std::string> pairs) {
     Setting& setting = NeverDestroyed<Setting>();
     const std::lock_guard lock(setting.mutex);
-    setting.pairs = std::move(pairs);
+    setting.REMOTE_BACKUPS = std::move(pairs);
 }
 
-std::string NextUrl(const std::string& url, int& backupIdx) {
+std::string GetRemoteBackupUrl(const std::string& url, int& backupIdx) {
     const std::vector<std::string> pairs = Get();
     while (backupIdx >= 0 && backupIdx < std::ssize(pairs) - 1 && !pairs[backupIdx].empty()) {
         const std::string& primary = pairs[backupIdx++];

@@ -12,6 +12,6 @@ void Set(std::vector<std::string> pairs);
 
 /// The next backup of the address that a read started with, or "" when none is left. `backupIdx` starts at 0
 /// and keeps the place between calls.
-std::string NextUrl(const std::string& url, int& backupIdx);
+std::string GetRemoteBackupUrl(const std::string& url, int& backupIdx);
 
 } // namespace Game::RemoteBackups

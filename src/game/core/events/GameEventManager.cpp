@@ -21,7 +21,7 @@ const std::shared_ptr<GameEventManager>& GameEventManager::Instance() {
 
 GameEventHandler GameEventManager::RegisterEvent(std::string_view eventKey, GameEventHandler handler) {
     if (handler)
-        m_handlers[std::string(eventKey)].Add(handler);
+        mEventHandle[std::string(eventKey)].Add(handler);
     else
         Log::Error("GameEventManager RegisterEvent : handler is null ... ");
     return handler;
@@ -54,14 +54,14 @@ void GameEventManager::RemoveEventAll(std::string_view eventKey) {
 
 void GameEventManager::Clear() {
     // The map is empty before the first handler dies, since what a handler holds may unregister others.
-    const auto dropped = std::exchange(m_handlers, {});
+    const auto dropped = std::exchange(mEventHandle, {});
 }
 
 void GameEventManager::SendEvent(std::optional<std::string_view> eventKey, Value::List args) {
     if (!eventKey)
         return Log::Warning(kNoEventKey);
     const std::lock_guard lock(m_sendingMutex);
-    m_sending.push_back({std::string(*eventKey), std::move(args)});
+    qlist0.push_back({std::string(*eventKey), std::move(args)});
 }
 
 void GameEventManager::SendEventImmediately(std::optional<std::string_view> eventKey,
@@ -75,18 +75,18 @@ void GameEventManager::SendEventImmediately(std::optional<std::string_view> even
 void GameEventManager::Tick() {
     {
         const std::lock_guard lock(m_sendingMutex);
-        m_draining.swap(m_sending);
+        qlist.swap(qlist0);
     }
-    while (!m_draining.empty()) {
-        const EventParams event = std::move(m_draining.front());
-        m_draining.pop_front();
+    while (!qlist.empty()) {
+        const EventParams event = std::move(qlist.front());
+        qlist.pop_front();
         SendEventImmediately(event.msg, event.arg);
     }
 }
 
 GameEventManager::Handlers* GameEventManager::Find(std::string_view eventKey) {
-    const auto found = m_handlers.find(eventKey);
-    return found == m_handlers.end() ? nullptr : &found->second;
+    const auto found = mEventHandle.find(eventKey);
+    return found == mEventHandle.end() ? nullptr : &found->second;
 }
 
 } // namespace Game

@@ -54,10 +54,10 @@ private:
 
     Handlers* Find(std::string_view eventKey);
 
-    std::map<std::string, Handlers, std::less<>> m_handlers;
-    std::deque<EventParams> m_draining;
+    std::map<std::string, Handlers, std::less<>> mEventHandle;
+    std::deque<EventParams> qlist;
     std::mutex m_sendingMutex;
-    std::deque<EventParams> m_sending;
+    std::deque<EventParams> qlist0;
 };
 
 } // namespace Game

@@ -3,18 +3,18 @@
 namespace Game {
 
 void NotiCenter::AddListener(std::string_view notiName, Listener action) {
-    auto& listeners = m_listeners[std::string(notiName)];
+    auto& listeners = m_notiDict[std::string(notiName)];
     if (!listeners.Contains(action))
         listeners.Add(std::move(action));
 }
 
 void NotiCenter::RemoveListener(std::string_view notiName, const Listener& action) {
-    if (const auto found = m_listeners.find(notiName); found != m_listeners.end())
+    if (const auto found = m_notiDict.find(notiName); found != m_notiDict.end())
         found->second.Remove(action);
 }
 
 void NotiCenter::Dispatch(INotification& noti) {
-    if (const auto found = m_listeners.find(noti.name()); found != m_listeners.end())
+    if (const auto found = m_notiDict.find(noti.name()); found != m_notiDict.end())
         found->second(noti);
     noti.Release();
 }

@@ -44,7 +44,7 @@ private:
 
     static NotiCenter& Shared();
 
-    std::map<std::string, Event<void(const INotification&)>, std::less<>> m_listeners;
+    std::map<std::string, Event<void(const INotification&)>, std::less<>> m_notiDict;
 };
 
 } // namespace Game

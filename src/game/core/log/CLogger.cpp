@@ -14,7 +14,7 @@ struct Chosen {
     // Recursive, because a listener may answer the report of an unknown name by logging.
     std::recursive_mutex mutex;
     bool choosing = false;
-    std::shared_ptr<ILogger> logger;
+    std::shared_ptr<ILogger> _logger;
     PlinthLogger whileChoosing;
 };
 
@@ -23,11 +23,11 @@ ILogger& CheckInstance() {
     Chosen& chosen = NeverDestroyed<Chosen>();
     const std::lock_guard lock(chosen.mutex);
     if (!std::exchange(chosen.choosing, true)) {
-        chosen.logger =
+        chosen._logger =
             ChooseImplementation(CLogger::DI_FILE, {Choice::Of<PlinthLogger>(CLogger::DEFAULT),
                                                     Choice::Of<EmptyLogger>("Framework.Log.EmptyLogger")});
     }
-    return chosen.logger ? *chosen.logger : chosen.whileChoosing;
+    return chosen._logger ? *chosen._logger : chosen.whileChoosing;
 }
 
 } // namespace

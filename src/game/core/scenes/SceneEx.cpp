@@ -20,9 +20,9 @@ struct FogStates {
 };
 
 struct Caches {
-    std::unordered_map<Handle<Scene>, SceneStates> states;
-    std::unordered_map<std::string, Handle<LightProbes>> lightProbes;
-    std::unordered_map<std::string, FogStates> fog;
+    std::unordered_map<Handle<Scene>, SceneStates> s_Cache;
+    std::unordered_map<std::string, Handle<LightProbes>> _lightProbesCache;
+    std::unordered_map<std::string, FogStates> _fogStatesCache;
 };
 
 Caches& Cached() {
@@ -40,7 +40,7 @@ void CopyFog(const From& from, To& to) {
 }
 
 void OnSceneUnloaded(const Handle<Scene>& scene) {
-    Cached().lightProbes.erase(scene->Name());
+    Cached()._lightProbesCache.erase(scene->Name());
     ClearStateCache(scene);
 }
 
@@ -50,11 +50,11 @@ void OnActiveSceneChanged(const Handle<Scene>&, const Handle<Scene>& scene) {
         return;
     RenderSettings& settings = RenderSettings::Current();
     settings.lightProbes =
-        Cached().lightProbes.try_emplace(scene->Name(), settings.lightProbes).first->second;
-    if (Cached().fog.contains(scene->Name()))
+        Cached()._lightProbesCache.try_emplace(scene->Name(), settings.lightProbes).first->second;
+    if (Cached()._fogStatesCache.contains(scene->Name()))
         FlushSceneFog(scene->Name());
     else
-        CopyFog(settings, Cached().fog[scene->Name()]);
+        CopyFog(settings, Cached()._fogStatesCache[scene->Name()]);
 }
 
 void Disconnect() {
@@ -81,8 +81,8 @@ void SetActive(const Handle<Scene>& scene, bool on) {
     if (!scene)
         return;
     // A copy, since the objects' callbacks may unload the scene.
-    const auto found = Cached().states.find(scene);
-    const SceneStates states = found == Cached().states.end() ? SceneStates() : found->second;
+    const auto found = Cached().s_Cache.find(scene);
+    const SceneStates states = found == Cached().s_Cache.end() ? SceneStates() : found->second;
     for (const Handle<SceneObject>& object : scene->RootObjects()) {
         if (object && !on)
             object->SetActive(false);
@@ -92,15 +92,15 @@ void SetActive(const Handle<Scene>& scene, bool on) {
 }
 
 void CacheSceneStates(const Handle<Scene>& scene) {
-    if (!scene || Cached().states.contains(scene))
+    if (!scene || Cached().s_Cache.contains(scene))
         return;
-    SceneStates& states = Cached().states[scene];
+    SceneStates& states = Cached().s_Cache[scene];
     for (const Handle<SceneObject>& object : scene->RootObjects())
         states[object->InstanceId()] = object->IsActiveSelf();
 }
 
 void ClearStateCache(const Handle<Scene>& scene) {
-    Cached().states.erase(scene);
+    Cached().s_Cache.erase(scene);
 }
 
 void ClearAllCache() {
@@ -108,7 +108,7 @@ void ClearAllCache() {
 }
 
 void FlushSceneFog(const std::string& sceneName) {
-    if (const auto found = Cached().fog.find(sceneName); found != Cached().fog.end())
+    if (const auto found = Cached()._fogStatesCache.find(sceneName); found != Cached()._fogStatesCache.end())
         CopyFog(found->second, RenderSettings::Current());
 }
 

@@ -18,9 +18,9 @@ using Nodes = OrderedMap<std::string, Node>;
 
 /// A name is in at most one of them.
 struct Dicts {
-    Nodes loading;
-    Nodes loaded;
-    Nodes unloading;
+    Nodes SceneLoadingDict;
+    Nodes SceneLoadedDict;
+    Nodes SceneUnloadingDict;
 };
 
 Dicts& Known() {
@@ -54,7 +54,7 @@ bool SceneMan::LoadSceneSync(const std::string& sceneName, bool loadFromBundle) 
 }
 
 bool SceneMan::Load(const std::string& sceneName, bool (SceneNode::*load)(bool), bool loadFromBundle) {
-    if (const Node node = Find(Known().loaded, sceneName)) {
+    if (const Node node = Find(Known().SceneLoadedDict, sceneName)) {
         OnSceneNodeLoaded(node);
         return true;
     }
@@ -68,26 +68,26 @@ bool SceneMan::Load(const std::string& sceneName, bool (SceneNode::*load)(bool),
     }
     const auto node = std::make_shared<SceneNode>(sceneName);
     node->m_onSettled = {shared_from_this(), &SceneMan::OnSceneNodeSettled};
-    Known().loading.Add(sceneName, node);
+    Known().SceneLoadingDict.Add(sceneName, node);
     return (*node.*load)(loadFromBundle);
 }
 
 void SceneMan::OnSceneNodeSettled(const Node& node) {
     if (node->State() == SceneNode::SCENE_ASSET_LOAD_STATES::LOADED_ASSET) {
-        if (Remove(Known().loading, node) && Known().loaded.Add(node->sceneName, node))
+        if (Remove(Known().SceneLoadingDict, node) && Known().SceneLoadedDict.Add(node->sceneName, node))
             OnSceneNodeLoaded(node);
-    } else if (Remove(Known().unloading, node)) {
+    } else if (Remove(Known().SceneUnloadingDict, node)) {
         RaiseGuarded(onSceneNodeUnloaded, node);
-    } else if (Remove(Known().loading, node) || Remove(Known().loaded, node)) {
+    } else if (Remove(Known().SceneLoadingDict, node) || Remove(Known().SceneLoadedDict, node)) {
         // It failed to load, or a script unloaded the node itself.
         ForgetCurrent(node->sceneName);
     }
 }
 
 void SceneMan::OnSceneNodeLoaded(const Node& node) {
-    if (m_curActiveSceneName.empty())
-        m_curActiveSceneName = node->sceneName;
-    node->SetActive(node->sceneName == m_curActiveSceneName);
+    if (_curActiveSceneName.empty())
+        _curActiveSceneName = node->sceneName;
+    node->SetActive(node->sceneName == _curActiveSceneName);
     RaiseGuarded(onSceneNodeLoaded, node);
 }
 
@@ -103,9 +103,9 @@ void SceneMan::UnloadSceneBackgroundSync(const std::string& sceneName) {
 
 Node SceneMan::TakeForUnloading(const std::string& sceneName) {
     ForgetCurrent(sceneName);
-    for (Nodes* nodes : {&Known().loading, &Known().loaded}) {
+    for (Nodes* nodes : {&Known().SceneLoadingDict, &Known().SceneLoadedDict}) {
         if (const Node node = Find(*nodes, sceneName)) {
-            Known().unloading.Add(sceneName, node);
+            Known().SceneUnloadingDict.Add(sceneName, node);
             Remove(*nodes, node);
             return node;
         }
@@ -114,8 +114,8 @@ Node SceneMan::TakeForUnloading(const std::string& sceneName) {
 }
 
 void SceneMan::ForgetCurrent(const std::string& sceneName) {
-    if (m_curActiveSceneName == sceneName)
-        m_curActiveSceneName.clear();
+    if (_curActiveSceneName == sceneName)
+        _curActiveSceneName.clear();
 }
 
 bool SceneMan::SetCurActiveScene(const std::string& sceneName) {
@@ -123,23 +123,23 @@ bool SceneMan::SetCurActiveScene(const std::string& sceneName) {
         Log::Error(Format("Can't find scene {0}, please Load Scene First", sceneName));
         return false;
     }
-    if (m_curActiveSceneName == sceneName) {
+    if (_curActiveSceneName == sceneName) {
         FlushCurSceneFog();
         return true;
     }
-    m_curActiveSceneName = sceneName;
+    _curActiveSceneName = sceneName;
     // A copy here and below, since the objects' callbacks may load and unload.
-    for (const auto& [name, node] : Nodes(Known().loaded))
-        node->SetActive(name == m_curActiveSceneName);
+    for (const auto& [name, node] : Nodes(Known().SceneLoadedDict))
+        node->SetActive(name == _curActiveSceneName);
     return true;
 }
 
 void SceneMan::FlushCurSceneFog() {
-    SceneEx::FlushSceneFog(m_curActiveSceneName);
+    SceneEx::FlushSceneFog(_curActiveSceneName);
 }
 
 void SceneMan::ClearAllScenes(const std::vector<std::string>& exceptions) {
-    for (Nodes* nodes : {&Known().loading, &Known().loaded}) {
+    for (Nodes* nodes : {&Known().SceneLoadingDict, &Known().SceneLoadedDict}) {
         for (const auto& [name, node] : Nodes(*nodes)) {
             if (!std::ranges::count(exceptions, name) && Remove(*nodes, node))
                 node->Unload();
@@ -155,23 +155,23 @@ bool SceneMan::Release() {
 }
 
 bool SceneMan::IsSceneLoading(const std::string& sceneName) {
-    return Known().loading.Contains(sceneName);
+    return Known().SceneLoadingDict.Contains(sceneName);
 }
 
 bool SceneMan::IsSceneLoaded(const std::string& sceneName) {
-    return Known().loaded.Contains(sceneName);
+    return Known().SceneLoadedDict.Contains(sceneName);
 }
 
 bool SceneMan::IsSceneUnLoading(const std::string& sceneName) {
-    return Known().unloading.Contains(sceneName);
+    return Known().SceneUnloadingDict.Contains(sceneName);
 }
 
 bool SceneMan::TryGetSceneLoadingProgress(const std::string& sceneName, float& progress) {
-    return TryGetProgress(Find(Known().loading, sceneName), progress);
+    return TryGetProgress(Find(Known().SceneLoadingDict, sceneName), progress);
 }
 
 bool SceneMan::TryGetSceneUnLoadingProgress(const std::string& sceneName, float& progress) {
-    return TryGetProgress(Find(Known().unloading, sceneName), progress);
+    return TryGetProgress(Find(Known().SceneUnloadingDict, sceneName), progress);
 }
 
 std::string SceneMan::GetSceneBundleName(const std::string& sceneName) {

@@ -68,7 +68,7 @@ private:
     void OnSceneNodeLoaded(const Node& node);
     void ForgetCurrent(const std::string& sceneName);
 
-    std::string m_curActiveSceneName;
+    std::string _curActiveSceneName;
 };
 
 } // namespace Game

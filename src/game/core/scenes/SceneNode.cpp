@@ -19,16 +19,16 @@ bool SceneNode::Load(bool loadFromBundle) {
     if (!BeginLoad())
         return false;
     if (loadFromBundle && !sceneBundlePath.empty())
-        m_bundleRequest = AssetManager::Instance()->LoadBundleAsync(sceneBundlePath, nullptr);
-    if (m_bundleRequest && !m_bundleRequest->isDone()) {
-        m_bundleRequest->onFinished += [self](IAssetRequest&) {
-            if (self->m_state == LOADING_BUNDLE)
+        _sceneBundle = AssetManager::Instance()->LoadBundleAsync(sceneBundlePath, nullptr);
+    if (_sceneBundle && !_sceneBundle->isDone()) {
+        _sceneBundle->onFinished += [self](IAssetRequest&) {
+            if (self->_sceneAssetLoadState == LOADING_BUNDLE)
                 self->LoadSceneAsset();
         };
     } else {
         LoadSceneAsset();
     }
-    return m_state != UNLOADED_ASSET;
+    return _sceneAssetLoadState != UNLOADED_ASSET;
 }
 
 bool SceneNode::LoadSync(bool loadFromBundle) {
@@ -36,9 +36,9 @@ bool SceneNode::LoadSync(bool loadFromBundle) {
     if (!BeginLoad())
         return false;
     // From here on an unload waits for the scene, even one that a callback of the bundle asks for.
-    m_state = LOADING_ASSET;
+    _sceneAssetLoadState = LOADING_ASSET;
     if (loadFromBundle && !sceneBundlePath.empty())
-        m_bundleRequest = AssetManager::Instance()->LoadBundle(sceneBundlePath);
+        _sceneBundle = AssetManager::Instance()->LoadBundle(sceneBundlePath);
     const Handle<Scene> loaded = SceneLoader::Load(sceneName, LoadSceneMode::Additive);
     const bool succeeded = static_cast<bool>(loaded);
     OnSceneLoaded(loaded);
@@ -46,16 +46,16 @@ bool SceneNode::LoadSync(bool loadFromBundle) {
 }
 
 bool SceneNode::BeginLoad() {
-    if (m_state != NONE) {
+    if (_sceneAssetLoadState != NONE) {
         Log::Error("The node of the scene " + sceneName + " has been used already");
         return false;
     }
-    m_state = LOADING_BUNDLE;
+    _sceneAssetLoadState = LOADING_BUNDLE;
     return true;
 }
 
 void SceneNode::LoadSceneAsset() {
-    m_state = LOADING_ASSET;
+    _sceneAssetLoadState = LOADING_ASSET;
     if (!SceneLoader::Exists(sceneName)) {
         Log::Error("Cannot find the scene " + sceneName);
         return OnSceneLoaded(nullptr);
@@ -69,14 +69,14 @@ void SceneNode::LoadSceneAsset() {
 void SceneNode::OnSceneLoaded(Handle<Scene> loaded) {
     sceneAsyncOperation.reset();
     scene = std::move(loaded);
-    if (m_unloadStarted)
+    if (_unloadStarted)
         return scene ? UnloadSceneAsset() : FinishUnload();
     if (!scene) {
-        m_state = UNLOADED_ASSET;
+        _sceneAssetLoadState = UNLOADED_ASSET;
         ReleaseBundle();
         return Report(nullptr);
     }
-    m_state = LOADED_ASSET;
+    _sceneAssetLoadState = LOADED_ASSET;
     Report(onSceneNodeLoaded);
     GameEventManager::Instance()->SendEvent("C_SCENE_LOADED", {sceneName});
 }
@@ -90,32 +90,33 @@ void SceneNode::UnloadSync() {
     const auto self = shared_from_this();
     if (!BeginUnload())
         return;
-    m_state = UNLOADING_ASSET;
+    _sceneAssetLoadState = UNLOADING_ASSET;
     Scenes::Unload(scene);
     FinishUnload();
 }
 
 /// True when there is a scene to unload now.
 bool SceneNode::BeginUnload() {
-    if (m_state == NONE || m_state == UNLOADED_ASSET || std::exchange(m_unloadStarted, true))
+    if (_sceneAssetLoadState == NONE || _sceneAssetLoadState == UNLOADED_ASSET ||
+        std::exchange(_unloadStarted, true))
         return false;
     onSceneNodeLoaded = nullptr;
     SceneEx::ClearStateCache(scene);
-    if (m_state != LOADING_BUNDLE)
-        return m_state == LOADED_ASSET;
+    if (_sceneAssetLoadState != LOADING_BUNDLE)
+        return _sceneAssetLoadState == LOADED_ASSET;
     FinishUnload();
     return false;
 }
 
 void SceneNode::UnloadSceneAsset() {
-    m_state = UNLOADING_ASSET;
+    _sceneAssetLoadState = UNLOADING_ASSET;
     sceneAsyncOperation = SceneLoader::UnloadAsync(scene);
     sceneAsyncOperation->completed += [self = shared_from_this()](Operation&) { self->FinishUnload(); };
 }
 
 void SceneNode::FinishUnload() {
     const auto self = shared_from_this();
-    m_state = UNLOADED_ASSET;
+    _sceneAssetLoadState = UNLOADED_ASSET;
     sceneAsyncOperation.reset();
     ReleaseBundle();
     Report(onSceneNodeUnloaded);
@@ -123,7 +124,7 @@ void SceneNode::FinishUnload() {
 }
 
 void SceneNode::ReleaseBundle() {
-    if (const auto request = std::exchange(m_bundleRequest, nullptr))
+    if (const auto request = std::exchange(_sceneBundle, nullptr))
         AssetManager::Instance()->m_factory.FreeBundleRequest(*request);
 }
 

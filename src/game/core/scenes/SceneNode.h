@@ -44,7 +44,7 @@ public:
     /// On, it also becomes the engine's active scene; false if it cannot.
     bool SetActive(bool on);
 
-    SCENE_ASSET_LOAD_STATES State() const { return m_state; }
+    SCENE_ASSET_LOAD_STATES State() const { return _sceneAssetLoadState; }
 
     const std::string sceneName;
     /// Empty for a scene that is in no bundle.
@@ -71,9 +71,9 @@ private:
 
     void Report(Callback callback);
 
-    SCENE_ASSET_LOAD_STATES m_state = SCENE_ASSET_LOAD_STATES::NONE;
-    bool m_unloadStarted = false;
-    std::shared_ptr<IAssetRequest> m_bundleRequest;
+    SCENE_ASSET_LOAD_STATES _sceneAssetLoadState = SCENE_ASSET_LOAD_STATES::NONE;
+    bool _unloadStarted = false;
+    std::shared_ptr<IAssetRequest> _sceneBundle;
     /// The manager's callback, which scripts cannot replace: the node has loaded, failed or been unloaded.
     Callback m_onSettled;
 };

@@ -90,7 +90,7 @@ void AbstractAssetRequest::OnOperationCompleted(Operation& operation) {
 void AbstractAssetRequest::Accept(Handle<Asset> loaded, bool forced) {
     m_asset = std::move(loaded);
     if (m_asset)
-        Finish();
+        Internal_OnFinished();
     else
         Fail(DescribeFailedLoad(forced));
 }
@@ -98,10 +98,10 @@ void AbstractAssetRequest::Accept(Handle<Asset> loaded, bool forced) {
 void AbstractAssetRequest::Fail(std::string error) {
     m_error = std::move(error);
     ReleaseBundles();
-    Finish();
+    Internal_OnFinished();
 }
 
-void AbstractAssetRequest::Finish() {
+void AbstractAssetRequest::Internal_OnFinished() {
     const std::shared_ptr<IAssetRequest> self = shared_from_this();
     m_isDone = true;
     NotiCenter::DispatchStatic(FrameworkNotis::ASSET_REQUEST_FINISHED, self);

@@ -59,7 +59,7 @@ private:
     void LoadInBackground();
     void OnOperationCompleted(Operation& operation);
     void Accept(Handle<Asset> loaded, bool forced);
-    void Finish();
+    void Internal_OnFinished();
     void ReleaseBundles();
 
     std::string m_path;

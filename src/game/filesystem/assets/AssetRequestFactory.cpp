@@ -49,7 +49,7 @@ std::shared_ptr<IAssetRequest> AssetRequestFactory::GetAssetRequest(const std::s
         return nullptr;
     }
     const auto request =
-        GetRequest<BundleAssetRequest>(m_bundleAssetRequestPool, weakReference, *info, type, isAsync);
+        GetRequest<BundleAssetRequest>(s_bundleAssetRequestPool, weakReference, *info, type, isAsync);
     // The reference stays taken: callers that release by path do so whatever they were given.
     if (request->type() != type)
         return nullptr;
@@ -69,29 +69,29 @@ std::shared_ptr<IAssetRequest> AssetRequestFactory::GetBundleRequest(const std::
 std::shared_ptr<BundleRequest> AssetRequestFactory::TakeBundleRequest(const std::string& bundlePath,
                                                                       bool isAsync, bool weakReference) {
     if (const auto info = CFileSystem::TryGetBundleFileInfo(bundlePath))
-        return GetRequest<BundleRequest>(m_bundleRequestPool, weakReference, *info, isAsync);
+        return GetRequest<BundleRequest>(s_bundleRequestPool, weakReference, *info, isAsync);
     Log::Error("AssetRequestFactory->GetBundleRequest Can't find BundleInfo with : " + bundlePath);
     return nullptr;
 }
 
 void AssetRequestFactory::FreeAssetRequest(IAssetRequest& request) {
     if (auto* asset = dynamic_cast<BundleAssetRequest*>(&request))
-        m_bundleAssetRequestPool.FreeRequest(*asset);
+        s_bundleAssetRequestPool.FreeRequest(*asset);
 }
 
 void AssetRequestFactory::FreeBundleRequest(IAssetRequest& request) {
     if (auto* bundle = dynamic_cast<BundleRequest*>(&request))
-        m_bundleRequestPool.FreeRequest(*bundle);
+        s_bundleRequestPool.FreeRequest(*bundle);
 }
 
 void AssetRequestFactory::OnRequestFinished(const INotification& notification) {
     const auto& [request] = notification.Values<std::shared_ptr<IAssetRequest>>();
     if (auto* asset = dynamic_cast<BundleAssetRequest*>(request.get())) {
-        m_bundleAssetRequestPool.RecordRequest(*asset);
+        s_bundleAssetRequestPool.RecordRequest(*asset);
         if (!asset->HasReference())
             asset->Dispose();
     } else if (auto* bundle = dynamic_cast<BundleRequest*>(request.get())) {
-        m_bundleRequestPool.RecordRequest(*bundle);
+        s_bundleRequestPool.RecordRequest(*bundle);
     }
 }
 

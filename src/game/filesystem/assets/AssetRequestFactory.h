@@ -23,9 +23,9 @@ public:
 
     /// A release by request also reaches one that has failed, and can never hit its successor. A request of
     /// the other kind is ignored.
-    void FreeAssetRequest(const std::string& assetPath) { m_bundleAssetRequestPool.FreeRequest(assetPath); }
+    void FreeAssetRequest(const std::string& assetPath) { s_bundleAssetRequestPool.FreeRequest(assetPath); }
     void FreeAssetRequest(IAssetRequest& request);
-    void FreeBundleRequest(const std::string& bundlePath) { m_bundleRequestPool.FreeRequest(bundlePath); }
+    void FreeBundleRequest(const std::string& bundlePath) { s_bundleRequestPool.FreeRequest(bundlePath); }
     void FreeBundleRequest(IAssetRequest& request);
 
 private:
@@ -36,8 +36,8 @@ private:
                                                      bool weakReference);
     void OnRequestFinished(const INotification& notification);
 
-    RequestPool m_bundleRequestPool;
-    RequestPool m_bundleAssetRequestPool;
+    RequestPool s_bundleRequestPool;
+    RequestPool s_bundleAssetRequestPool;
 };
 
 } // namespace Game

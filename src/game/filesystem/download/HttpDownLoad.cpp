@@ -207,17 +207,18 @@ void HttpDownLoad::StartRemoteRequest() {
     if (m_allowResume && !Try("Write resume metadata", m_job.filePath, [this] { WriteResumeFile(m_job); }))
         return;
     HttpRequest request{.url = m_route.url};
-    if (m_route.useCacheBust)
+    if (m_route.m_useCacheBust)
         request.url +=
             Format("{0}build={1}", m_route.url.find('?') == std::string::npos ? "?" : "&", m_job.buildNo);
     if (fileLength > 0)
         request.headers = {RangeFrom(fileLength)};
-    m_attempt = {.beginLength = fileLength, .lastObservedLength = fileLength, .lastGrowthTime = m_clock()};
+    m_attempt = {
+        .m_requestBeginLength = fileLength, .m_lastObservedLength = fileLength, .lastGrowthTime = m_clock()};
     Try("Start remote request", m_route.url, [&] {
-        m_file = std::make_unique<FileStream>(m_job.filePath, FileStream::Mode::Append);
+        m_stream = std::make_unique<FileStream>(m_job.filePath, FileStream::Mode::Append);
         // A write that failed half way may have left more than was counted.
-        if (m_file->Length() != fileLength)
-            m_file->SetLength(fileLength);
+        if (m_stream->Length() != fileLength)
+            m_stream->SetLength(fileLength);
         m_request = std::make_unique<HttpTransfer>(std::move(request),
                                                    [this](std::string_view bytes) { return Receive(bytes); });
     });
@@ -225,12 +226,12 @@ void HttpDownLoad::StartRemoteRequest() {
 
 bool HttpDownLoad::Receive(std::string_view bytes) {
     try {
-        if (!std::exchange(m_attempt.validated, true) && !ValidateResponseBeforeWrite())
+        if (!std::exchange(m_attempt.m_prepared, true) && !ValidateResponseBeforeWrite())
             return false;
         const std::int64_t newLength = fileLength + std::ssize(bytes);
         if (newLength > totalLength)
             return Refuse(Format("Received data exceeds expected size: [{0}|{1}]", newLength, totalLength));
-        m_file->Write(bytes);
+        m_stream->Write(bytes);
         fileLength = newLength;
         m_transferredBytes += std::ssize(bytes);
         return true;
@@ -245,25 +246,25 @@ bool HttpDownLoad::ValidateResponseBeforeWrite() {
     const HttpResponse& response = m_request->Response();
     if (response.status == 206) {
         const std::string range = response.Header("Content-Range").value_or("");
-        if (IsContentRangeFrom(range, m_attempt.beginLength, totalLength))
+        if (IsContentRangeFrom(range, m_attempt.m_requestBeginLength, totalLength))
             return true;
-        m_attempt.forceFullRestart = true;
+        m_attempt.m_forceFullRestart = true;
         return Refuse(Format("Invalid Content-Range: {0} -> {1}", range, m_route.url));
     }
     if (response.status != 200)
         return Refuse(Format("Unexpected HTTP response: {0} -> {1}", response.status, m_route.url));
-    if (m_attempt.beginLength > 0) {
+    if (m_attempt.m_requestBeginLength > 0) {
         // The server ignored the range and sends the whole file.
-        m_file->SetLength(0);
-        AccountAdditionalDownload(m_attempt.beginLength);
-        fileLength = m_attempt.beginLength = 0;
+        m_stream->SetLength(0);
+        AccountAdditionalDownload(m_attempt.m_requestBeginLength);
+        fileLength = m_attempt.m_requestBeginLength = 0;
         Md5Cache::Delete(m_job.filePath);
     }
     return true;
 }
 
 bool HttpDownLoad::Refuse(std::string reason) {
-    m_attempt.handlerError = std::move(reason);
+    m_attempt.m_handlerError = std::move(reason);
     return false;
 }
 
@@ -278,7 +279,7 @@ void HttpDownLoad::StepRemote() {
 
 bool HttpDownLoad::HasStalled() {
     const double now = m_clock();
-    if (std::exchange(m_attempt.lastObservedLength, fileLength) != fileLength)
+    if (std::exchange(m_attempt.m_lastObservedLength, fileLength) != fileLength)
         m_attempt.lastGrowthTime = now;
     return now - m_attempt.lastGrowthTime >= NO_PROGRESS_TIMEOUT;
 }
@@ -287,8 +288,8 @@ void HttpDownLoad::JudgeRemoteRequest() {
     const HttpResponse response = m_request->TakeResponse();
     Release();
     const std::string& url = m_route.url;
-    const std::string handlerError = m_attempt.handlerError;
-    if (m_attempt.forceFullRestart) {
+    const std::string handlerError = m_attempt.m_handlerError;
+    if (m_attempt.m_forceFullRestart) {
         RestartFromBeginning(handlerError);
     } else if (response.status == 416) {
         Verify(&HttpDownLoad::RestartAfterRefusedRange);
@@ -332,7 +333,7 @@ void HttpDownLoad::StepVerification() {
 void HttpDownLoad::RestartAfterTransientFailure(const std::string& reason) {
     if (!m_allowResume && fileLength > 0)
         DiscardPartialFile();
-    if (m_route.retries++ < kRetriesPerUrl || TakeBackupUrl())
+    if (m_route.m_requestRetryCount++ < kRetriesPerUrl || TakeBackupUrl())
         StartRemoteRequest();
     else
         Fail(reason);
@@ -340,12 +341,12 @@ void HttpDownLoad::RestartAfterTransientFailure(const std::string& reason) {
 
 void HttpDownLoad::RestartFromBeginning(const std::string& reason) {
     DiscardPartialFile();
-    if (m_attempt.beginLength == 0 || m_route.freeRestarts == kFreeRestartsPerUrl) {
+    if (m_attempt.m_requestBeginLength == 0 || m_route.freeRestarts == kFreeRestartsPerUrl) {
         RestartAfterTransientFailure(reason);
         return;
     }
     ++m_route.freeRestarts;
-    m_route.retries = 0;
+    m_route.m_requestRetryCount = 0;
     StartRemoteRequest();
     if (!error.empty())
         Fail(reason);
@@ -357,8 +358,8 @@ void HttpDownLoad::RestartAfterRefusedRange() {
 
 void HttpDownLoad::RestartAfterMd5Mismatch() {
     DiscardPartialFile();
-    if (!m_route.useCacheBust) {
-        m_route = {.url = m_job.url, .backupIdx = m_route.backupIdx, .useCacheBust = true};
+    if (!m_route.m_useCacheBust) {
+        m_route = {.url = m_job.url, .m_backupIdx = m_route.m_backupIdx, .m_useCacheBust = true};
     } else if (!TakeBackupUrl()) {
         Fail("Download MD5 error: " + m_job.filePath);
         return;
@@ -367,11 +368,11 @@ void HttpDownLoad::RestartAfterMd5Mismatch() {
 }
 
 bool HttpDownLoad::TakeBackupUrl() {
-    std::string backup = RemoteBackups::NextUrl(m_job.url, m_route.backupIdx);
+    std::string backup = RemoteBackups::GetRemoteBackupUrl(m_job.url, m_route.m_backupIdx);
     if (backup.empty())
         return false;
     m_route.url = std::move(backup);
-    m_route.retries = m_route.freeRestarts = 0;
+    m_route.m_requestRetryCount = m_route.freeRestarts = 0;
     return true;
 }
 
@@ -414,7 +415,7 @@ void HttpDownLoad::Fail(std::string message) {
 void HttpDownLoad::Release() {
     m_check.reset();
     m_request.reset();
-    m_file.reset();
+    m_stream.reset();
 }
 
 } // namespace Game

@@ -78,20 +78,20 @@ private:
     /// Where the search for a working address stands.
     struct Route {
         std::string url;
-        int backupIdx = 0;
-        int retries = 0;
+        int m_backupIdx = 0;
+        int m_requestRetryCount = 0;
         int freeRestarts = 0;
-        bool useCacheBust = false;
+        bool m_useCacheBust = false;
     };
 
     /// What is known of the request in flight.
     struct Attempt {
-        std::int64_t beginLength = 0;
-        std::int64_t lastObservedLength = 0;
+        std::int64_t m_requestBeginLength = 0;
+        std::int64_t m_lastObservedLength = 0;
         double lastGrowthTime = 0;
-        bool validated = false;
-        bool forceFullRestart = false;
-        std::string handlerError = {};
+        bool m_prepared = false;
+        bool m_forceFullRestart = false;
+        std::string m_handlerError = {};
     };
 
     void ReportProgress() const;
@@ -129,7 +129,7 @@ private:
     bool m_allowResume = false;
     Route m_route;
     Attempt m_attempt;
-    std::unique_ptr<FileStream> m_file;
+    std::unique_ptr<FileStream> m_stream;
     std::unique_ptr<HttpTransfer> m_request;
     std::unique_ptr<Md5Check> m_check;
     Step m_onMismatch = nullptr;

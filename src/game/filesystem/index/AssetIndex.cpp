@@ -9,29 +9,29 @@
 namespace Game {
 
 std::shared_ptr<AssetFileInfo> AssetIndex::FindAsset(const std::string& assetPath) const {
-    const auto found = m_assetInfoMap.find(assetPath);
-    return found == m_assetInfoMap.end() ? nullptr : found->second;
+    const auto found = s_assetInfoMap.find(assetPath);
+    return found == s_assetInfoMap.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<BundleFileInfo> AssetIndex::FindBundle(const std::string& bundlePath) const {
-    const auto found = m_bundleInfoMap.find(bundlePath);
-    return found == m_bundleInfoMap.end() ? nullptr : found->second;
+    const auto found = s_bundleInfoMap.find(bundlePath);
+    return found == s_bundleInfoMap.end() ? nullptr : found->second;
 }
 
 void AssetIndex::Clear() {
     // Records that depend on each other would keep each other alive.
-    for (const auto& [path, bundle] : m_bundleInfoMap)
+    for (const auto& [path, bundle] : s_bundleInfoMap)
         bundle->dependencies.clear();
-    m_bundleInfoMap.clear();
-    m_assetInfoMap.clear();
+    s_bundleInfoMap.clear();
+    s_assetInfoMap.clear();
 }
 
 std::shared_ptr<AssetFileInfo> AssetIndex::AddFile(const FileVersion& version, std::string realPath) {
     std::shared_ptr<AssetFileInfo> info;
     if (FileHelper::IsBundleFile(version.extension()))
-        info = m_bundleInfoMap[version.name] = std::make_shared<BundleFileInfo>();
+        info = s_bundleInfoMap[version.name] = std::make_shared<BundleFileInfo>();
     else
-        info = m_assetInfoMap[version.name] = std::make_shared<AssetFileInfo>();
+        info = s_assetInfoMap[version.name] = std::make_shared<AssetFileInfo>();
     *info = {.path = version.name, .realPath = std::move(realPath), .md5 = version.md5, .size = version.size};
     return info;
 }
@@ -42,7 +42,7 @@ void AssetIndex::ParseInBundleMapLine(const std::string& line) {
         Log::Error("[Update] FileSystem->ParseInBundleMap Invalide line : " + line);
     } else if (!ResourcePaths::IsScriptBundle(fields[1])) {
         AssetFileInfo info{.path = fields[0], .belongBundle = FindBundle(fields[1])};
-        m_assetInfoMap.emplace(fields[0], std::make_shared<AssetFileInfo>(std::move(info)));
+        s_assetInfoMap.emplace(fields[0], std::make_shared<AssetFileInfo>(std::move(info)));
     }
 }
 

@@ -31,8 +31,8 @@ public:
     void ParseBundleDependencyLine(const std::string& line);
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<BundleFileInfo>> m_bundleInfoMap;
-    std::unordered_map<std::string, std::shared_ptr<AssetFileInfo>> m_assetInfoMap;
+    std::unordered_map<std::string, std::shared_ptr<BundleFileInfo>> s_bundleInfoMap;
+    std::unordered_map<std::string, std::shared_ptr<AssetFileInfo>> s_assetInfoMap;
 };
 
 } // namespace Game

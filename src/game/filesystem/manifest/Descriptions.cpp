@@ -13,7 +13,8 @@ VersionMap Descriptions::MergeNewest() const {
         VerMapSetNewest(newest, version);
 
     const auto isNews = [&](const Description& source) {
-        return local.buildNo < source.buildNo || (local.buildNo == source.buildNo && localIsDoubtful);
+        return local.buildNo < source.buildNo ||
+               (local.buildNo == source.buildNo && m_localFilesMd5ParseFailed);
     };
     const auto merge = [&](const Description& source, const Description& rival, bool wins) {
         for (const auto& [name, version] : source.files) {
@@ -31,7 +32,7 @@ VersionMap Descriptions::MergeNewest() const {
 
 bool Descriptions::ShouldWrite(const VersionMap& newest) const {
     return local.buildNo < NewestBuildNo() ||
-           (local.buildNo == NewestBuildNo() && localIsDoubtful && !newest.empty());
+           (local.buildNo == NewestBuildNo() && m_localFilesMd5ParseFailed && !newest.empty());
 }
 
 std::vector<std::string> Descriptions::ObsoleteLocalFiles() const {

@@ -30,7 +30,7 @@ struct Descriptions {
     Description package;
     Description remote;
     /// The local entries are not to be trusted, and give way even at equal build numbers.
-    bool localIsDoubtful = false;
+    bool m_localFilesMd5ParseFailed = false;
 };
 
 } // namespace Game

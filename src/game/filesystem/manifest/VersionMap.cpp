@@ -44,7 +44,7 @@ std::string ToManifest(const VersionMap& map) {
     return text;
 }
 
-std::string ReadManifestZip(std::string zipBytes) {
+std::string TryReadManifestZip(std::string zipBytes) {
     if (zipBytes.empty())
         throw FormatError("Manifest zip bytes are empty.");
     try {

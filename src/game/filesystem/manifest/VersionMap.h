@@ -16,7 +16,7 @@ VersionMap ParseFileVerInfo(std::span<const std::string> lines);
 std::string ToManifest(const VersionMap& map);
 
 /// The manifest in the archive that a server offers in place of the plain file. Throws FormatError.
-std::string ReadManifestZip(std::string zipBytes);
+std::string TryReadManifestZip(std::string zipBytes);
 
 bool VerMapContains(const VersionMap& map, const std::string& path);
 /// An unpacked file also finds its bundle's entry. nullptr when there is none.

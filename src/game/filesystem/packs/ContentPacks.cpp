@@ -35,8 +35,8 @@ ContentPacks::~ContentPacks() {
 }
 
 std::shared_ptr<DLCFilesInfo> ContentPacks::GetDLCInfo(const std::string& dlcName) const {
-    const auto found = m_dlcInfoMap.find(dlcName);
-    return found == m_dlcInfoMap.end() ? nullptr : found->second;
+    const auto found = s_dlcInfoMap.find(dlcName);
+    return found == s_dlcInfoMap.end() ? nullptr : found->second;
 }
 
 bool ContentPacks::IsDLCReady(const std::string& dlcName) {
@@ -78,14 +78,14 @@ bool ContentPacks::GetCarrierDataNetworkPermitted() {
 }
 
 DLCDownloaderManager& ContentPacks::PrepareDLCDownloaderManager() {
-    if (!m_downloaderManager) {
+    if (!m_dlc_downloader_mgr) {
         const auto object = SceneObject::Create("dlc_downloader");
         KeepAcrossScenes(*object);
-        m_downloaderManager = object->AddComponent<DLCDownloaderManager>();
+        m_dlc_downloader_mgr = object->AddComponent<DLCDownloaderManager>();
         NotiCenter::AddStaticListener(FrameworkNotis::FILE_SYS_DLC_DOWNLOAD_COMPLETE,
                                       {this, &ContentPacks::OnDownloadComplete});
     }
-    return *m_downloaderManager;
+    return *m_dlc_downloader_mgr;
 }
 
 void ContentPacks::OnDownloadComplete(const INotification& notification) {
@@ -121,7 +121,7 @@ void ContentPacks::AddMark(std::string_view dlcName) {
 }
 
 void ContentPacks::AddFile(const std::string& dlcName, std::shared_ptr<AssetFileInfo> file, bool ready) {
-    auto& pack = m_dlcInfoMap[dlcName];
+    auto& pack = s_dlcInfoMap[dlcName];
     if (!pack)
         pack = std::make_shared<DLCFilesInfo>(DLCFilesInfo{.dlcName = dlcName});
     pack->dlcFiles.push_back(std::move(file));

@@ -43,7 +43,7 @@ public:
     void ReadMarks();
 
     /// The update's index step.
-    void ClearIndex() { m_dlcInfoMap.clear(); }
+    void ClearIndex() { s_dlcInfoMap.clear(); }
     void AddFile(const std::string& dlcName, std::shared_ptr<AssetFileInfo> file, bool ready);
 
     /// The server's build number at the last update.
@@ -54,9 +54,9 @@ private:
     DLCDownloaderManager& PrepareDLCDownloaderManager();
     void OnDownloadComplete(const INotification& notification);
 
-    std::unordered_map<std::string, std::shared_ptr<DLCFilesInfo>> m_dlcInfoMap;
+    std::unordered_map<std::string, std::shared_ptr<DLCFilesInfo>> s_dlcInfoMap;
     std::optional<std::vector<std::string>> m_dlcMarks;
-    Handle<DLCDownloaderManager> m_downloaderManager;
+    Handle<DLCDownloaderManager> m_dlc_downloader_mgr;
 };
 
 } // namespace Game

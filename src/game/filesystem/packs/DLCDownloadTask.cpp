@@ -113,7 +113,7 @@ void DLCDownloadTask::Obtain(const Plan& plan, const MissingFile& missing, std::
         if (error.empty())
             return;
         const std::string backup =
-            stop.stop_requested() ? "" : RemoteBackups::NextUrl(file.origUrl, backupIdx);
+            stop.stop_requested() ? "" : RemoteBackups::GetRemoteBackupUrl(file.origUrl, backupIdx);
         if (!backup.empty()) {
             downloader.url = backup;
             tries = 0;

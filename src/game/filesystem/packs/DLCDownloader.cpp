@@ -25,7 +25,7 @@ std::string DLCDownloader::Download(const Progress& progress, const std::stop_to
         // Only a short file can still become the right one.
         if (m_head >= m_file.size)
             fs::remove(m_file.tempPath);
-        m_randomParam = "?" + std::to_string(m_buildNo);
+        randomParam = "?" + std::to_string(m_buildNo);
         return "invalid file size or md5.";
     } catch (const std::exception& error) {
         return error.what();
@@ -41,7 +41,7 @@ void DLCDownloader::Fetch(const Progress& progress, const std::stop_token& stop)
         return;
 
     HttpStream stream(
-        {.url = url + m_randomParam, .headers = {RangeFrom(m_head)}, .idleTimeout = TIME_OUT / 1000.0}, stop);
+        {.url = url + randomParam, .headers = {RangeFrom(m_head)}, .idleTimeout = TIME_OUT / 1000.0}, stop);
     stream.SetSpeedLimit(m_maxSpeed);
     const HttpResponse& response = stream.Response();
     if (response.status != 206) {

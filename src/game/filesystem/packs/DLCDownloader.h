@@ -44,7 +44,7 @@ private:
     const File m_file;
     const std::int64_t m_maxSpeed;
     const std::int64_t m_buildNo;
-    std::string m_randomParam;
+    std::string randomParam;
     /// Bytes in the temporary file.
     std::int64_t m_head = 0;
 };

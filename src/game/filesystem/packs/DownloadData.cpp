@@ -21,7 +21,7 @@ constexpr int kFtpConnectionClosed = 426;
 } // namespace
 
 DownloadData::DownloadData(std::string url, std::string destFileName, std::stop_token stop)
-    : m_url(std::move(url)), m_downloadTo(std::move(destFileName)), m_stop(std::move(stop)) {}
+    : m_url(std::move(url)), downloadTo(std::move(destFileName)), m_stop(std::move(stop)) {}
 
 std::unique_ptr<DownloadData> DownloadData::Create(const std::string& url, const std::string& destFileName,
                                                    const std::stop_token& stop) {
@@ -35,7 +35,7 @@ std::unique_ptr<DownloadData> DownloadData::Create(const std::string& url, const
     SaveFingerPrint(destFileName, offered);
     if (fs::exists(destFileName))
         data->ContinuePartialFile();
-    data->m_downloadToStream.emplace(destFileName, FileStream::Mode::Append);
+    data->downloadToStream.emplace(destFileName, FileStream::Mode::Append);
     return data;
 }
 
@@ -109,7 +109,7 @@ void DownloadData::RequestWholeFile() {
 }
 
 void DownloadData::ContinuePartialFile() {
-    start = std::int64_t(fs::file_size(m_downloadTo));
+    start = std::int64_t(fs::file_size(downloadTo));
     if (IsHttp() && start == size) {
         m_stream.reset();
         return;
@@ -124,7 +124,7 @@ void DownloadData::ContinuePartialFile() {
         }
     }
     // The open answer holds the whole file.
-    DeleteDestFile(m_downloadTo);
+    DeleteDestFile(downloadTo);
     start = 0;
 }
 

@@ -37,7 +37,7 @@ public:
 
     /// The next bytes of the body; empty at its end. Throws HttpError, also when the file ends early.
     std::string_view Read(std::size_t mostBytes, std::int64_t bytesPerSecond);
-    void Append(std::string_view bytes) { m_downloadToStream->Write(bytes); }
+    void Append(std::string_view bytes) { downloadToStream->Write(bytes); }
 
     /// The expected length, or -1 when the server does not tell.
     std::int64_t size = -1;
@@ -53,11 +53,11 @@ private:
     bool IsHttp() const;
 
     std::string m_url;
-    std::string m_downloadTo;
+    std::string downloadTo;
     std::stop_token m_stop;
     /// Empty when the file was complete already.
     std::optional<HttpStream> m_stream;
-    std::optional<FileStream> m_downloadToStream;
+    std::optional<FileStream> downloadToStream;
     std::int64_t m_bytesRead = 0;
 };
 

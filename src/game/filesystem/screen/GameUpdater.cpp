@@ -122,9 +122,9 @@ Routine GameUpdater::DoUpdate() {
     InternalGA::GATrack("Internal_before_res_check", Application::PlatformName());
     co_await NextFrame();
 
-    for (m_stepDone = false; !m_stepDone;)
+    for (_step_done = false; !_step_done;)
         co_await CheckAppNumber();
-    for (m_stepDone = false; !m_stepDone;)
+    for (_step_done = false; !_step_done;)
         co_await UpdateResources();
     SetLabelContents(kProgressAfterUpdate, 0, GetText("initializing"), false);
 }
@@ -132,7 +132,7 @@ Routine GameUpdater::DoUpdate() {
 /// First waits for the player to deal with the last error.
 Routine GameUpdater::WaitForNetwork() {
     for (;;) {
-        while (m_interruptByDialog || m_waitingForRetry)
+        while (_interrupt_by_dialog || _waiting_for_retry)
             co_await NextFrame();
         if (Application::Reachability() != NetworkReachability::NotReachable)
             co_return;
@@ -145,7 +145,7 @@ Routine GameUpdater::CheckAppNumber() {
     co_await FindServer();
     if (ResourcePaths::IsServerSwitchedOff()) {
         Log::Info("There is no resource server, so the app number is not checked");
-        m_stepDone = true;
+        _step_done = true;
         co_return;
     }
 
@@ -170,7 +170,7 @@ Routine GameUpdater::CheckAppNumber() {
             co_await NextFrame();
     } else {
         Log::Info("App Version is Latest,next step");
-        m_stepDone = true;
+        _step_done = true;
     }
 }
 
@@ -198,7 +198,7 @@ Routine GameUpdater::UpdateResources() {
     const UpdateProgressCallback onProgress(Handle<GameUpdater>(this), &GameUpdater::OnUpdateProgress);
 
     co_await WaitForNetwork();
-    m_downloadFailed = false;
+    _download_failed = false;
     InternalGA::GATrack("Internal_AppVersion", Application::Version());
     co_await CFileSystem::PreUpdate(onError);
     const int fileCount = CFileSystem::GetNeedDownloadFileCount();
@@ -208,22 +208,22 @@ Routine GameUpdater::UpdateResources() {
         UpdateDataBytes = CFileSystem::GetNeedDownloadBytes();
         InternalGA::GATrack("Internal_DownloadFileSize", std::to_string(UpdateDataBytes / 1024));
     }
-    if (m_downloadFailed)
+    if (_download_failed)
         co_return;
 
     co_await WaitForNetwork();
     if (fileCount > 0)
         Log::Info(Format(">>>>>>>>>>>> totalMB:{0},freeDiskSpace:{1}", UpdateDataBytes / (1 << 20), 0));
     co_await CFileSystem::DoUpdate(onProgress, onError);
-    m_stepDone = !m_downloadFailed;
+    _step_done = !_download_failed;
 }
 
 void GameUpdater::FakeProgress(float begin, float end, float duration) {
-    if (const auto running = std::exchange(m_tween, nullptr))
+    if (const auto running = std::exchange(_tween, nullptr))
         running->Kill();
     SetBar(update_progress_bar_total, duration > 0 ? begin : end);
     if (duration > 0)
-        m_tween = Tweens::ScaleX(*update_progress_bar_total, end, duration)->SetEase(Ease::Linear);
+        _tween = Tweens::ScaleX(*update_progress_bar_total, end, duration)->SetEase(Ease::Linear);
 }
 
 void GameUpdater::OnLoadingProgress(float progress, const std::string& label) {
@@ -253,7 +253,7 @@ void GameUpdater::OnUpdateProgress(const std::string& phase, const std::string&,
 }
 
 void GameUpdater::OnUpdateError(const std::string&, const std::string& message) {
-    m_downloadFailed = true;
+    _download_failed = true;
     Log::Info("UPDATE ERROR: " + message);
     ShowDialogOk(GetText("network_error"), &GameUpdater::OnBtnConfirmError);
 }
@@ -279,7 +279,7 @@ void GameUpdater::OnBtnSupport() {
 }
 
 void GameUpdater::ShowDialogOk(const std::string& content, void (GameUpdater::*onClick)()) {
-    m_interruptByDialog = true;
+    _interrupt_by_dialog = true;
     dialogRoot->SetActive(true);
     dialogStyleOk->SetActive(true);
     dialogStyleYesNo->SetActive(false);
@@ -290,20 +290,20 @@ void GameUpdater::ShowDialogOk(const std::string& content, void (GameUpdater::*o
 }
 
 void GameUpdater::CloseDialog() {
-    m_interruptByDialog = false;
+    _interrupt_by_dialog = false;
     dialogBtnOk->onClick.Clear();
     dialogRoot->SetActive(false);
 }
 
 void GameUpdater::BeginWaiting() {
-    m_waitingForRetry = true;
+    _waiting_for_retry = true;
     NotiCenter::AddStaticListener(FrameworkNotis::SCREEN_TOUCH_DOWN_IGNORE_UI,
                                   {this, &GameUpdater::OnTouchDownRetry});
     SetLabelContents(0, 0, "", true);
 }
 
 void GameUpdater::OnTouchDownRetry(const INotification&) {
-    m_waitingForRetry = false;
+    _waiting_for_retry = false;
     NotiCenter::RemoveStaticListener(FrameworkNotis::SCREEN_TOUCH_DOWN_IGNORE_UI,
                                      {this, &GameUpdater::OnTouchDownRetry});
     SetLabelContents(0, 0, "", false);

@@ -97,11 +97,11 @@ private:
     void SetLabelContents(float total, float single, const std::string& label, bool waiting);
 
     UpdateLanguage::Texts m_language;
-    bool m_downloadFailed = false;
-    bool m_stepDone = false;
-    bool m_interruptByDialog = false;
-    bool m_waitingForRetry = false;
-    std::shared_ptr<Tween> m_tween;
+    bool _download_failed = false;
+    bool _step_done = false;
+    bool _interrupt_by_dialog = false;
+    bool _waiting_for_retry = false;
+    std::shared_ptr<Tween> _tween;
 };
 
 } // namespace Game

@@ -11,7 +11,7 @@ namespace {
 using Choice = Implementation<ITextLoader>;
 
 struct State {
-    std::shared_ptr<ITextLoader> loader = ChooseImplementation(
+    std::shared_ptr<ITextLoader> _loader = ChooseImplementation(
         CTextLoader::DI_FILE, {Choice::Of<TextLoader>(CTextLoader::DEFAULT),
                                Choice::Of<LocalTextLoader>("Framework.Asset.LocalTextLoader")});
 };
@@ -19,11 +19,11 @@ struct State {
 } // namespace
 
 std::string CTextLoader::LoadAllText(const std::string& filePath) {
-    return NeverDestroyed<State>().loader->LoadAllText(filePath);
+    return NeverDestroyed<State>()._loader->LoadAllText(filePath);
 }
 
 void CTextLoader::UnloadFile(const std::string& filePath) {
-    NeverDestroyed<State>().loader->UnloadFile(filePath);
+    NeverDestroyed<State>()._loader->UnloadFile(filePath);
 }
 
 } // namespace Game

@@ -18,7 +18,7 @@ void ForceClearIfAsked() {
         std::filesystem::remove_all(root + name);
     for (const std::string& bundle : DpcBundleUtility::GetDpcBundleNames()) {
         std::filesystem::remove(root + bundle);
-        DpcMarker::Delete(bundle);
+        DpcMarker::DeleteDpcBundleMarker(bundle);
     }
     std::filesystem::remove(ResourcePaths::LOCAL_FORCE_CLEAR());
 }

@@ -83,7 +83,7 @@ ReadLinesResult Unzip(ReadBytesResult archive) {
     if (!archive.error.empty())
         return {.error = archive.error};
     try {
-        return {.lines = Split(ReadManifestZip(std::move(archive.bytes)), '\n')};
+        return {.lines = Split(TryReadManifestZip(std::move(archive.bytes)), '\n')};
     } catch (const FormatError& error) {
         return {.error = error.what()};
     }
@@ -164,7 +164,7 @@ Routine Read(Descriptions* descriptions) {
         local.files = std::move(*manifest.files);
     else
         local.buildNo = 0;
-    descriptions->localIsDoubtful = !manifest.isV2 || ServerChangedWithinItsBuild(*descriptions);
+    descriptions->m_localFilesMd5ParseFailed = !manifest.isV2 || ServerChangedWithinItsBuild(*descriptions);
 }
 
 void WriteLocal(std::int64_t buildNo, const VersionMap& newest, const VersionMap& runtime) {

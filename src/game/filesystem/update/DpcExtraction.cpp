@@ -46,7 +46,7 @@ bool HasDigest(const std::string& name, const std::string& md5) {
 }
 
 std::optional<DpcMarker> MarkerOf(const FileVersion& bundle) {
-    const auto marker = DpcMarker::TryRead(bundle.name);
+    const auto marker = DpcMarker::TryReadDpcBundleMarker(bundle.name);
     return marker && EqualsIgnoreCase(marker->bundleMd5, bundle.md5) ? marker : std::nullopt;
 }
 
@@ -96,14 +96,14 @@ FileVersion Unpack(const ZipReader& archive, const PackedFile& file) {
 
 // There is no marker while the files change, so an interruption leads to another extraction.
 void Commit(const std::string& bundleName, const DpcMarker& marker) {
-    DpcMarker::Delete(bundleName);
+    DpcMarker::DeleteDpcBundleMarker(bundleName);
     for (const FileVersion& file : marker.files) {
         const std::string path = LocalPath(file.name);
         FileHelper::RawDeleteFileMd5Cache(path);
         std::filesystem::rename(TemporaryPath(file.name), path);
         FileHelper::RawWriteFileMd5Cache(path, file.md5);
     }
-    marker.Write(bundleName);
+    marker.WriteDpcBundleMarker(bundleName);
 }
 
 void CleanupDpcTempFiles(const std::string& bundleName) {
@@ -140,7 +140,7 @@ void EnsureDpcBundleReady(const VersionMap& newest) {
         throw IoError(Join(errors, "\n"));
 }
 
-VersionMap BuildRuntimeVersionMap(const VersionMap& newest) {
+VersionMap TryBuildRuntimeVersionMap(const VersionMap& newest) {
     VersionMap runtime;
     for (const auto& [name, version] : newest) {
         if (!IsDpcBundle(name)) {

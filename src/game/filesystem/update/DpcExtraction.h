@@ -11,6 +11,6 @@ namespace Game::DpcExtraction {
 void EnsureDpcBundleReady(const VersionMap& newest);
 
 /// What is on the disk after that: the map with each such bundle replaced by its files. Throws IoError.
-VersionMap BuildRuntimeVersionMap(const VersionMap& newest);
+VersionMap TryBuildRuntimeVersionMap(const VersionMap& newest);
 
 } // namespace Game::DpcExtraction

@@ -34,7 +34,7 @@ std::optional<FileVersion> ParseFileLine(const std::string& line) {
 
 } // namespace
 
-std::optional<DpcMarker> DpcMarker::TryRead(const std::string& bundleName) {
+std::optional<DpcMarker> DpcMarker::TryReadDpcBundleMarker(const std::string& bundleName) {
     const std::vector<std::string> lines = FileHelper::ReadAllLines(PathOf(bundleName)).lines;
     if (lines.size() < 2)
         return std::nullopt;
@@ -56,13 +56,13 @@ std::optional<DpcMarker> DpcMarker::TryRead(const std::string& bundleName) {
     return marker.files.size() == listed.size() ? std::optional(marker) : std::nullopt;
 }
 
-void DpcMarker::Delete(const std::string& bundleName) {
+void DpcMarker::DeleteDpcBundleMarker(const std::string& bundleName) {
     std::filesystem::remove(PathOf(bundleName));
     // What older clients leave of a marker that they were writing.
     std::filesystem::remove(PathOf(bundleName) + ".tmp");
 }
 
-void DpcMarker::Write(const std::string& bundleName) const {
+void DpcMarker::WriteDpcBundleMarker(const std::string& bundleName) const {
     std::string text = Format("2|{0}|{1}\n", bundleMd5, files.size());
     for (const FileVersion& file : files)
         text += Format("{0}|{1}|{2}\n", file.name, file.md5, file.size);

@@ -10,9 +10,9 @@ namespace Game {
 /// "1|MD5" stands for all the files that the bundle can hold.
 struct DpcMarker {
     /// Nothing when the bundle's marker is missing or malformed.
-    static std::optional<DpcMarker> TryRead(const std::string& bundleName);
-    static void Delete(const std::string& bundleName);
-    void Write(const std::string& bundleName) const;
+    static std::optional<DpcMarker> TryReadDpcBundleMarker(const std::string& bundleName);
+    static void DeleteDpcBundleMarker(const std::string& bundleName);
+    void WriteDpcBundleMarker(const std::string& bundleName) const;
 
     /// Digests here are compared without regard to case.
     std::string bundleMd5;

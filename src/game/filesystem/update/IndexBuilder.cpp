@@ -45,8 +45,8 @@ Routine IndexBuilder::IndexFiles(const VersionMap* runtime, Stage stage) {
     m_packs.ClearIndex();
     int counted = 0;
     for (const auto& [name, file] : *runtime) {
-        const std::string root = m_plan.inPackageFiles.contains(name) ? ResourcePaths::PACKAGE_ROOT()
-                                                                      : ResourcePaths::LOCAL_ROOT();
+        const std::string root = m_plan.m_inPackageFiles.contains(name) ? ResourcePaths::PACKAGE_ROOT()
+                                                                        : ResourcePaths::LOCAL_ROOT();
         const auto info = m_index.AddFile(file, root + name);
         if (file.isInDLC())
             co_await JoinPack(&file, info);
@@ -61,7 +61,7 @@ Routine IndexBuilder::JoinPack(const FileVersion* file, std::shared_ptr<AssetFil
     if (!offered)
         co_return;
     bool ready = false;
-    if (m_plan.inPackageFiles.contains(file->name)) {
+    if (m_plan.m_inPackageFiles.contains(file->name)) {
         const FileVersion* packaged = VerMapTryGet(m_descriptions.package.files, file->name);
         ready = packaged && packaged->md5 == offered->md5;
     } else {

@@ -92,7 +92,7 @@ Routine ResourceUpdate::Settle(Installed* installed) {
             Cleanup::DeleteObsoleteLocalFiles(obsolete);
             RemoveOriginalDpcIfBundleExists(newest);
             DpcExtraction::EnsureDpcBundleReady(newest);
-            VersionMap runtime = DpcExtraction::BuildRuntimeVersionMap(newest);
+            VersionMap runtime = DpcExtraction::TryBuildRuntimeVersionMap(newest);
             return Installed{std::move(newest), std::move(runtime)};
         });
     *installed = co_await settling;

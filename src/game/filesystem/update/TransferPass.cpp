@@ -33,7 +33,7 @@ void MoveIntoPlace(const FileSession& session) {
     std::filesystem::rename(session.path, target);
     FileHelper::RawWriteFileMd5Cache(target, session.md5);
     if (const auto bundle = DpcBundleUtility::GetDpcBundleName(session.name))
-        DpcMarker::Delete(*bundle);
+        DpcMarker::DeleteDpcBundleMarker(*bundle);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ TransferPass::TransferPass(const std::vector<FileSession>& sessions, UpdateProgr
     for (const FileSession& session : sessions) {
         if (!session.skippable)
             m_active.push_back(&session);
-        m_totalBytes = WrapAdd(m_totalBytes, session.NeedDownloadBytes());
+        m_totalBytes = WrapAdd(m_totalBytes, session.GetSessionNeedDownloadBytes());
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace Game {
 
-std::int64_t FileSession::NeedDownloadBytes() const {
+std::int64_t FileSession::GetSessionNeedDownloadBytes() const {
     if (skippable || size < 0)
         return 0;
     return size - (resumable ? HttpDownLoad::GetValidResumeLength(path, size, md5) : 0);
@@ -18,7 +18,7 @@ int UpdatePlan::NeedDownloadFileCount() const {
 std::int64_t UpdatePlan::NeedDownloadBytes() const {
     std::int64_t bytes = 0;
     for (const FileSession& session : downloadSessions)
-        bytes = WrapAdd(bytes, session.NeedDownloadBytes());
+        bytes = WrapAdd(bytes, session.GetSessionNeedDownloadBytes());
     return bytes;
 }
 

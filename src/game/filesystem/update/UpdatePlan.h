@@ -12,7 +12,7 @@ namespace Game {
 /// One file's way into the data folder, from the server or out of the package.
 struct FileSession {
     /// What is still to be fetched, counting a partial file that can be resumed.
-    std::int64_t NeedDownloadBytes() const;
+    std::int64_t GetSessionNeedDownloadBytes() const;
 
     std::int64_t buildNo = 0;
     /// "downloading" or "extracting".
@@ -36,7 +36,7 @@ struct UpdatePlan {
     std::vector<FileSession> downloadSessions;
     std::vector<FileSession> extractSessions;
     /// The names that are read in place from the package.
-    std::unordered_set<std::string> inPackageFiles;
+    std::unordered_set<std::string> m_inPackageFiles;
 };
 
 } // namespace Game

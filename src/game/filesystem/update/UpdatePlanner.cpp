@@ -35,14 +35,14 @@ bool Matches(const std::string& digest, const FileVersion& file) {
 
 } // namespace
 
-void UpdatePlanner::ContentSet::Add(const std::string& name) {
+void UpdatePlanner::ContentSet::AddPathCompatDpc(const std::string& name) {
     if (const auto files = GetDpcFiles(name); !files.empty())
         m_names.insert(files.begin(), files.end());
     else
         m_names.insert(name);
 }
 
-bool UpdatePlanner::ContentSet::Contains(const std::string& name) const {
+bool UpdatePlanner::ContentSet::ContainPathCompatDpc(const std::string& name) const {
     const auto holds = [this](const std::string& file) { return m_names.contains(file); };
     return IsDpcBundle(name) ? std::ranges::all_of(GetDpcFiles(name), holds) : holds(name);
 }
@@ -52,7 +52,7 @@ UpdatePlanner::UpdatePlanner(const Descriptions& descriptions, const ContentPack
     : m_descriptions(descriptions), m_packs(packs), m_plan(plan), m_onProgress(std::move(onProgress)) {}
 
 Routine UpdatePlanner::GatherDownloadAndExtractRequests() {
-    m_plan.inPackageFiles.reserve(2048);
+    m_plan.m_inPackageFiles.reserve(2048);
     if (m_descriptions.remote.buildNo >= m_descriptions.package.buildNo)
         co_await Walk(&m_descriptions.remote.files, &UpdatePlanner::PlanRemoteFile);
     co_await Walk(&m_descriptions.package.files, &UpdatePlanner::PlanPackageFile);
@@ -74,7 +74,7 @@ Routine UpdatePlanner::PlanRemoteFile(const FileVersion* file) {
     auto digest = CalcFileMd5Task(Paths::LOCAL_ROOT() + file->name);
     const std::string md5 = co_await digest;
     if (Matches(md5, *file))
-        m_sameWithRemoteFiles.Add(file->name);
+        _sameWithRemoteFiles.AddPathCompatDpc(file->name);
     else if (IsWantedFromServer(*file))
         co_await PlanDownload(file);
 }
@@ -98,16 +98,17 @@ Routine UpdatePlanner::PlanDownload(const FileVersion* file) {
         const std::string md5 = co_await digest;
         session.skippable = Matches(md5, *file);
     }
-    if (!session.skippable && session.NeedDownloadBytes() >= session.size)
+    if (!session.skippable && session.GetSessionNeedDownloadBytes() >= session.size)
         HttpDownLoad::DeletePartialDownload(session.path);
     m_plan.downloadSessions.push_back(std::move(session));
-    m_downloadFiles.Add(file->name);
+    _downloadFiles.AddPathCompatDpc(file->name);
 }
 
 Routine UpdatePlanner::PlanPackageFile(const FileVersion* file) {
     const std::int64_t buildNo = m_descriptions.package.buildNo;
     const bool serverIsNewer = buildNo < m_descriptions.remote.buildNo;
-    if ((serverIsNewer && m_sameWithRemoteFiles.Contains(file->name)) || m_downloadFiles.Contains(file->name))
+    if ((serverIsNewer && _sameWithRemoteFiles.ContainPathCompatDpc(file->name)) ||
+        _downloadFiles.ContainPathCompatDpc(file->name))
         co_return;
     const std::string localPath = Paths::LOCAL_ROOT() + file->name;
     auto digest = CalcFileMd5Task(localPath);
@@ -123,7 +124,7 @@ Routine UpdatePlanner::PlanPackageFile(const FileVersion* file) {
         m_plan.extractSessions.push_back(
             SessionFor(*file, buildNo, "extracting", Paths::PACKAGE_ROOT() + file->name));
     else
-        m_plan.inPackageFiles.insert(file->name);
+        m_plan.m_inPackageFiles.insert(file->name);
 }
 
 } // namespace Game

@@ -24,8 +24,8 @@ private:
     /// A set of names in which a data-pool bundle counts as all its files.
     class ContentSet {
     public:
-        void Add(const std::string& name);
-        bool Contains(const std::string& name) const;
+        void AddPathCompatDpc(const std::string& name);
+        bool ContainPathCompatDpc(const std::string& name) const;
 
     private:
         std::unordered_set<std::string> m_names;
@@ -44,8 +44,8 @@ private:
     UpdatePlan& m_plan;
     Delegate<void(float)> m_onProgress;
     TimeSlice m_slice;
-    ContentSet m_downloadFiles;
-    ContentSet m_sameWithRemoteFiles;
+    ContentSet _downloadFiles;
+    ContentSet _sameWithRemoteFiles;
 };
 
 } // namespace Game

@@ -41,9 +41,9 @@ std::string JniBridge::CallString(const std::string& function, const std::string
 }
 
 jclass JniBridge::Interface(const JavaScope& java) {
-    if (!m_androidInterface)
-        m_androidInterface.emplace(m_vm, java.FindClass("com/SDKAdapter/Interface"));
-    return static_cast<jclass>(m_androidInterface->Get());
+    if (!androidInterface)
+        androidInterface.emplace(m_vm, java.FindClass("com/SDKAdapter/Interface"));
+    return static_cast<jclass>(androidInterface->Get());
 }
 
 } // namespace Game

@@ -23,7 +23,7 @@ private:
     jclass Interface(const JavaScope& java);
 
     JavaVM& m_vm;
-    std::optional<JavaObject> m_androidInterface;
+    std::optional<JavaObject> androidInterface;
 };
 
 } // namespace Game
