@@ -47,7 +47,7 @@ Value Unpack(std::string_view code, std::string_view bytes) {
 
 } // namespace
 
-int OpenBinaryPack(lua_State* L) {
+int luaopen_libluabpack(lua_State* L) {
     return ModuleTable(L, "libluabpack").Function<Pack>("bpack").Function<Unpack>("bunpack").Done();
 }
 

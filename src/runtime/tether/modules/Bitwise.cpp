@@ -33,7 +33,7 @@ int ShiftRightKeepingSign(Bits a, Bits count) {
 
 } // namespace
 
-int OpenBitwise(lua_State* L) {
+int luaopen_libluabitwise(lua_State* L) {
     return ModuleTable(L, "libluabitwise")
         .Function<And>("band")
         .Function<Or>("bor")

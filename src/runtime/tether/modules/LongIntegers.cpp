@@ -91,7 +91,7 @@ void DescribeLongIntegers(Module& module) {
     Describe<std::uint64_t>(module, "uint64");
 }
 
-int OpenLongNumber(lua_State* L) {
+int luaopen_liblualongnumber(lua_State* L) {
     return ModuleTable(L, "liblualongnumber")
         .Function<NewLong>("new")
         .Function<ToNumber<std::int64_t>>("tonumber")

@@ -31,13 +31,13 @@ int OpenProfiler(lua_State* L) {
 }
 
 constexpr NativeModule kNativeModules[] = {
-    {"pb", OpenProtobuf},
+    {"pb", luaopen_pb},
     {"lpeg", luaopen_lpeg},
     {"bit", luaopen_bit},
     {"socket.core", luaopen_socket_core},
-    {"libluabitwise", OpenBitwise},
-    {"libluabpack", OpenBinaryPack},
-    {"liblualongnumber", OpenLongNumber},
+    {"libluabitwise", luaopen_libluabitwise},
+    {"libluabpack", luaopen_libluabpack},
+    {"liblualongnumber", luaopen_liblualongnumber},
     {"cjson", luaopen_cjson},
     {"cjson.safe", luaopen_cjson_safe},
     {"mime.core", luaopen_mime_core, false},

@@ -19,10 +19,10 @@ struct NativeModule {
 /// In the order in which they are opened.
 std::span<const NativeModule> NativeModules();
 
-int OpenProtobuf(lua_State* L);
-int OpenBitwise(lua_State* L);
-int OpenBinaryPack(lua_State* L);
-int OpenLongNumber(lua_State* L);
+int luaopen_pb(lua_State* L);
+int luaopen_libluabitwise(lua_State* L);
+int luaopen_libluabpack(lua_State* L);
+int luaopen_liblualongnumber(lua_State* L);
 
 /// `Debugger`, `int64`, `uint64`, and the delegates and event objects under `TetherRuntime`.
 const Module& RuntimeClasses();

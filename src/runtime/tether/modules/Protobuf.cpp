@@ -101,7 +101,7 @@ std::pair<T, int> DecodeFixed(std::string_view bytes, Position position) {
 
 } // namespace
 
-int OpenProtobuf(lua_State* L) {
+int luaopen_pb(lua_State* L) {
     return ModuleTable(L, "pb")
         .Function<EncodeVarint>("EncodeVarint")
         .Function<DecodeVarint>("DecodeVarint")
