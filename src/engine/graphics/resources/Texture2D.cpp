@@ -69,6 +69,11 @@ void Texture2D::SetRegion(int x, int y, int width, int height, std::string_view 
     m_staleTo = std::max(m_staleTo, y + height);
 }
 
+void Texture2D::Apply() {
+    m_staleFrom = 0;
+    m_staleTo = Height();
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
     CheckRegion(x, y, 1, 1);
     const std::size_t offset = static_cast<std::size_t>(y * Width() + x) * BytesPerPixel();

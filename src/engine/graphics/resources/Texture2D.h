@@ -3,6 +3,8 @@
 #include "engine/graphics/resources/Image.h"
 #include "engine/graphics/resources/Texture.h"
 
+#include <span>
+
 namespace Engine {
 
 class GpuTexture;
@@ -33,6 +35,12 @@ public:
     void LoadRawData(std::string bytes);
     /// Replaces a rectangle of an uncompressed texture. Throws RangeError if it does not fit.
     void SetRegion(int x, int y, int width, int height, std::string_view bytes);
+
+    /// The pixels to write in place, as laid out in RawData. The device sees what is written only after
+    /// Apply, so one frame's several writes reach it once.
+    std::span<char> WritablePixels() { return m_bytes; }
+    /// Has the whole texture reach the device when it is next drawn.
+    void Apply();
 
     /// These throw StateError for a compressed texture.
     Color GetPixel(int x, int y) const;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/media/video/VideoReader.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace Game {
+
+/// A file that arrives in chunks of a fixed size, in any order, read by the video library as it arrives. A
+/// read at a chunk that is not there fails with AVERROR(EIO) and records where it waited. At most a capped
+/// number of chunks stay in memory; the least recently used go first.
+///
+/// Reads and seeks come from the decoding thread, writes and queries from the main thread; every member
+/// takes the table's lock, which is taken after the decoder's own.
+class StreamChunkTable final : public VideoReader {
+public:
+    /// Both positive. The chunk count fits 32 bits.
+    StreamChunkTable(std::int64_t totalFileSize, int chunkSize);
+
+    int Read(std::uint8_t* buffer, int size) override;
+    /// AVSEEK_SIZE answers the total size.
+    std::int64_t Seek(std::int64_t offset, int whence) override;
+
+    /// The expected length or more, cut to it; a shorter chunk is refused, since it would read as a gap
+    /// filled by the next chunk. False also for an index outside the file and after Release.
+    bool Write(int chunkIndex, const char* data, int dataSize);
+    /// 0 or less for no cap; otherwise at least 32 chunks are kept.
+    void SetMemoryLimit(int maxMemoryMB);
+    /// Frees every chunk. Every later read fails and every write is refused.
+    void Release();
+
+    std::int64_t TotalFileSize() const { return m_totalFileSize; }
+    int ChunkSize() const { return m_chunkSize; }
+    int ChunkCount() const { return m_chunkCount; }
+    int ExpectedLength(int chunkIndex) const;
+
+    bool IsHeld(int chunkIndex) const;
+    int ChunksInMemory() const;
+    int MaxChunksInMemory() const;
+    std::int64_t ReadPosition() const { return m_readPos; }
+    bool IsWaitingForData() const { return m_waitingForData; }
+    void ClearWaitingForData() { m_waitingForData = false; }
+    std::int64_t WaitingPosition() const { return m_waitingPos; }
+    int WaitingSize() const { return m_waitingSize; }
+
+private:
+    struct Chunk {
+        std::unique_ptr<char[]> bytes;
+        int size = 0;
+        int lastUse = 0;
+    };
+
+    void Stamp(Chunk& chunk);
+    void Evict();
+
+    const std::int64_t m_totalFileSize;
+    const int m_chunkSize;
+    const int m_chunkCount;
+
+    mutable std::mutex m_lock;
+    std::vector<Chunk> m_chunks;
+    int m_lruCounter = 0;
+    int m_chunksInMemory = 0;
+    int m_maxChunksInMemory = 0;
+    bool m_released = false;
+
+    std::atomic<std::int64_t> m_readPos = 0;
+    std::atomic<bool> m_waitingForData = false;
+    std::atomic<std::int64_t> m_waitingPos = 0;
+    std::atomic<int> m_waitingSize = 0;
+};
+
+} // namespace Game

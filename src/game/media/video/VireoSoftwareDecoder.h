@@ -1,0 +1,108 @@
+#pragma once
+
+#include "base/Event.h"
+#include "game/media/video/IVireoDecoder.h"
+#include "game/media/video/MemoryVideoReader.h"
+#include "game/media/video/StreamChunkTable.h"
+#include "game/media/video/VideoInput.h"
+
+#include <mutex>
+
+extern "C" {
+struct AVCodecContext;
+struct AVPacket;
+struct AVStream;
+}
+
+namespace Game {
+
+/// Decodes a video in software with the library, from memory or from a chunk table that fills while it plays.
+/// Frames keep the codec's own layout; only planar 4:2:0 plays. Every use of the library's contexts takes the
+/// codec lock, so a decode thread and the main thread take turns, and after InternalStop every decode answers
+/// -1.
+class VireoSoftwareDecoder final : public IVireoDecoder {
+public:
+    VireoSoftwareDecoder();
+    ~VireoSoftwareDecoder() override;
+
+    void AddFirstFrameDecoded(FirstFrameHandler handler) override;
+    void RemoveFirstFrameDecoded(const FirstFrameHandler& handler) override;
+
+    std::int64_t FrameCount() const override { return m_frameCount; }
+    double FrameInterval() const override { return m_frameInterval; }
+    std::string CodecName() const override { return {}; }
+    std::int64_t Duration() const override { return m_duration; }
+    std::int64_t DecodedFrameIndex() const override { return m_decodedFrameIndex; }
+    const AVFrame* VideoFrame() const override { return m_frame; }
+    bool IsLooping() const override { return m_isLooping; }
+    void SetIsLooping(bool looping) override { m_isLooping = looping; }
+
+    int Init(std::shared_ptr<const std::string> fileData, std::int64_t beginFrameIndex,
+             bool syncDecodeFirstFrame, bool fastDecode) override;
+    /// 1 when there is no video stream, no decoder for it, or its pictures are not planar 4:2:0.
+    int InternalPlay(std::int64_t beginFrameIndex, bool syncDecodeFirstFrame) override;
+    int DecodeNextFrame() override;
+    void InternalStop() override;
+    void Seek(double ms) override;
+    /// Does nothing while the frame count is unknown.
+    void SeekToFrame(std::int64_t frame) override;
+    void Pause(bool) override {}
+    const std::atomic<std::int64_t>& GetDecodedFrameIndexRef() const override { return m_decodedFrameIndex; }
+    int GetDecoderStatus() const override { return 2; }
+    void CopyFrameDataToTextures(const VideoTextures& textures) override;
+    void ApplyTextures(const VideoTextures& textures) override;
+
+    int InitStreaming(std::int64_t totalFileSize, int chunkSize) override;
+    int PrepareStreaming(std::int64_t beginFrameIndex, bool syncDecodeFirstFrame, bool fastDecode) override;
+    void SetStreamMemoryLimit(int maxMemoryMB) override;
+    bool WriteStreamChunk(int chunkIndex, const char* data, int dataSize) override;
+    bool IsStreamWaitingForData() const override;
+    std::int64_t GetStreamWaitingPosition() const override;
+    int GetStreamWaitingSize() const override;
+    bool IsStreamChunkDownloaded(int chunkIndex) const override;
+    int GetStreamChunksInMemory() const override;
+    std::int64_t GetStreamReadPosition() const override;
+    std::int64_t EstimateByteOffsetForFrame(std::int64_t frameIndex) override;
+    std::int64_t EstimateByteOffsetForTime(double timeMs) override;
+
+private:
+    static void Log(std::string_view message);
+    static void LogError(std::string_view message);
+
+    AVStream* Stream() const;
+    void ReadFrameRate();
+    void CountFrames();
+    int DecodeOnce();
+    void NumberFrame();
+    void Reposition();
+    void SeekTo(std::int64_t target);
+    std::int64_t StartTime() const;
+    std::int64_t IndexOffset(double seconds);
+    void RaiseFirstFrameDecoded();
+    bool IsStreaming() const { return m_isStreamingMode && m_stream; }
+
+    mutable std::recursive_mutex m_codecLock;
+    std::mutex m_eventLock;
+    Event<void()> m_onFirstFrameDecoded;
+
+    std::unique_ptr<MemoryVideoReader> m_memory;
+    /// Kept until destruction, so that queries from other threads find it released rather than gone.
+    std::unique_ptr<StreamChunkTable> m_stream;
+    std::unique_ptr<VideoInput> m_input;
+    AVCodecContext* m_codec = nullptr;
+    AVFrame* m_frame = nullptr;
+    AVPacket* m_packet = nullptr;
+    int m_videoStreamIndex = -1;
+
+    std::int64_t m_lastSeekPts;
+    std::int64_t m_frameCount = 0;
+    double m_frameInterval = 0;
+    std::int64_t m_duration = 0;
+    std::atomic<std::int64_t> m_decodedFrameIndex = 0;
+    bool m_firstFrameDecoded = false;
+    std::atomic<bool> m_isLooping = false;
+    bool m_fastDecode = true;
+    std::atomic<bool> m_isStreamingMode = false;
+};
+
+} // namespace Game

@@ -1,0 +1,216 @@
+#include "support/game/Videos.h"
+
+#include "base/Error.h"
+#include "base/io/Files.h"
+#include "support/TempFolder.h"
+
+#include <cmath>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+}
+
+namespace Testing {
+namespace {
+
+void Check(int result, std::string_view step) {
+    if (result < 0) {
+        char reason[AV_ERROR_MAX_STRING_SIZE];
+        throw Base::Error(std::string(step) + ": " + av_make_error_string(reason, sizeof reason, result));
+    }
+}
+
+struct Recipe {
+    const char* encoder;
+    const char* container;
+    const char* extension;
+    AVPixelFormat pixels;
+};
+
+Recipe RecipeOf(VideoKind kind) {
+    switch (kind) {
+    case VideoKind::Mpeg4InMp4:
+        return {"mpeg4", "mp4", ".mp4", AV_PIX_FMT_YUV420P};
+    case VideoKind::H264InMp4:
+        return {"libx264", "mp4", ".mp4", AV_PIX_FMT_YUV420P};
+    case VideoKind::Vp8InWebM:
+        return {"libvpx", "webm", ".webm", AV_PIX_FMT_YUV420P};
+    case VideoKind::Vp9InWebM:
+        return {"libvpx-vp9", "webm", ".webm", AV_PIX_FMT_YUV420P};
+    case VideoKind::Mpeg2InTs:
+        return {"mpeg2video", "mpegts", ".ts", AV_PIX_FMT_YUV420P};
+    case VideoKind::H264Yuv444InMp4:
+        return {"libx264", "mp4", ".mp4", AV_PIX_FMT_YUV444P};
+    case VideoKind::H264Bare:
+        return {"libx264", "h264", ".h264", AV_PIX_FMT_YUV420P};
+    }
+    throw Base::ArgumentError("unknown video kind");
+}
+
+void SetQuality(AVCodecContext* codec, VideoKind kind) {
+    switch (kind) {
+    case VideoKind::Mpeg4InMp4:
+    case VideoKind::Mpeg2InTs:
+        codec->flags |= AV_CODEC_FLAG_QSCALE;
+        codec->global_quality = FF_QP2LAMBDA * 2;
+        codec->max_b_frames = 0;
+        break;
+    case VideoKind::H264InMp4:
+    case VideoKind::H264Yuv444InMp4:
+    case VideoKind::H264Bare:
+        av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
+        av_opt_set(codec->priv_data, "crf", "8", 0);
+        break;
+    case VideoKind::Vp8InWebM:
+    case VideoKind::Vp9InWebM:
+        codec->bit_rate = 4000000;
+        codec->qmin = 2;
+        codec->qmax = 8;
+        av_opt_set(codec->priv_data, "deadline", "realtime", 0);
+        av_opt_set(codec->priv_data, "cpu-used", "8", 0);
+        break;
+    }
+}
+
+class Encoder {
+public:
+    Encoder(const VideoSpec& spec, const std::filesystem::path& path)
+        : m_spec(spec), m_recipe(RecipeOf(spec.kind)) {
+        Check(avformat_alloc_output_context2(&m_format, nullptr, m_recipe.container, path.c_str()), "muxer");
+        const AVCodec* codec = avcodec_find_encoder_by_name(m_recipe.encoder);
+        if (!codec)
+            throw Base::Error(std::string("no encoder ") + m_recipe.encoder);
+        m_stream = avformat_new_stream(m_format, nullptr);
+        m_codec = avcodec_alloc_context3(codec);
+        m_codec->width = spec.width;
+        m_codec->height = spec.height;
+        m_codec->pix_fmt = m_recipe.pixels;
+        m_codec->time_base = {1, spec.rate};
+        m_codec->framerate = {spec.rate, 1};
+        m_codec->gop_size = 6;
+        SetQuality(m_codec, spec.kind);
+        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+            m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        Check(avcodec_open2(m_codec, codec, nullptr), "encoder");
+        Check(avcodec_parameters_from_context(m_stream->codecpar, m_codec), "parameters");
+        m_stream->time_base = m_codec->time_base;
+        m_stream->avg_frame_rate = m_codec->framerate;
+        Check(avio_open(&m_format->pb, path.c_str(), AVIO_FLAG_WRITE), "file");
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "movflags", "faststart", 0);
+        const int written = avformat_write_header(m_format, &options);
+        av_dict_free(&options);
+        Check(written, "header");
+    }
+
+    ~Encoder() {
+        av_packet_free(&m_packet);
+        av_frame_free(&m_frame);
+        avcodec_free_context(&m_codec);
+        if (m_format)
+            avio_closep(&m_format->pb);
+        avformat_free_context(m_format);
+    }
+
+    void Run() {
+        for (int index = 0; index < m_spec.frames; ++index) {
+            Fill(index);
+            Send(m_frame);
+        }
+        Send(nullptr);
+        Check(av_write_trailer(m_format), "trailer");
+    }
+
+private:
+    void Fill(int index) {
+        Check(av_frame_make_writable(m_frame), "frame");
+        const auto yuv = Yuv601(FrameColour(index));
+        const bool full = m_recipe.pixels == AV_PIX_FMT_YUV444P;
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 || full ? m_spec.height : (m_spec.height + 1) / 2;
+            for (int row = 0; row < rows; ++row)
+                std::memset(m_frame->data[plane] + row * m_frame->linesize[plane], yuv[plane],
+                            m_frame->linesize[plane]);
+        }
+        m_frame->pts = index;
+    }
+
+    void Send(const AVFrame* frame) {
+        Check(avcodec_send_frame(m_codec, frame), "encode");
+        for (;;) {
+            const int result = avcodec_receive_packet(m_codec, m_packet);
+            if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+                return;
+            Check(result, "encode");
+            av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
+            m_packet->stream_index = m_stream->index;
+            Check(av_interleaved_write_frame(m_format, m_packet), "write");
+        }
+    }
+
+    AVFrame* MakeFrame() const {
+        AVFrame* frame = av_frame_alloc();
+        frame->format = m_recipe.pixels;
+        frame->width = m_spec.width;
+        frame->height = m_spec.height;
+        Check(av_frame_get_buffer(frame, 0), "frame");
+        return frame;
+    }
+
+    VideoSpec m_spec;
+    Recipe m_recipe;
+    AVFormatContext* m_format = nullptr;
+    AVStream* m_stream = nullptr;
+    AVCodecContext* m_codec = nullptr;
+    AVFrame* m_frame = MakeFrame();
+    AVPacket* m_packet = av_packet_alloc();
+};
+
+} // namespace
+
+Rgb FrameColour(int index) {
+    static constexpr Rgb kColours[] = {{200, 40, 40},   {40, 200, 40},  {40, 40, 200},
+                                       {220, 220, 60},  {60, 200, 200}, {128, 128, 128},
+                                       {230, 230, 230}, {40, 30, 30},   {200, 100, 160}};
+    return kColours[index % std::size(kColours)];
+}
+
+std::array<int, 3> Yuv601(Rgb colour) {
+    const double r = colour[0] / 255.0, g = colour[1] / 255.0, b = colour[2] / 255.0;
+    return {static_cast<int>(std::lround(16 + 65.481 * r + 128.553 * g + 24.966 * b)),
+            static_cast<int>(std::lround(128 - 37.797 * r - 74.203 * g + 112.0 * b)),
+            static_cast<int>(std::lround(128 + 112.0 * r - 93.786 * g - 18.214 * b))};
+}
+
+std::string MakeVideo(const VideoSpec& spec) {
+    av_log_set_level(AV_LOG_ERROR);
+    const TempFolder folder;
+    const auto path = folder / (std::string("video") + RecipeOf(spec.kind).extension);
+    Encoder(spec, path).Run();
+    return Base::ReadFile(path);
+}
+
+std::string_view NameOf(VideoKind kind) {
+    switch (kind) {
+    case VideoKind::Mpeg4InMp4:
+        return "Mpeg4InMp4";
+    case VideoKind::H264InMp4:
+        return "H264InMp4";
+    case VideoKind::Vp8InWebM:
+        return "Vp8InWebM";
+    case VideoKind::Vp9InWebM:
+        return "Vp9InWebM";
+    case VideoKind::Mpeg2InTs:
+        return "Mpeg2InTs";
+    case VideoKind::H264Yuv444InMp4:
+        return "H264Yuv444InMp4";
+    case VideoKind::H264Bare:
+        return "H264Bare";
+    }
+    return "?";
+}
+
+} // namespace Testing
