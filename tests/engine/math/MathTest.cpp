@@ -1,6 +1,7 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Random.h"
+#include "engine/scene/types/Codec.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,56 @@ TEST(Curve, FollowsItsTangentsAndHoldsItsEnds) {
     EXPECT_FLOAT_EQ(eased.Evaluate(0.25f), 0.15625f);
     EXPECT_EQ(eased.Evaluate(-1), 0);
     EXPECT_EQ(eased.Evaluate(NAN), 1);
+}
+
+TEST(Curve, AddKeyKeepsTimeOrderAndRefusesATimeItHas) {
+    Curve curve;
+    EXPECT_EQ(curve.AddKey({2, 20}), 0);
+    EXPECT_EQ(curve.AddKey({1, 10}), 0);
+    EXPECT_EQ(curve.AddKey({3, 30}), 2);
+    EXPECT_EQ(curve.AddKey({2, 99}), -1);
+    EXPECT_THROW(curve.AddKey({INFINITY, 0}), ArgumentError);
+    ASSERT_EQ(curve.Keys().size(), 3u);
+    EXPECT_EQ(curve.Keys()[1].value, 20);
+}
+
+TEST(Curve, WrapModesRepeatOrMirrorTheKeys) {
+    Curve curve = Curve::Linear(1, 0, 3, 10);
+    EXPECT_FLOAT_EQ(curve.Evaluate(4), 10);
+    curve.postWrapMode = CurveWrapMode::Loop;
+    curve.preWrapMode = CurveWrapMode::PingPong;
+    EXPECT_FLOAT_EQ(curve.Evaluate(4), 5);
+    EXPECT_FLOAT_EQ(curve.Evaluate(6.5f), 7.5f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0), 5);
+    EXPECT_FLOAT_EQ(curve.Evaluate(-2), 5);
+    EXPECT_FLOAT_EQ(curve.Evaluate(-0.5f), 7.5f);
+}
+
+TEST(Curve, WeightedTangentsOfAThirdFollowTheUnweightedCurve) {
+    const Curve plain({{0, 0, 0, 2}, {1, 1, -1, 0}});
+    const Curve weighted(
+        {{0, 0, 0, 2, 0, 1.0f / 3, WeightedMode::Out}, {1, 1, -1, 0, 1.0f / 3, 0, WeightedMode::In}});
+    const Curve pulled(
+        {{0, 0, 0, 2, 0, 0.9f, WeightedMode::Both}, {1, 1, -1, 0, 0.9f, 0, WeightedMode::Both}});
+    for (float time : {0.1f, 0.25f, 0.5f, 0.8f})
+        EXPECT_NEAR(weighted.Evaluate(time), plain.Evaluate(time), 1e-5f) << time;
+    EXPECT_GT(pulled.Evaluate(0.25f), plain.Evaluate(0.25f));
+    EXPECT_FLOAT_EQ(pulled.Evaluate(1), 1);
+}
+
+TEST(Curve, StoresWeightsAndWrapModesOnlyWhenItHasThem) {
+    References references;
+    Curve read;
+    Codec<Curve>::Read(Value::List{Value::List{0, 1}, Value::List{2, 3, 0.5f, 0.5f}}, read, references);
+    EXPECT_EQ(Codec<Curve>::Write(read),
+              (Value::List{Value::List{0.0f, 1.0f, 0.0f, 0.0f}, Value::List{2.0f, 3.0f, 0.5f, 0.5f}}));
+
+    Curve curve({{0, 1, 0, 0, 0.25f, 0.75f, WeightedMode::Both}, {2, 3}});
+    curve.postWrapMode = CurveWrapMode::PingPong;
+    Codec<Curve>::Read(Codec<Curve>::Write(curve), read, references);
+    EXPECT_EQ(read.Keys(), curve.Keys());
+    EXPECT_EQ(read.preWrapMode, CurveWrapMode::Default);
+    EXPECT_EQ(read.postWrapMode, CurveWrapMode::PingPong);
+    EXPECT_THROW(Codec<Curve>::Read(Value::List{Value::List{0, 1, 0, 0, 0, 0, 5}}, read, references),
+                 FormatError);
 }

@@ -3,6 +3,7 @@
 #include "base/text/Format.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -75,11 +76,33 @@ void ReadPlain(const Value& value, Bounds& field) {
     field = {{n[0], n[1], n[2]}, Vector3(n[3], n[4], n[5]) / 2};
 }
 
+CurveWrapMode ReadWrapMode(const Value& record, std::string_view name) {
+    static constexpr EnumName kModes[] = {{"Default", CurveWrapMode::Default},
+                                          {"Once", CurveWrapMode::Once},
+                                          {"Loop", CurveWrapMode::Loop},
+                                          {"PingPong", CurveWrapMode::PingPong},
+                                          {"ClampForever", CurveWrapMode::ClampForever}};
+    const Value* mode = record.Find(name);
+    return mode ? static_cast<CurveWrapMode>(ReadEnum(*mode, kModes)) : CurveWrapMode::Default;
+}
+
+Keyframe ReadKey(const Value& value) {
+    const auto n = Numbers<7>(value, 2, {0, 0, 0, 0, 1.0f / 3, 1.0f / 3, 0});
+    if (n[6] < 0 || n[6] > 3 || n[6] != std::floor(n[6]))
+        throw FormatError(Format("{0} is no weighted mode", n[6]));
+    return {n[0], n[1], n[2], n[3], n[4], n[5], static_cast<WeightedMode>(n[6])};
+}
+
 void ReadPlain(const Value& value, Curve& field) {
+    const Value& list = value.IsRecord() ? value.Member("keys") : value;
     std::vector<Keyframe> keys;
-    for (const Value& key : value.AsList())
-        keys.push_back(std::make_from_tuple<Keyframe>(Numbers<4>(key, 2)));
+    for (const Value& key : list.AsList())
+        keys.push_back(ReadKey(key));
     field = Curve(std::move(keys));
+    if (value.IsRecord()) {
+        field.preWrapMode = ReadWrapMode(value, "preWrapMode");
+        field.postWrapMode = ReadWrapMode(value, "postWrapMode");
+    }
 }
 
 Value WritePlain(const Value& field) {
@@ -114,9 +137,18 @@ Value WritePlain(const Bounds& bounds) {
 
 Value WritePlain(const Curve& curve) {
     Value::List keys;
-    for (const Keyframe& key : curve.Keys())
-        keys.emplace_back(Value::List{key.time, key.value, key.inTangent, key.outTangent});
-    return keys;
+    for (const Keyframe& key : curve.Keys()) {
+        Value::List numbers{key.time, key.value, key.inTangent, key.outTangent};
+        if (key.weightedMode != WeightedMode::None || key.inWeight != Keyframe().inWeight ||
+            key.outWeight != Keyframe().outWeight)
+            numbers.insert(numbers.end(), {key.inWeight, key.outWeight, static_cast<int>(key.weightedMode)});
+        keys.emplace_back(std::move(numbers));
+    }
+    if (curve.preWrapMode == CurveWrapMode::Default && curve.postWrapMode == CurveWrapMode::Default)
+        return keys;
+    return Value::Record{{"keys", std::move(keys)},
+                         {"preWrapMode", static_cast<int>(curve.preWrapMode)},
+                         {"postWrapMode", static_cast<int>(curve.postWrapMode)}};
 }
 
 } // namespace

@@ -17,7 +17,8 @@ struct Codec;
 
 /// Stored as they are or as lists of numbers. A Quaternion may be given as three Euler angles, a Color as
 /// three numbers or as "#RRGGBB[AA]", Bounds as centre and size, and a Curve is a list of [time, value, in,
-/// out].
+/// out] or [time, value, in, out, inWeight, outWeight, weightedMode], or a record of such "keys" with
+/// "preWrapMode" and "postWrapMode".
 template <class T>
 concept PlainField = std::same_as<T, bool> || std::same_as<T, float> || std::same_as<T, double> ||
     std::same_as<T, std::string> || std::same_as<T, Value> || std::same_as<T, Vector2> ||

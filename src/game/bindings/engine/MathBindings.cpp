@@ -162,17 +162,35 @@ void BindShapes(Module& module) {
 }
 
 void BindNumbers(Module& module) {
+    Enum<WeightedMode>(module, "WeightedMode",
+                       {{"None", WeightedMode::None},
+                        {"In", WeightedMode::In},
+                        {"Out", WeightedMode::Out},
+                        {"Both", WeightedMode::Both}});
+    Enum<CurveWrapMode>(module, "CurveWrapMode",
+                        {{"Default", CurveWrapMode::Default},
+                         {"Once", CurveWrapMode::Once},
+                         {"Loop", CurveWrapMode::Loop},
+                         {"PingPong", CurveWrapMode::PingPong},
+                         {"ClampForever", CurveWrapMode::ClampForever}});
+
     Record<Keyframe>(module, "Keyframe")
         .Variable<&Keyframe::time>("time")
         .Variable<&Keyframe::value>("value")
         .Variable<&Keyframe::inTangent>("inTangent")
-        .Variable<&Keyframe::outTangent>("outTangent");
+        .Variable<&Keyframe::outTangent>("outTangent")
+        .Variable<&Keyframe::inWeight>("inWeight")
+        .Variable<&Keyframe::outWeight>("outWeight")
+        .Variable<&Keyframe::weightedMode>("weightedMode");
 
     ValueClass<Curve>(module, "Curve")
         .Constructor<std::vector<Keyframe>>()
         .Function<&Curve::Linear>("Linear")
         .Function<&Curve::Evaluate>("Evaluate")
-        .Variable<&Curve::Keys>("keys");
+        .Function<&Curve::AddKey>("AddKey")
+        .Variable<&Curve::Keys>("keys")
+        .Variable<&Curve::preWrapMode>("preWrapMode")
+        .Variable<&Curve::postWrapMode>("postWrapMode");
 
     Library(module, "Math")
         .Function("Clamp", Math::Clamp<double>)
