@@ -64,7 +64,7 @@ std::string JoinUrl(std::string_view base, std::string_view path) {
 }
 
 std::string_view UrlWithoutQuery(std::string_view url) {
-    return url.substr(0, url.find('?'));
+    return url.substr(0, url.find_first_of("?#"));
 }
 
 std::optional<std::string> UrlOrigin(std::string_view url) {

@@ -23,7 +23,7 @@ std::string UnescapeUrl(std::string_view text);
 /// The two with exactly one slash between them. Nothing is escaped.
 std::string JoinUrl(std::string_view base, std::string_view path);
 
-/// The address up to its "?": the form for logs, since a query can carry account data.
+/// The address up to its "?" or "#": the form for logs, since a query or a fragment can carry account data.
 std::string_view UrlWithoutQuery(std::string_view url);
 
 /// Scheme, host and port, such as "https://host:8443", without a final slash. Nothing when the text is no

@@ -53,6 +53,10 @@ void AssetLibrary::ReleaseUnused() {
                   [](const auto& entry) { return !entry.second || entry.second->HandleCount() == 1; });
 }
 
+bool AssetLibrary::Keeps(const Asset& asset) const {
+    return std::ranges::any_of(m_loaded, [&](const auto& entry) { return entry.second.Get() == &asset; });
+}
+
 std::vector<Handle<Asset>> AssetLibrary::TakeLoaded() {
     std::vector<Handle<Asset>> assets;
     for (auto& [key, asset] : std::exchange(m_loaded, {}))

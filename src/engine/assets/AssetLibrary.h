@@ -38,6 +38,8 @@ protected:
     /// Load with the file's bytes, if they have been read already.
     Handle<Asset> Import(std::string_view path, const std::type_info& type, std::optional<std::string> bytes);
     std::vector<Handle<Asset>> TakeLoaded();
+    /// Whether the library holds the asset to hand it out again.
+    bool Keeps(const Asset& asset) const;
 
     static std::string_view WithoutFragment(std::string_view path) { return path.substr(0, path.find('#')); }
 

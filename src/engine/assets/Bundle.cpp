@@ -69,6 +69,25 @@ void Bundle::Unload(bool destroyLoadedAssets) {
     DestroyImmediate(this);
 }
 
+void Bundle::UnloadWhenUnused(Handle<Asset> asset) {
+    if (asset && std::ranges::find(m_givenBack, asset) == m_givenBack.end())
+        m_givenBack.push_back(std::move(asset));
+}
+
+void Bundle::UnloadGivenBack() {
+    for (Bundle* bundle : NeverDestroyed<State>().open) {
+        std::erase_if(bundle->m_givenBack, [bundle](const Handle<Asset>& asset) {
+            if (!asset)
+                return true;
+            // The bundle's own handles: this list's, and the one that it loads by.
+            if (asset->HandleCount() > 1 + long(bundle->Keeps(*asset)))
+                return false;
+            DestroyImmediate(asset);
+            return true;
+        });
+    }
+}
+
 std::optional<std::string> Bundle::Locate(std::string_view path) const {
     const auto found = m_entries.find(ToLower(path));
     return found == m_entries.end() ? std::nullopt : std::optional(found->second);
@@ -76,6 +95,7 @@ std::optional<std::string> Bundle::Locate(std::string_view path) const {
 
 void Bundle::OnDestroy() {
     std::erase(NeverDestroyed<State>().open, this);
+    m_givenBack.clear();
     TakeLoaded();
     m_entries.clear();
     m_archive.reset();

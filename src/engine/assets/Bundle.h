@@ -37,10 +37,18 @@ public:
     /// Closes the bundle at once.
     void Unload(bool destroyLoadedAssets);
 
+    /// Destroys an asset loaded from this bundle once nothing else holds it: at the end of the first frame at
+    /// which no other asset, component, script or request refers to it. Until then Load still gives it out.
+    void UnloadWhenUnused(Handle<Asset> asset);
+    /// The frame's step, before deferred destruction.
+    static void UnloadGivenBack();
+
 private:
     std::optional<std::string> Locate(std::string_view path) const override;
     void OnDestroy() override;
 
+    /// Assets handed back by UnloadWhenUnused and still held by someone.
+    std::vector<Handle<Asset>> m_givenBack;
     std::shared_ptr<const ZipReader> m_archive;
     std::vector<std::string> m_names;
     /// From each lower-case name to the archive's spelling.

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/Bundle.h"
 #include "engine/scene/BehaviourLoop.h"
 #include "engine/scene/Destruction.h"
 #include "engine/scene/routines/MainThread.h"
@@ -45,6 +46,7 @@ void Frame::Run(double realSeconds) {
     RoutineRunner::ResumeAtEndOfFrame();
     RunStage(FrameStage::Present);
 
+    Bundle::UnloadGivenBack();
     Destruction::DestroyDue();
     Destruction::FreeBuried();
     Asset::DestroyUnreferenced();

@@ -49,9 +49,13 @@ TEST_F(Settings, ReadAnOlderFile) {
 }
 
 TEST_F(Settings, ReplaceADamagedFile) {
-    for (const char* line : {"", "loud\t1\tTrue\tFalse", "0.5\t1\tTrue", "0.5\t1\tyes\tFalse"}) {
+    for (const char* line : {"", "loud\t0.3\tTrue\tFalse", "0.5\t0.3\tTrue", "0.5\t0.3\tyes\tFalse"}) {
         m_log.Clear();
         m_data.Write("settings.ini", line);
+        EXPECT_EQ(CGameSetting::JustSeekBGMVolumeFromIniFile(), 1) << line;
+        EXPECT_EQ(ReadFile(m_data / "settings.ini"), line);
+        EXPECT_TRUE(m_log.Contains("Old file will be overrided.")) << line;
+        m_log.Clear();
         CGameSetting::LoadSettingData();
         EXPECT_EQ(File(), kDefaults) << line;
         EXPECT_TRUE(m_log.Contains("Old file will be overrided.")) << line;

@@ -56,12 +56,32 @@ TEST_F(AssetManagerTest, KeepsBundlesOpenUntilTheLastRelease) {
 
 TEST_F(AssetManagerTest, UnloadsAnUnusedAssetBeforeItsBundleButNotATemplate) {
     m_assets.LoadBundle("base.plinth3d");
-    const Asset* text = m_assets.LoadAsset<TextAsset>("Base.txt")->asset().Get();
-    const Asset* hook = m_assets.LoadAsset<Template>("Hook.prefab")->asset().Get();
+    const std::size_t open = Asset::LiveCount();
+    const Handle<Asset> hook = m_assets.LoadAsset<Template>("Hook.prefab")->asset();
+    Handle<Asset> text = m_assets.LoadAsset<TextAsset>("Base.txt")->asset();
     m_assets.UnloadAsset("Base.txt");
     m_assets.UnloadAsset("Hook.prefab");
-    EXPECT_FALSE(text->IsAlive());
-    EXPECT_TRUE(hook->IsAlive());
+    Step();
+    // Held, it stays; let go of, it goes at the end of that frame.
+    EXPECT_TRUE(text);
+    text = nullptr;
+    Step();
+    EXPECT_EQ(Asset::LiveCount(), open + 1);
+    EXPECT_TRUE(hook);
+}
+
+TEST_F(AssetManagerTest, AnAssetThatArrivesForNobodyIsUnloaded) {
+    m_assets.LoadBundle("base.plinth3d");
+    m_assets.LoadBundle("rod.plinth3d");
+    Step();
+    const std::size_t open = Asset::LiveCount();
+    const auto givenUp = m_assets.LoadAssetAsync<TextAsset>("Base.txt", Counter());
+    m_assets.UnloadAsset("Base.txt");
+    const auto weak = m_assets.LoadAssetAsync<TextAsset>("Rod.txt", Counter(), true);
+    ASSERT_TRUE(StepUntil([&] { return givenUp.use_count() == 1 && weak.use_count() == 1; }));
+    Step();
+    EXPECT_EQ(Asset::LiveCount(), open);
+    EXPECT_EQ(m_calls, 0);
 }
 
 TEST_F(AssetManagerTest, ASynchronousLoadFinishesTheRequestInFlight) {

@@ -63,6 +63,16 @@ protected:
         return asked;
     }
 
+    /// Whether this process has the file open.
+    static bool IsOpen(const std::filesystem::path& file) {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ignored)) {
+            if (std::filesystem::read_symlink(entry, ignored) == file)
+                return true;
+        }
+        return false;
+    }
+
     HttpPeer peer;
     std::vector<std::string> news;
     Progress progress;
@@ -156,6 +166,18 @@ TEST_F(ContentPackThreaded, StopsWithTheNetworkAndKeepsItsFinishedFiles) {
     EXPECT_EQ(Download("reef"), "complete reef");
     EXPECT_THAT(Asked(), ElementsAre("bytes=0- ", "bytes=0- "));
     EXPECT_EQ(ReadFile(m_data / "b"), Noise(100, 2));
+}
+
+TEST_F(ContentPackThreaded, StopsWithTheNetworkWhileItHashesALargeFile) {
+    UpdateTo(2, {{"huge|reef", "small"}});
+    // Sparse, so it takes no room, but hashing all of it would take many minutes.
+    std::filesystem::resize_file(m_data.Write("huge", ""), std::uintmax_t(1) << 38);
+    FileHelper::DLC_DownloadDLC("reef");
+    ASSERT_TRUE(StepUntil([&] { return IsOpen(m_data / "huge"); }));
+    Application::SetReachability(NetworkReachability::NotReachable);
+    Step(2);
+    EXPECT_THAT(news, ElementsAre("started reef", "interrupted reef"));
+    EXPECT_FALSE(exists(m_data / "huge.mdc"));
 }
 
 TEST_F(ContentPackThreaded, NeverOutrunsItsSpeedLimit) {

@@ -92,6 +92,15 @@ TEST_F(Audio, MusicThatIsStoppedWhileLoadingStaysSilentAndCanBePlayedAgain) {
     EXPECT_TRUE(m_audio->PlayBGMSync("Assets/low.wav", 0));
 }
 
+TEST_F(Audio, MusicThatIsFadingOutCanBePlayedAgain) {
+    m_audio->PlayBGMSync("Assets/low.wav", 0);
+    m_audio->StopBGM(1);
+    Run(0.5f);
+    EXPECT_TRUE(m_audio->PlayBGMSync("Assets/low.wav", 0));
+    Run(1);
+    EXPECT_NEAR(Level(500), 1, kTolerance);
+}
+
 TEST_F(Audio, AReusedPlayerIgnoresItsEarlierClipAndFadesWhatIsStillLoading) {
     m_audio->PlaySound("Assets/low.wav", "UI", "tag");
     const int id = m_audio->PlaySound("Assets/high.wav", "UI", "tag", true)->ID;

@@ -123,8 +123,14 @@ TEST_F(ChatThreaded, ALinesResultGoesToTheScriptsAlone) {
     EXPECT_EQ(m_answers, 1);
 }
 
-TEST_F(ChatThreaded, RepeatsARefusedLoginAtOnce) {
+TEST_F(ChatThreaded, WaitsBeforeRepeatingARefusedLogin) {
     Start({kTestPeer, "chat", "refuse"});
+    ASSERT_TRUE(TickUntil([&] { return m_logins.size() == 1; }));
+    EXPECT_TRUE(m_session.IsDisconnected());
+    m_chat.Tick(CorvidChat::LoginRetryTime - 1);
+    EXPECT_TRUE(m_session.IsDisconnected());
+    m_chat.Tick(1.5f);
+    EXPECT_FALSE(m_session.IsDisconnected());
     ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
     EXPECT_THAT(m_logins, ElementsAre(Value::List{1, "wrong token"}, Value::List{0, nullptr}));
     EXPECT_THAT(m_errors, ElementsAre());

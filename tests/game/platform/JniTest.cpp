@@ -118,7 +118,7 @@ TEST_F(Jni, AScriptLogsInAndPays) {
     ASSERT_TRUE(RunUntil("swept"));
     Run("assert(order.code == 0 and order.resultStr == 'Pay 🎣')");
     EXPECT_THAT(m_log.Errors(), IsEmpty());
-    ExpectNotLogged({"secret-token"});
+    ExpectNotLogged({"secret-token", "Pay 🎣"});
 }
 
 TEST_F(Jni, AFailedCallIsLoggedAndLeavesNothingBehind) {
@@ -154,7 +154,8 @@ TEST_F(Jni, MessagesReachTheirCallbacksInOrder) {
          {"RefreshSurvey_CB 1", "ReceiveRemoteNoteInfo_CB 2", "ReceiveRemoteNoteInfoClickCallBack_CB 3",
           "SendLocalNoteInfoCallBack_CB 4", "ReceiveLocalNoteInfo_CB 5", "ReceiveLocalNoteInfoClick_CB 6",
           "ReceiveStandAlonePayCallBack_CB 7", "CopyFromClipboard_CB", "CopyFromClipboard_CB copied🔑",
-          "Login_CB 8", "CustomOpenURL_CB", "CustomOpenURL_CB app://a", "Error_CB oops"})
+          "Login_CB 8", "CustomOpenURL_CB", "CustomOpenURL_CB app://a?ticket=hush#code=quiet",
+          "Error_CB oops"})
         Java("sendMessage", message);
     Step();
 
@@ -163,9 +164,10 @@ TEST_F(Jni, MessagesReachTheirCallbacksInOrder) {
         "RefreshSurveyCallBack 1, ReceiveRemoteNoteInfoCallBack 2, ReceiveRemoteNoteInfoClickCallBack 3, "
         "SendLocalNoteInfoCallBack 4, ReceiveLocalNoteInfoCallBack 5, ReceiveLocalNoteInfoClickCallBack 6, "
         "ReceiveStandAlonePayCallBack 7, CopyFromClipboard copied🔑");
-    EXPECT_EQ(PhoneNotes(), "view app://a");
+    EXPECT_EQ(PhoneNotes(), "view app://a?ticket=hush#code=quiet");
+    EXPECT_TRUE(m_log.Contains("CustomOpenURL_CB app://a"));
     EXPECT_THAT(m_log.Errors(), ElementsAre("oops"));
-    ExpectNotLogged({"copied"});
+    ExpectNotLogged({"copied", "hush", "quiet"});
 }
 
 TEST_F(Jni, ThePhoneAnswersAndIsTold) {

@@ -106,7 +106,7 @@ TEST_F(ThreadedDesktopSdk, RepliesBecomeEvents) {
         {"Login:CheckIdentity('c')", "CheckIdentity.error", "secret", "CHECK_IDENTITY_CALLBACK|False|secret"},
         {"Login:GetLoginLastType()", "", "", "GET_LAST_LOGIN_TYPE_CALLBACK|True|guest"},
         {"Rules:GetPhoneVerify('555')", "GetPhoneLoginVerify", "secret", "LOGIN_PHONECODE|True"},
-        {"Rules:LoginWithPhone('555', 'secret')", "LoginWithPhone",
+        {"Rules:LoginWithPhone('5550100', 'secret')", "LoginWithPhone",
          R"({"result":{"code":0,"userId":12,"authorCode":"secret","jwttoken":"secret"}})",
          "LOGIN_CALLBACK|True|12|secret"},
         {"Rules:LoginWithPhone('555', '')", "LoginWithPhone", R"({"result":{"code":5}})",
@@ -132,7 +132,7 @@ TEST_F(ThreadedDesktopSdk, RepliesBecomeEvents) {
             << row.script << row.reply;
     }
     EXPECT_TRUE(m_log.Contains("[DesktopBridge] SurveyUserInfo"));
-    ExpectNotLogged({"secret"});
+    ExpectNotLogged({"secret", "5550100"});
 
     for (const int code : {4, 8, 9})
         LoginSDK::LoginCallBack(code, "x");

@@ -36,6 +36,22 @@ float ClampVolume(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0;
 }
 
+struct Stored {
+    float effect, music;
+    bool touchSfx, powerSave;
+    float voice;
+};
+
+/// Throws FormatError for a line that the settings cannot be read from.
+Stored ReadStored(std::string_view line) {
+    const auto fields = FieldsOf(line);
+    if (fields.size() <= PowerSave)
+        throw FormatError("the settings are incomplete");
+    const float effect = Parse<float>(fields[Effect]);
+    return {effect, Parse<float>(fields[Music]), ParseFlag(fields[TouchSfx]), ParseFlag(fields[PowerSave]),
+            fields.size() > Voice ? Parse<float>(fields[Voice]) : effect};
+}
+
 bool IsAbsent(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
@@ -65,14 +81,12 @@ bool CGameSetting::LoadSettingData() {
 }
 
 void CGameSetting::Adopt(std::string_view line) {
-    const auto fields = FieldsOf(line);
-    if (fields.size() <= PowerSave)
-        throw FormatError("the settings are incomplete");
-    Volume_Effect = Parse<float>(fields[Effect]);
-    Volume_BGM = Parse<float>(fields[Music]);
-    ShowTouchSfx = ParseFlag(fields[TouchSfx]);
-    PowerSaveMode = ParseFlag(fields[PowerSave]);
-    Volume_Voice = fields.size() > Voice ? Parse<float>(fields[Voice]) : Volume_Effect;
+    const Stored stored = ReadStored(line);
+    Volume_Effect = stored.effect;
+    Volume_BGM = stored.music;
+    ShowTouchSfx = stored.touchSfx;
+    PowerSaveMode = stored.powerSave;
+    Volume_Voice = stored.voice;
 }
 
 bool CGameSetting::SaveSettingData() {
@@ -94,12 +108,12 @@ void CGameSetting::DeleteSettingData() {
 
 float CGameSetting::JustSeekBGMVolumeFromIniFile() {
     try {
-        const auto fields = FieldsOf(ReadFile(IniFilePath()));
-        if (const auto volume = fields.size() > Music ? TryParse<float>(fields[Music]) : std::nullopt)
-            return *volume;
-        Log::Warning(kDamaged);
+        // A file that the loading would replace holds no volume worth playing at.
+        return ReadStored(ReadFile(IniFilePath())).music;
     } catch (const IoError&) {
         // There is no file before the first start has ended.
+    } catch (const FormatError&) {
+        Log::Warning(kDamaged);
     }
     return 1;
 }

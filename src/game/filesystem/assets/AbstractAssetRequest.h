@@ -51,7 +51,7 @@ private:
     virtual std::shared_ptr<Operation> BeginLoad() = 0;
     /// `forced` is set when a load in flight was made to finish.
     virtual std::string DescribeFailedLoad(bool forced) const = 0;
-    /// Gets the request's only handle of what it had loaded.
+    /// Gets the request's handle of what it had loaded, and lets go of it.
     virtual void UnloadObject(Handle<Asset> loaded) = 0;
 
     bool IsPending() const { return !m_isDone && !hasError(); }

@@ -31,11 +31,12 @@ std::string BundleAssetRequest::DescribeFailedLoad(bool forced) const {
                   path(), m_bundlePath);
 }
 
+// The bundle judges at the end of the frame, when no call in flight holds the asset any more.
 void BundleAssetRequest::UnloadObject(Handle<Asset> loaded) {
-    // Any handle beyond this one and the bundle's is a user: another asset, a component or a later request.
-    constexpr long kHandlesWhenUnused = 2;
-    if (!GoesOnlyWithItsBundle(loaded) && loaded->HandleCount() <= kHandlesWhenUnused)
-        DestroyImmediate(loaded);
+    if (GoesOnlyWithItsBundle(loaded))
+        return;
+    if (const auto bundle = m_bundleRequest ? m_bundleRequest->asset<Bundle>() : nullptr)
+        bundle->UnloadWhenUnused(std::move(loaded));
 }
 
 } // namespace Game

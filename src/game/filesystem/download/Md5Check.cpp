@@ -2,8 +2,10 @@
 
 #include "base/Error.h"
 #include "base/crypto/FileHash.h"
+#include "base/io/Files.h"
 #include "base/text/Strings.h"
 #include "game/core/Prelude.h"
+#include "game/filesystem/Md5Cache.h"
 
 namespace Game {
 namespace {
@@ -37,6 +39,19 @@ std::string Md5OfFileUnlessStopped(const std::string& path, const std::stop_toke
     } catch (const Error&) {
         return "";
     }
+}
+
+std::string CachedMd5OfFileUnlessStopped(const std::string& path, const std::stop_token& stop) {
+    const std::string cachePath = Md5Cache::PathFor(path);
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(cachePath, ignored)) {
+        if (std::string md5 = ReadFile(cachePath); !md5.empty())
+            return md5;
+    }
+    std::string md5 = Md5OfFileUnlessStopped(path, stop);
+    if (!md5.empty())
+        Md5Cache::Write(path, md5);
+    return md5;
 }
 
 } // namespace Game

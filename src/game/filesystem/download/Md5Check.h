@@ -27,4 +27,8 @@ private:
 /// A file's MD5 in upper-case digits; "" when the file cannot be read or the stop comes first. Any thread.
 std::string Md5OfFileUnlessStopped(const std::string& path, const std::stop_token& stop);
 
+/// The same, read from the file's MD5 cache when it has one, and written there otherwise. Nothing is cached
+/// when the stop comes first.
+std::string CachedMd5OfFileUnlessStopped(const std::string& path, const std::stop_token& stop);
+
 } // namespace Game

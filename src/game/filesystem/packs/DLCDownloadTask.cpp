@@ -6,6 +6,7 @@
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/RemoteBackups.h"
 #include "game/filesystem/ResourcePaths.h"
+#include "game/filesystem/download/Md5Check.h"
 #include "game/filesystem/packs/DLCFilesInfo.h"
 
 namespace Game {
@@ -101,8 +102,11 @@ void DLCDownloadTask::Obtain(const Plan& plan, const MissingFile& missing, std::
     const DLCDownloader::File& file = missing.file;
     // Nothing says which version an earlier task's partial file belongs to.
     fs::remove(file.tempPath);
-    if (FileHelper::FileExists(file.dstPath) && FileHelper::CalcFileMd5(file.dstPath, true) == file.md5)
+    // A large file takes long to hash, and the network gate waits for this thread to stop.
+    if (FileHelper::FileExists(file.dstPath) && CachedMd5OfFileUnlessStopped(file.dstPath, stop) == file.md5)
         return;
+    if (stop.stop_requested())
+        throw IoError("download interrupted.");
 
     DLCDownloader downloader(file, maxSpeed, m_remoteBuildNo);
     const auto progress = [&](std::int64_t loadedBytes) {

@@ -60,6 +60,8 @@ void DoubleAudioPlayer::FadeOut(float transitionTime) {
     m_loader.Cancel();
     BeginTransition(transitionTime, 0);
     m_fadingOut = true;
+    // Music that is fading away no longer plays, so asking for it again starts it again.
+    m_currAudioPath.clear();
 }
 
 void DoubleAudioPlayer::Stop() {

@@ -28,7 +28,7 @@ public:
     void Stop();
     void SetPlayerPaused(bool paused);
 
-    /// Of the last request; empty after a stop, and at the end of a fade-out.
+    /// Of the last request; empty after a stop, and from the start of a fade-out.
     const std::string& audioPath() const { return m_currAudioPath; }
     float volume_scale() const;
 

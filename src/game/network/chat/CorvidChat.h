@@ -52,7 +52,7 @@ public:
     static inline float PingTime = 10;
     /// Seconds that an attempt may take, up to the login's answer.
     static inline float ConnectingRetryTime = 5;
-    /// The scripts set it, but a refused login is repeated at once.
+    /// Seconds that the client waits before it connects again after a refused login.
     static inline float LoginRetryTime = 5;
     /// Whether the third unanswered ping drops the connection.
     static inline bool PingDisconnect = true;

@@ -21,8 +21,16 @@ std::optional<std::int32_t> AskScriptsForLanguage() {
 
 void StateConnecting::Enter(std::string_view) {
     CorvidChat::LogDebug("Chat: StateConnecting");
-    m_RetryTime = CorvidChat::ConnectingRetryTime;
     m_loginSent = false;
+    // A server that refuses the token would otherwise be asked again many times a second.
+    m_waitTime = std::exchange(m_loginRefused, false) ? CorvidChat::LoginRetryTime : 0;
+    if (!(m_waitTime > 0))
+        Connect();
+}
+
+void StateConnecting::Connect() {
+    m_waitTime = 0;
+    m_RetryTime = CorvidChat::ConnectingRetryTime;
     if (CorvidChat::Address.empty() || CorvidChat::Port == 0) {
         Log::Warning("Chat StateConnecting,Address or Port is Null");
         return;
@@ -34,11 +42,19 @@ void StateConnecting::Enter(std::string_view) {
 }
 
 void StateConnecting::Exit(std::string_view to) {
+    if (to == ChatState::StateIdle)
+        m_loginRefused = false;
     if (to == ChatState::StateIdle && !CorvidChat::Session().IsDisconnected())
         CorvidChat::Session().Disconnect();
 }
 
 void StateConnecting::Update(float deltaTime) {
+    if (m_waitTime > 0) {
+        m_waitTime -= deltaTime;
+        if (!(m_waitTime > 0))
+            Connect();
+        return;
+    }
     m_RetryTime -= deltaTime;
     if (m_RetryTime < 0 && !CorvidChat::Session().IsDisconnected()) {
         CorvidChat::Session().Disconnect();
@@ -53,6 +69,7 @@ void StateConnecting::OnMessage(std::span<const Value> parameters) {
         stateMachine->Switch(ChatState::StateRun);
     } else if (!CorvidChat::Session().IsDisconnected()) {
         CorvidChat::LogDebug("Chat:Login Failed Disconnect");
+        m_loginRefused = true;
         CorvidChat::Session().Disconnect();
     }
 }

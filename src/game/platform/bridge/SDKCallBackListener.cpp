@@ -1,5 +1,6 @@
 #include "game/platform/bridge/SDKCallBackListener.h"
 
+#include "base/http/Url.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/types/RegisterType.h"
 #include "game/core/log/CLogger.h"
@@ -68,7 +69,7 @@ void SDKCallBackListener::CustomOpenURL_CB(const Value& text) {
     if (url.empty())
         return;
     NativeUtil::CustomOpenURL(url);
-    CLogger::Log("CustomOpenURL_CB " + url);
+    CLogger::Log("CustomOpenURL_CB " + std::string(UrlWithoutQuery(url)));
 }
 
 } // namespace Game

@@ -92,7 +92,7 @@ void BanShuSDK::GetPhoneVerify(Text phoneId) {
 
 void BanShuSDK::LoginWithPhone(Text phoneId, Text code) {
     SDKInterface::LoginWithPhone(PhoneLogin{phoneId, code}, &OnPhoneLogin);
-    CLogger::Log("[aggregationSDK]LoginWithPhone phoneId: " + phoneId);
+    CLogger::Log("[aggregationSDK]LoginWithPhone phoneId: " + Masked(phoneId));
 }
 
 void BanShuSDK::Survey(Text CitizenId, Text PlayerName) {

@@ -2,6 +2,7 @@
 
 #include "base/text/Format.h"
 #include "game/core/log/CLogger.h"
+#include "game/platform/Masked.h"
 #include "game/platform/SDKInterface.h"
 
 namespace Game {
@@ -9,7 +10,9 @@ namespace {
 
 SdkCallBack Completing(SdkRequest request, const char* operation) {
     return [=](int code, const std::string& text) {
-        CLogger::Log(Format("[aggregationSDK]{0}Callback code: {1}result:{2}", operation, code, text));
+        // A purchase's result may carry the store's receipt or token.
+        CLogger::Log(
+            Format("[aggregationSDK]{0}Callback code: {1}result:{2}", operation, code, Masked(text)));
         request->SetResult(code, text);
     };
 }
