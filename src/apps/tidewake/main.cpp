@@ -1,10 +1,8 @@
 #include "apps/RunCommandLine.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Graphics.h"
-#include "engine/graphics/pipeline/RenderPipeline.h"
 #include "engine/host/Host.h"
 #include "game/platform/SDKInterface.h"
-#include "game/render/outline/OutlineFeature.h"
 
 using namespace Engine;
 
@@ -32,7 +30,6 @@ void Describe(CLI::App& program, Arguments& arguments) {
 int Play(const Arguments& arguments) {
     Host host(
         {.packageFolder = arguments.package, .dataFolder = arguments.data, .headless = arguments.headless});
-    RenderPipeline::AddFeature(std::make_unique<Game::OutlineFeature>());
     if (!SceneLoader::Exists(arguments.scene))
         throw IoError("the package has no scene " + arguments.scene);
     Game::SDKInterface::OnBeforeSceneLoadRuntimeMethod();

@@ -6,6 +6,8 @@
 #include "base/text/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/graphics/pipeline/RenderPipeline.h"
+#include "engine/graphics/pipeline/RendererData.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/BehaviourLoop.h"
@@ -52,6 +54,12 @@ void DefineLayers() {
     }
 }
 
+/// A package without "Config/renderer" draws without features.
+void UseRenderer() {
+    if (const auto renderer = Resources::Load<RendererData>("Config/renderer"))
+        RenderPipeline::SetRenderer(renderer);
+}
+
 std::string_view LocaleName() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* name = std::getenv(variable); name && *name)
@@ -72,6 +80,7 @@ void Start(const Options& options) {
     Time::Real();
     Preferences::Open(DataFolder() / "preferences.json");
     DefineLayers();
+    UseRenderer();
 }
 
 void Shutdown() {

@@ -9,8 +9,6 @@ namespace Engine::UI {
 namespace {
 
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-// Larger glyphs are magnified, or a few of them would fill the atlas.
-constexpr int kLargestPixelsPerEm = 160;
 
 const RegisterType<Text, Graphic> registered("Text");
 
@@ -113,27 +111,9 @@ void Text::OnPopulateMesh(UIMesh& mesh) {
 }
 
 bool Text::AddGlyphs(UIMesh& mesh, const TextLayout& layout, GlyphAtlas& atlas) {
-    const float scale = PixelScale();
-    const int wanted = std::max(RoundToInt(layout.FontSize() * scale), 1);
-    const int pixelsPerEm = std::min(wanted, kLargestPixelsPerEm);
-    const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / scale;
-
     m_glyphs = atlas.GetTexture();
-    for (const auto& [cluster, pen] : layout.Place(GetRectTransform().GetRect(), m_alignment)) {
-        for (const ShapedText::Glyph& glyph : cluster->glyphs) {
-            const GlyphAtlas::Entry* entry = atlas.Find(*cluster->face, glyph.id, pixelsPerEm);
-            if (!entry)
-                return false;
-            if (entry->area.width == 0)
-                continue;
-            const Vector2 exact = (pen + glyph.offset * layout.FontSize()) * scale;
-            const Vector2 origin = Vector2(std::round(exact.x), std::round(exact.y)) / scale;
-            mesh.AddQuad(Rect::FromCorners(origin + entry->area.Min() * unitsPerPixel,
-                                           origin + entry->area.Max() * unitsPerPixel),
-                         entry->uv, GetColor());
-        }
-    }
-    return true;
+    return layout.AddGlyphQuads(mesh, GetRectTransform().GetRect(), m_alignment, atlas, PixelScale(),
+                                GetColor());
 }
 
 } // namespace Engine::UI

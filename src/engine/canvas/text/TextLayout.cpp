@@ -1,9 +1,16 @@
 #include "engine/canvas/text/TextLayout.h"
 
+#include "base/Numeric.h"
+#include "engine/canvas/UIMesh.h"
+#include "engine/canvas/text/GlyphAtlas.h"
+
 namespace Engine::UI {
 namespace {
 
 using Cluster = ShapedText::Cluster;
+
+// Larger glyphs are magnified, or a few of them would fill the atlas.
+constexpr int kLargestPixelsPerEm = 160;
 
 // A rectangle that was given a text's own size must hold it, rounding errors and all.
 constexpr float kTolerance = 0.01f;
@@ -112,6 +119,28 @@ Rect TextLayout::Caret(std::size_t character, Rect area, Alignment alignment) co
         }
     }
     return {top.x, top.y - m_lineHeight, 0, m_lineHeight};
+}
+
+bool TextLayout::AddGlyphQuads(UIMesh& mesh, Rect area, Alignment alignment, GlyphAtlas& atlas,
+                               float pixelScale, Color color) const {
+    const int wanted = std::max(RoundToInt(m_fontSize * pixelScale), 1);
+    const int pixelsPerEm = std::min(wanted, kLargestPixelsPerEm);
+    const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / pixelScale;
+    for (const auto& [cluster, pen] : Place(area, alignment)) {
+        for (const ShapedText::Glyph& glyph : cluster->glyphs) {
+            const GlyphAtlas::Entry* entry = atlas.Find(*cluster->face, glyph.id, pixelsPerEm);
+            if (!entry)
+                return false;
+            if (entry->area.width == 0)
+                continue;
+            const Vector2 exact = (pen + glyph.offset * m_fontSize) * pixelScale;
+            const Vector2 origin = Vector2(std::round(exact.x), std::round(exact.y)) / pixelScale;
+            mesh.AddQuad(Rect::FromCorners(origin + entry->area.Min() * unitsPerPixel,
+                                           origin + entry->area.Max() * unitsPerPixel),
+                         entry->uv, color);
+        }
+    }
+    return true;
 }
 
 } // namespace Engine::UI

@@ -2,9 +2,13 @@
 
 #include "engine/canvas/Alignment.h"
 #include "engine/canvas/text/ShapedText.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
 namespace Engine::UI {
+
+class GlyphAtlas;
+struct UIMesh;
 
 /// A shaped text, which must outlive this, broken into lines at one size.
 class TextLayout {
@@ -27,6 +31,11 @@ public:
 
     /// Line after line, from left to right.
     std::vector<Placed> Place(Rect area, Alignment alignment) const;
+
+    /// The glyphs' quads, pixel-aligned at `pixelScale` pixels a unit. False, with the mesh partly filled,
+    /// when the atlas has no room for them all.
+    bool AddGlyphQuads(UIMesh& mesh, Rect area, Alignment alignment, GlyphAtlas& atlas, float pixelScale,
+                       Color color) const;
 
     /// Where a caret before that character of the first line stands, as a rectangle without width.
     Rect Caret(std::size_t character, Rect area, Alignment alignment) const;

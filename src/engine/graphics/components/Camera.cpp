@@ -34,6 +34,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field<&Camera::cullingMask>("cullingMask")
         .Field<&Camera::rect>("rect")
         .Field<&Camera::targetTexture>("targetTexture")
+        .Field<&Camera::useRendererFeatures>("useRendererFeatures")
         .Field<&Camera::renderPostProcessing>("renderPostProcessing")
         .Field<&Camera::requiresDepthTexture>("requiresDepthTexture")
         .Field<&Camera::requiresOpaqueTexture>("requiresOpaqueTexture");

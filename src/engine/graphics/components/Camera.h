@@ -38,6 +38,9 @@ public:
     Rect rect{0, 0, 1, 1};
     Handle<RenderTexture> targetTexture;
 
+    /// Whether the renderer's features add their passes. Cameras that draw into a texture of their own, such
+    /// as a mirror's or a mask's, usually do without.
+    bool useRendererFeatures = true;
     /// Whether the passes at RenderPassEvent::PostProcessing run.
     bool renderPostProcessing = false;
     /// Copies for transparent shaders, as "_CameraDepthTexture" and "_CameraOpaqueTexture".

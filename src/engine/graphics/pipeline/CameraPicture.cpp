@@ -18,8 +18,9 @@ const PropertyId kDepthTexture("_CameraDepthTexture"), kOpaqueTexture("_CameraOp
 
 } // namespace
 
-CameraPicture::CameraPicture(Camera& camera, std::vector<RenderPass*> passes)
-    : m_camera(camera), m_context(camera), m_passes(std::move(passes)) {
+CameraPicture::CameraPicture(Camera& camera, Passes passes)
+    : m_camera(camera), m_context(camera), m_features(std::move(passes.features)),
+      m_passes(std::move(passes.passes)) {
     if (!camera.renderPostProcessing)
         std::erase_if(m_passes,
                       [](RenderPass* pass) { return pass->event == RenderPassEvent::kPostProcessing; });
@@ -27,6 +28,8 @@ CameraPicture::CameraPicture(Camera& camera, std::vector<RenderPass*> passes)
 }
 
 CameraPicture::~CameraPicture() {
+    for (RenderPass* pass : m_passes)
+        Guarded([&] { pass->OnCameraCleanup(); });
     for (const auto& [name, copy] : m_copies) {
         Shader::Globals().SetTexture(name, nullptr);
         RenderTexture::ReleaseTemporary(copy);
@@ -34,6 +37,7 @@ CameraPicture::~CameraPicture() {
 }
 
 void CameraPicture::Draw() {
+    SetUpPasses();
     Cull();
     Clear();
     RunPassesBefore(RenderPassEvent::kAfterOpaques);
@@ -47,6 +51,21 @@ void CameraPicture::Draw() {
     RunPassesBefore(RenderPassEvent::kAfterTransparents);
     DrawAll(m_draws.Transparent());
     RunPassesBefore(std::numeric_limits<int>::max());
+}
+
+void CameraPicture::SetUpPasses() {
+    for (RendererFeature* feature : m_features) {
+        Guarded([&] { feature->SetupRenderPasses(m_camera, m_context); });
+        m_context.Reset();
+    }
+    const RenderTexture::Description target = m_context.CameraTarget().GetDescription();
+    for (RenderPass* pass : m_passes) {
+        Guarded([&] {
+            pass->OnCameraSetup(m_context);
+            pass->Configure(m_context, target);
+        });
+        m_context.Reset();
+    }
 }
 
 void CameraPicture::Cull() {

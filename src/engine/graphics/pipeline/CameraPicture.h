@@ -9,7 +9,12 @@ namespace Engine {
 /// One camera's drawing, from the culling to the last pass; private to the pipeline.
 class CameraPicture {
 public:
-    CameraPicture(Camera& camera, std::vector<RenderPass*> passes);
+    struct Passes {
+        std::vector<RendererFeature*> features;
+        std::vector<RenderPass*> passes;
+    };
+
+    CameraPicture(Camera& camera, Passes passes);
     CameraPicture(const CameraPicture&) = delete;
     CameraPicture& operator=(const CameraPicture&) = delete;
     ~CameraPicture();
@@ -17,6 +22,7 @@ public:
     void Draw();
 
 private:
+    void SetUpPasses();
     void Cull();
     void Clear();
     void DrawAll(std::span<const DrawList::Entry* const> entries);
@@ -27,6 +33,7 @@ private:
     Camera& m_camera;
     RenderContext m_context;
     DrawList m_draws;
+    std::vector<RendererFeature*> m_features;
     std::vector<RenderPass*> m_passes;
     std::size_t m_nextPass = 0;
     std::vector<std::pair<PropertyId, Handle<RenderTexture>>> m_copies;

@@ -38,6 +38,11 @@ RenderContext::RenderContext(Camera& camera)
     SetSurroundings();
 }
 
+RenderContext::~RenderContext() {
+    while (!m_temporaries.empty())
+        ReleaseTemporary(m_temporaries.back().first);
+}
+
 void RenderContext::SetTarget(RenderTexture& target) {
     GpuTarget::Of(target);
     m_target = &target;
@@ -89,6 +94,48 @@ void RenderContext::Blit(Texture& source, Material* material, int pass, const Pr
           .properties = properties,
           .mainTexture = &source,
           .state = {.cull = CullMode::Off, .depthTest = DepthTest::Always, .depthWrite = false}});
+}
+
+void RenderContext::Blit(Texture& source, RenderTexture& destination, Material* material, int pass,
+                         const PropertyBlock* properties) {
+    RenderTexture* const target = m_target;
+    const Rect viewport = m_viewport;
+    SetTarget(destination);
+    Blit(source, material, pass, properties);
+    SetTarget(*target);
+    SetViewport(viewport);
+}
+
+RenderTexture& RenderContext::GetTemporary(PropertyId name, RenderTexture::Description description) {
+    description.width = std::max(description.width, 1);
+    description.height = std::max(description.height, 1);
+    if (RenderTexture* held = FindTemporary(name)) {
+        if (held->GetDescription() == description)
+            return *held;
+        ReleaseTemporary(name);
+    }
+    const auto target = RenderTexture::GetTemporary(description);
+    target->SetName(name.Name());
+    m_temporaries.emplace_back(name, target);
+    Shader::Globals().SetTexture(name, target);
+    return *target;
+}
+
+void RenderContext::ReleaseTemporary(PropertyId name) {
+    const auto held =
+        std::ranges::find(m_temporaries, name, &std::pair<PropertyId, Handle<RenderTexture>>::first);
+    if (held == m_temporaries.end())
+        return;
+    if (Shader::Globals().GetTexture(name) == held->second)
+        Shader::Globals().SetTexture(name, nullptr);
+    RenderTexture::ReleaseTemporary(held->second);
+    m_temporaries.erase(held);
+}
+
+RenderTexture* RenderContext::FindTemporary(PropertyId name) const {
+    const auto held =
+        std::ranges::find(m_temporaries, name, &std::pair<PropertyId, Handle<RenderTexture>>::first);
+    return held == m_temporaries.end() || !held->second ? nullptr : held->second.Get();
 }
 
 void RenderContext::CopyCameraDepth() {

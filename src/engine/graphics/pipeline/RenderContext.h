@@ -18,6 +18,10 @@ public:
     explicit RenderContext(RenderTexture& target);
     /// Draws on the camera's part of its target, as the camera sees.
     explicit RenderContext(Camera& camera);
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+    /// Gives back the temporaries that are still held.
+    ~RenderContext();
 
     /// nullptr for the overlay.
     Camera* GetCamera() const { return m_camera; }
@@ -38,10 +42,22 @@ public:
     /// Covers the viewport with a pass of the material, or with a plain copy. The source is "_MainTex".
     void Blit(Texture& source, Material* material = nullptr, int pass = 0,
               const PropertyBlock* properties = nullptr);
+    /// Onto another target, whatever its size; the present target and viewport stay.
+    void Blit(Texture& source, RenderTexture& destination, Material* material = nullptr, int pass = 0,
+              const PropertyBlock* properties = nullptr);
     /// Gives the present target the depths of the camera's. Nothing unless both have depth and one size.
     void CopyCameraDepth();
 
     void Execute(const CommandBuffer& commands);
+
+    /// A pooled target, of at least one pixel a side, that is the global texture `name` until it is released
+    /// or the context ends (for a camera, when its picture is done). Asking again for a held name gives the
+    /// held target if it fits the description, and else replaces it.
+    RenderTexture& GetTemporary(PropertyId name, RenderTexture::Description description);
+    /// Nothing for a name that is not held.
+    void ReleaseTemporary(PropertyId name);
+    /// nullptr for a name that is not held.
+    RenderTexture* FindTemporary(PropertyId name) const;
 
 private:
     void SetSurroundings();
@@ -56,6 +72,7 @@ private:
     PropertyBlock m_values;
     PropertyBlock m_drawValues;
     Handle<LightProbes> m_probes;
+    std::vector<std::pair<PropertyId, Handle<RenderTexture>>> m_temporaries;
 };
 
 } // namespace Engine

@@ -8,6 +8,9 @@
 #include "engine/graphics/components/Camera.h"
 #include "engine/graphics/device/Device.h"
 #include "engine/graphics/pipeline/CameraPicture.h"
+#include "engine/graphics/pipeline/RendererData.h"
+#include "engine/graphics/volumes/BloomPass.h"
+#include "engine/graphics/volumes/VolumeStack.h"
 #include "engine/host/Frame.h"
 
 namespace Engine::RenderPipeline {
@@ -17,6 +20,9 @@ struct State {
     Event<void(Camera&)> beginCameraRendering;
     Event<void(Camera&, DrawList&)> collectDraws;
     Event<void(RenderContext&)> drawOverlay;
+    Event<void(RenderContext&)> drawGui;
+    BloomPass bloom;
+    Handle<RendererData> renderer;
     std::vector<std::unique_ptr<RendererFeature>> features;
     /// Outermost first.
     std::vector<Camera*> camerasBeingDrawn;
@@ -28,16 +34,43 @@ State& Current() {
     return NeverDestroyed<State>();
 }
 
-std::vector<RenderPass*> PassesFor(Camera& camera) {
-    std::vector<RenderPass*> passes;
-    for (const auto& feature : Current().features) {
-        if (feature->isActive)
-            Guarded([&] { feature->AddRenderPasses(camera, passes); });
+void AddPassesOf(RendererFeature& feature, Camera& camera, CameraPicture::Passes& passes) {
+    if (!feature.isActive)
+        return;
+    Guarded([&] {
+        std::vector<RenderPass*> added;
+        feature.AddRenderPasses(camera, added);
+        passes.features.push_back(&feature);
+        passes.passes.insert(passes.passes.end(), added.begin(), added.end());
+    });
+}
+
+CameraPicture::Passes PassesFor(Camera& camera) {
+    CameraPicture::Passes passes;
+    if (camera.renderPostProcessing)
+        passes.passes.push_back(&Current().bloom);
+    if (!camera.useRendererFeatures)
+        return passes;
+    if (const Handle<RendererData>& renderer = Current().renderer) {
+        for (const auto& feature : renderer->Features())
+            AddPassesOf(*feature, camera, passes);
     }
+    for (const auto& feature : Current().features)
+        AddPassesOf(*feature, camera, passes);
     return passes;
 }
 
-const FrameHook hook(FrameStage::Shutdown, [] { Current().features.clear(); });
+void DisposeAll() {
+    State& state = Current();
+    if (state.renderer)
+        state.renderer->DisposeFeatures();
+    state.renderer = nullptr;
+    for (const auto& feature : state.features)
+        Guarded([&] { feature->Dispose(); });
+    state.features.clear();
+}
+
+const FrameHook hook(FrameStage::Shutdown, DisposeAll);
 
 } // namespace
 
@@ -53,7 +86,27 @@ Event<void(RenderContext&)>& DrawOverlay() {
     return Current().drawOverlay;
 }
 
+Event<void(RenderContext&)>& DrawGui() {
+    return Current().drawGui;
+}
+
+void SetRenderer(Handle<RendererData> renderer) {
+    State& state = Current();
+    if (state.renderer == renderer)
+        return;
+    if (state.renderer)
+        state.renderer->DisposeFeatures();
+    state.renderer = std::move(renderer);
+    if (state.renderer)
+        state.renderer->CreateFeatures();
+}
+
+Handle<RendererData> Renderer() {
+    return Current().renderer;
+}
+
 void AddFeature(std::unique_ptr<RendererFeature> feature) {
+    Guarded([&] { feature->Create(); });
     Current().features.push_back(std::move(feature));
 }
 
@@ -65,7 +118,7 @@ bool InvertsCulling() {
     return Current().invertCulling;
 }
 
-void RenderCamera(Camera& camera) {
+void RenderCamera(Camera& camera, CameraHooks hooks) {
     auto& beingDrawn = Current().camerasBeingDrawn;
     if (std::ranges::count(beingDrawn, &camera))
         throw StateError(Format("the camera {0} is being drawn already", camera.Name()));
@@ -73,9 +126,12 @@ void RenderCamera(Camera& camera) {
     beingDrawn.push_back(&camera);
     const ScopeExit done([&] { beingDrawn.pop_back(); });
 
-    RaiseGuarded(BeginCameraRendering(), camera);
-    if (camera.IsAlive() && camera.PixelWidth() > 0 && camera.PixelHeight() > 0)
+    if (hooks == CameraHooks::Raise)
+        RaiseGuarded(BeginCameraRendering(), camera);
+    if (camera.IsAlive() && camera.PixelWidth() > 0 && camera.PixelHeight() > 0) {
+        VolumeStack::Current().Update(camera);
         CameraPicture(camera, PassesFor(camera)).Draw();
+    }
 }
 
 void RenderFrame() {
@@ -95,6 +151,8 @@ void RenderFrame() {
     RenderContext overlay(Graphics::ScreenTarget());
     overlay.Clear(true, {});
     RaiseGuarded(DrawOverlay(), overlay);
+    overlay.Reset();
+    RaiseGuarded(DrawGui(), overlay);
 }
 
 } // namespace Engine::RenderPipeline

@@ -2,10 +2,12 @@
 
 #include "base/Event.h"
 #include "engine/graphics/pipeline/RendererFeature.h"
+#include "engine/scene/Handle.h"
 
 namespace Engine {
 
 class DrawList;
+class RendererData;
 
 /// How a picture comes about: each camera in the order of depth, and then the overlay. A camera clears, draws
 /// the opaque things, the sky and the transparent things, and runs the features' passes in between.
@@ -22,16 +24,27 @@ Event<void(Camera&, DrawList&)>& CollectDraws();
 
 /// After all cameras, to draw on the screen in its pixels. The depth buffer is clear.
 Event<void(RenderContext&)>& DrawOverlay();
+/// After the overlay, for the immediate-mode labels and windows of UI::Gui.
+Event<void(RenderContext&)>& DrawGui();
 
-/// The feature lasts until the shutdown.
+/// The features that every camera may use. The previous renderer's features are disposed of, and the new
+/// one's created. Empty for none.
+void SetRenderer(Handle<RendererData> renderer);
+Handle<RendererData> Renderer();
+
+/// A feature beside the renderer's, created now; it lasts until the shutdown.
 void AddFeature(std::unique_ptr<RendererFeature> feature);
 
 /// Swaps front and back faces, for drawing a mirror image.
 void SetInvertCulling(bool invert);
 bool InvertsCulling();
 
+/// Whether a camera's drawing raises BeginCameraRendering. Mirrors and shadow cameras skip it, so that what
+/// follows the main camera never follows them.
+enum class CameraHooks { Raise, Skip };
+
 /// Draws one camera now. Throws StateError for one that is being drawn.
-void RenderCamera(Camera& camera);
+void RenderCamera(Camera& camera, CameraHooks hooks = CameraHooks::Raise);
 /// Draws every enabled camera and the overlay now.
 void RenderFrame();
 

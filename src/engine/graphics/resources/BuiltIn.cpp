@@ -18,6 +18,9 @@ constexpr EmbeddedShader kShaders[] = {
     {"Engine/Blit",
 #include "Blit.shader.inc"
     },
+    {"Engine/Bloom",
+#include "Bloom.shader.inc"
+    },
     {"Engine/Lit",
 #include "Lit.shader.inc"
     },

@@ -3,6 +3,7 @@
 #include "engine/graphics/components/Camera.h"
 #include "engine/graphics/components/Renderer.h"
 #include "engine/graphics/pipeline/CommandBuffer.h"
+#include "engine/graphics/pipeline/FeatureType.h"
 
 namespace Game {
 namespace {
@@ -37,9 +38,15 @@ PropertyBlock LookOf(const OutlineLayer& layer) {
     return look;
 }
 
+const RegisterFeature<OutlineFeature> registered("OutlineFeature");
+
 } // namespace
 
 OutlineFeature::~OutlineFeature() {
+    Dispose();
+}
+
+void OutlineFeature::Dispose() {
     if (Instance == this)
         Instance = nullptr;
 }

@@ -9,7 +9,8 @@ class Material;
 
 namespace Game {
 
-/// Draws a line around the objects of its layers, for each camera whose mask holds them.
+/// Draws a line around the objects of its layers, for each camera whose mask holds them. Renderer files list
+/// it as "OutlineFeature".
 class OutlineFeature final : public RendererFeature, private RenderPass {
 public:
     OutlineFeature() { Instance = this; }
@@ -20,7 +21,9 @@ public:
     /// The scripts' switch. `isActive` is the pipeline's, and outlines need both.
     static inline bool IsEnable = false;
 
+    void Create() override { Instance = this; }
     void AddRenderPasses(Camera& camera, std::vector<RenderPass*>& passes) override;
+    void Dispose() override;
 
     const std::shared_ptr<OutlineLayerCollection> layers = std::make_shared<OutlineLayerCollection>();
 
