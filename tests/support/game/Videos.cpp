@@ -16,6 +16,8 @@ extern "C" {
 namespace Testing {
 namespace {
 
+constexpr int kWhite[3] = {235, 128, 128};
+
 void Check(int result, std::string_view step) {
     if (result < 0) {
         char reason[AV_ERROR_MAX_STRING_SIZE];
@@ -131,9 +133,10 @@ private:
         const bool full = m_recipe.pixels == AV_PIX_FMT_YUV444P;
         for (int plane = 0; plane < 3; ++plane) {
             const int rows = plane == 0 || full ? m_spec.height : (m_spec.height + 1) / 2;
+            const int whiteRows = m_spec.whiteTop ? rows / 4 : 0;
             for (int row = 0; row < rows; ++row)
-                std::memset(m_frame->data[plane] + row * m_frame->linesize[plane], yuv[plane],
-                            m_frame->linesize[plane]);
+                std::memset(m_frame->data[plane] + row * m_frame->linesize[plane],
+                            row < whiteRows ? kWhite[plane] : yuv[plane], m_frame->linesize[plane]);
         }
         m_frame->pts = index;
     }

@@ -23,6 +23,8 @@ struct VideoSpec {
     int height = 48;
     int frames = 12;
     int rate = 25;
+    /// Paints the top quarter of every frame white, to tell up from down.
+    bool whiteTop = false;
 };
 
 /// Red, green and blue from 0 to 255.

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "base/Event.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/graphics/shading/Material.h"
+#include "engine/scene/Behaviour.h"
+#include "game/media/video/PlayAlphaType.h"
+#include "game/media/video/VideoPlayState.h"
+
+#include <thread>
+
+namespace Game {
+
+/// Plays one video at a time on its object: decodes it on a thread of its own or in the frame update, shows
+/// at most one frame per engine frame in three one-channel textures, loops between two frames or ends. The
+/// renderers derived from it draw the textures. Main thread only, but for the decode thread.
+///
+/// Play calls answer -1 while the component is being destroyed or without a source, 0 once playing (also
+/// when a video plays already), and otherwise the decoder's failure, with which the player still runs.
+class VireoVideoDecoderBase : public Behaviour {
+public:
+    static void Describe(TypeBuilder<VireoVideoDecoderBase>& type);
+
+    static constexpr int TextureCount = 3;
+
+    /// Selects the web mini-game decoder, which shows nothing in this build.
+    static bool IsWCGame;
+
+    ~VireoVideoDecoderBase() override;
+
+    int PlayVideo(Handle<TextAsset> fileData, PlayAlphaType playAlpha, bool multithreadedDecode,
+                  std::int64_t beginFrameIndex = 1, bool syncDecodeFirstFrame = true, bool fastDecode = true);
+    int PlayVideoSync(Handle<TextAsset> fileData, PlayAlphaType playAlpha, bool multithreadedDecode,
+                      std::int64_t beginFrameIndex = 1, bool syncDecodeFirstFrame = true,
+                      bool fastDecode = true);
+    bool ChangeVideo(Handle<TextAsset> fileData, PlayAlphaType playAlpha, bool multithreadedDecode,
+                     std::int64_t beginFrameIndex = 1, bool syncDecodeFirstFrame = true,
+                     bool fastDecode = true);
+    bool ChangeVideoSync(Handle<TextAsset> fileData, PlayAlphaType playAlpha, bool multithreadedDecode,
+                         std::int64_t beginFrameIndex = 1, bool syncDecodeFirstFrame = true,
+                         bool fastDecode = true);
+    void StopVideoSync();
+
+    /// `bytesFile`, else `StreamUrl`; nothing without either.
+    void Play();
+    void Stop();
+    void Pause();
+    void Resume();
+    /// Milliseconds.
+    void Seek(double ms);
+    void SeekToFrame(std::int64_t frame);
+    void SetPlaySpeed(float speed) { _playSpeed = speed; }
+    void SetAlphaType(PlayAlphaType type);
+    /// Turning looping on resumes a video that ended.
+    void SetLooping(bool loop);
+    void SetLoopingFrame(std::int64_t begin, std::int64_t end);
+
+    double FrameInterval() const { return _frameInterval; }
+    bool IsPlaying() const { return m_state->playing; }
+    bool IsPause() const { return m_state->pause; }
+    std::int64_t LoopBeginFrameIndex() const { return m_state->loopBegin; }
+    std::int64_t LoopEndFrameIndex() const { return m_state->loopEnd; }
+    /// Microseconds.
+    std::int64_t Duration() const { return _duration; }
+    /// The padded width of the Y plane.
+    int VideoWidth() const { return _videoWidth; }
+    int VideoHeight() const { return _videoHeight; }
+    int VideoValidWidth() const { return _videoValidWidth; }
+    std::int64_t PlayFrameIndex() const { return m_state->playFrameIndex; }
+    std::int64_t FrameCount() const { return _frameCount; }
+    bool IsLooping() const { return _isLooping; }
+    PlayAlphaType AlphaType() const { return _alphaType; }
+    /// Rebuilds the material only when the type changes.
+    void SetAlphaTypeProperty(PlayAlphaType type);
+    bool DisableAutoSize() const { return disableAutoSize; }
+    void SetDisableAutoSize(bool disable) { disableAutoSize = disable; }
+    const std::string& StreamUrl() const { return _streamUrl; }
+    void SetStreamUrl(std::optional<std::string> url) { _streamUrl = url.value_or(""); }
+    /// Null without a decoder.
+    const AVFrame* VideoFrame() const;
+    const VideoTextures& Textures() const { return _textures; }
+    /// The decoder of the present video, for the renderers.
+    const std::shared_ptr<IVireoDecoder>& Decoder() const { return m_state->decoder; }
+
+    Handle<TextAsset> bytesFile;
+    bool autoPlayOnStart = false;
+    bool disableAutoSize = false;
+
+    Event<void()> OnPlayCompleted;
+    Event<void()> OnFirstFrameRendered;
+    /// True while playback waits for streamed data or a seek.
+    Event<void(bool)> OnBuffering;
+
+protected:
+    VireoVideoDecoderBase() = default;
+
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    virtual void HandleFirstFrameDecoded();
+    virtual void OnEnableRenderTarget() = 0;
+    virtual void OnDisableRenderTarget() = 0;
+    virtual void OnUpdateRenderTargetSize() = 0;
+    virtual void InitTextures();
+    virtual void OnInitMaterial() = 0;
+    virtual void DisplayFrame(bool applyImmediately);
+    virtual void DisplayFrameApply();
+    virtual void OnUpdateMaterial() = 0;
+
+    /// A new material of the video shader of the present layout, "VireoVideo/YUV420P" followed by the suffix
+    /// and the layout's part, with the chroma textures and their tiling. Null, and logged under the module,
+    /// when there is no such shader.
+    Handle<Material> MakeMaterial(std::string_view suffix, std::string_view module) const;
+
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+
+    PlayAlphaType _alphaType = PlayAlphaType::None;
+    VideoTextures _textures;
+    int _videoWidth = 0;
+    int _videoHeight = 0;
+    int _videoValidWidth = 0;
+
+private:
+    void BeginPlay(bool multithreadedDecode);
+    void CopyFromDecoder(std::int64_t beginFrameIndex);
+    void InternalStop();
+    void InternalStopSync();
+    void StopDecodeThread();
+    void UpdateDecodedInFrame();
+    void UpdateThreaded();
+    bool TexturesMatch(const AVFrame& frame) const;
+    void DestroyTextures();
+
+    std::string _streamUrl;
+    bool _isLooping = true;
+    float _playSpeed = 1;
+    int _streamChunkSize = 262144;
+    int _streamInitialDownloadSize = 262144;
+
+    std::shared_ptr<VideoPlayState> m_state = std::make_shared<VideoPlayState>();
+    std::jthread _decodeThread;
+    double _timeAccumulated = 0;
+    double _frameInterval = 0;
+    bool _needInitTexture = false;
+    bool _needApplyTexture = false;
+    bool _isMultithreadedDecode = false;
+    bool _isDestroying = false;
+    std::string _codecName;
+    std::int64_t _duration = 0;
+    std::int64_t _frameCount = 0;
+    PlayAlphaType _lastAppliedAlphaType = PlayAlphaType::None;
+    IVireoDecoder::FirstFrameHandler m_firstFrameHandler;
+};
+
+} // namespace Game

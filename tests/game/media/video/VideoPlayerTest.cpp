@@ -1,0 +1,234 @@
+#include "engine/assets/TextAsset.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "game/media/video/VideoThreadOwner.h"
+#include "game/media/video/VireoVideo3DRenderer.h"
+#include "game/media/video/VireoVideoDecoder.h"
+#include "support/Paths.h"
+#include "support/engine/RenderTest.h"
+#include "support/game/Videos.h"
+
+#include "base/io/Files.h"
+
+#include <numeric>
+
+using namespace Game;
+using Testing::VideoKind;
+
+namespace {
+
+constexpr float kTolerance = 8 / 255.0f;
+
+Color ColourOf(int frame) {
+    const Testing::Rgb rgb = Testing::FrameColour(frame - 1);
+    return Color(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f);
+}
+
+Handle<TextAsset> VideoAsset(const Testing::VideoSpec& spec) {
+    static std::map<std::pair<VideoKind, bool>, std::string> files;
+    auto [at, isNew] = files.try_emplace({spec.kind, spec.whiteTop});
+    if (isNew)
+        at->second = Testing::MakeVideo(spec);
+    return Asset::Create<TextAsset>(at->second);
+}
+
+class VideoPlayerTest : public Testing::RenderTest {
+protected:
+    VideoPlayerTest() {
+        const auto folder = Testing::SourcePath("sample/Assets/InBundle/Shaders/Video");
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".shader")
+                continue;
+            const auto include = [&](std::string_view name) { return ReadFile(folder / name); };
+            m_shaders.push_back(Asset::Create<Shader>(ShaderSource::Parse(ReadFile(entry.path()), include)));
+        }
+        AddPixelCamera();
+    }
+
+    Handle<VireoVideo3DRenderer> AddMeshPlayer() {
+        const auto square = AddSquare({32, 32, 0}, 64, Testing::kWhite);
+        const auto player = square->Owner().AddComponent<VireoVideo3DRenderer>();
+        player->OnPlayCompleted += [this] { ++m_completed; };
+        return player;
+    }
+
+    Handle<VireoVideoDecoder> AddImagePlayer() {
+        const auto canvas = SceneObject::Create("Canvas")->AddComponent<UI::Canvas>();
+        const auto object = SceneObject::Create("Video", canvas->GetTransform());
+        UI::RectTransform& rect = UI::RectTransform::Of(*object);
+        rect.SetAnchorMin({});
+        rect.SetAnchorMax({});
+        rect.SetOffsetMin({0, 0});
+        rect.SetOffsetMax({64, 64});
+        object->AddComponent<UI::RawImage>();
+        const auto player = object->AddComponent<VireoVideoDecoder>();
+        player->disableAutoSize = true;
+        player->OnPlayCompleted += [this] { ++m_completed; };
+        return player;
+    }
+
+    /// Runs frames until the video completes, checking the colour of every frame shown; answers their
+    /// numbers.
+    std::vector<std::int64_t> PlayToTheEnd(VireoVideoDecoderBase& player) {
+        std::vector<std::int64_t> shown;
+        const auto look = [&] {
+            const std::int64_t frame = player.PlayFrameIndex();
+            if (!shown.empty() && shown.back() == frame)
+                return;
+            shown.push_back(frame);
+            EXPECT_THAT(Testing::Picture().At(32, 24),
+                        Testing::IsColor(ColourOf(static_cast<int>(frame)), kTolerance))
+                << "frame " << frame;
+        };
+        look();
+        for (int step = 0; step < 100 && m_completed == 0; ++step) {
+            const std::int64_t before = player.PlayFrameIndex();
+            EXPECT_TRUE(
+                StepUntil([&] { return player.PlayFrameIndex() != before || m_completed > 0; }, 0.04));
+            look();
+        }
+        Step(10, 0.04);
+        return shown;
+    }
+
+    std::vector<Handle<Shader>> m_shaders;
+    int m_completed = 0;
+};
+
+class VideoPlayerKinds : public VideoPlayerTest,
+                         public testing::WithParamInterface<std::tuple<VideoKind, bool>> {};
+
+std::vector<std::int64_t> OneToTwelve() {
+    std::vector<std::int64_t> frames(12);
+    std::iota(frames.begin(), frames.end(), 1);
+    return frames;
+}
+
+TEST_P(VideoPlayerKinds, ShowsEveryFrameOnceInItsColourAndCompletesOnce) {
+    const auto [kind, threaded] = GetParam();
+    const auto player = AddMeshPlayer();
+    player->SetLooping(false);
+    ASSERT_EQ(player->PlayVideo(VideoAsset({.kind = kind}), PlayAlphaType::None, threaded), 0);
+    EXPECT_EQ(player->FrameCount(), 12);
+    EXPECT_EQ(PlayToTheEnd(*player), OneToTwelve());
+    EXPECT_EQ(m_completed, 1);
+    EXPECT_TRUE(player->IsPause());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, VideoPlayerKinds,
+                         testing::Combine(testing::Values(VideoKind::Mpeg4InMp4, VideoKind::H264InMp4,
+                                                          VideoKind::Vp8InWebM, VideoKind::Vp9InWebM,
+                                                          VideoKind::Mpeg2InTs),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(Testing::NameOf(std::get<0>(info.param))) +
+                                    (std::get<1>(info.param) ? "Threaded" : "InFrame");
+                         });
+
+TEST_F(VideoPlayerTest, ShowsThePictureUprightOnAMeshAndOnAnImage) {
+    const auto mesh = AddMeshPlayer();
+    ASSERT_EQ(mesh->PlayVideo(VideoAsset({.whiteTop = true}), PlayAlphaType::None, false), 0);
+    Image picture = Testing::Picture();
+    EXPECT_THAT(picture.At(32, 60), Testing::IsColor(Testing::kWhite, kTolerance));
+    EXPECT_THAT(picture.At(32, 4), Testing::IsColor(ColourOf(1), kTolerance));
+    Destroy(mesh->Owner());
+    Step();
+
+    const auto image = AddImagePlayer();
+    ASSERT_EQ(image->PlayVideo(VideoAsset({.whiteTop = true}), PlayAlphaType::None, false), 0);
+    picture = Testing::Picture();
+    EXPECT_THAT(picture.At(32, 60), Testing::IsColor(Testing::kWhite, kTolerance));
+    EXPECT_THAT(picture.At(32, 4), Testing::IsColor(ColourOf(1), kTolerance));
+}
+
+TEST_F(VideoPlayerTest, LoopsBackToTheLoopBeginAfterShowingTheLoopEnd) {
+    const auto player = AddMeshPlayer();
+    ASSERT_EQ(player->PlayVideo(VideoAsset({}), PlayAlphaType::None, false), 0);
+    player->SetLoopingFrame(1, 10);
+    std::vector<std::int64_t> shown{player->PlayFrameIndex()};
+    // A little over an interval each, since the frame's time is a float.
+    for (int step = 0; step < 14; ++step) {
+        Step(1, 0.05);
+        shown.push_back(player->PlayFrameIndex());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5));
+    EXPECT_EQ(m_completed, 0);
+}
+
+TEST_F(VideoPlayerTest, ShowsAtMostOneFrameEachEngineFrameAndCapsTheClock) {
+    const auto player = AddMeshPlayer();
+    ASSERT_EQ(player->PlayVideo(VideoAsset({}), PlayAlphaType::None, false), 0);
+    Step(1, 0.3);
+    EXPECT_EQ(player->PlayFrameIndex(), 2);
+    Step(1, 0);
+    EXPECT_EQ(player->PlayFrameIndex(), 3);
+    Step(1, 0);
+    EXPECT_EQ(player->PlayFrameIndex(), 3);
+    player->SetPlaySpeed(0);
+    Step(5, 0.04);
+    EXPECT_EQ(player->PlayFrameIndex(), 3);
+}
+
+TEST_F(VideoPlayerTest, AnswersPlayCallsByItsState) {
+    const auto player = AddMeshPlayer();
+    EXPECT_EQ(player->PlayVideo(nullptr, PlayAlphaType::None, false), -1);
+    int rendered = 0;
+    player->OnFirstFrameRendered += [&] { ++rendered; };
+    ASSERT_EQ(player->PlayVideo(VideoAsset({}), PlayAlphaType::None, false), 0);
+    EXPECT_EQ(rendered, 1);
+    Step(1, 0);
+    EXPECT_EQ(rendered, 2);
+    EXPECT_EQ(player->PlayVideo(VideoAsset({.kind = VideoKind::Vp8InWebM}), PlayAlphaType::None, false), 0);
+    EXPECT_EQ(player->FrameCount(), 12);
+
+    player->StopVideoSync();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_LT(player->PlayVideo(Asset::Create<TextAsset>(std::string(3000, 'x')), PlayAlphaType::None, true),
+              0);
+    EXPECT_TRUE(player->IsPlaying()) << "it runs with the decoder, which shows nothing";
+    Step(3, 0.04);
+    EXPECT_EQ(player->PlayFrameIndex(), 0);
+}
+
+TEST_F(VideoPlayerTest, KeepsPlayingWhenAScriptDropsItsBytes) {
+    const auto player = AddMeshPlayer();
+    player->SetLooping(false);
+    Handle<TextAsset> asset = VideoAsset({});
+    ASSERT_EQ(player->PlayVideo(asset, PlayAlphaType::None, false), 0);
+    player->bytesFile = VideoAsset({.kind = VideoKind::Vp8InWebM});
+    DestroyImmediate(asset);
+    EXPECT_EQ(PlayToTheEnd(*player), OneToTwelve());
+}
+
+TEST_F(VideoPlayerTest, BuildsTheShaderOfEachLayout) {
+    const auto mesh = AddMeshPlayer();
+    ASSERT_EQ(mesh->PlayVideo(VideoAsset({}), PlayAlphaType::RightSide, false), 0);
+    EXPECT_EQ(mesh->VideoMaterial()->GetShader()->Name(), "VireoVideo/YUV420P_3D_Alpha_Right");
+    mesh->SetAlphaType(PlayAlphaType::ChromaKey);
+    EXPECT_EQ(mesh->VideoMaterial()->GetShader()->Name(), "VireoVideo/YUV420P_3D_ChromaKey");
+
+    const auto image = AddImagePlayer();
+    EXPECT_FLOAT_EQ(image->GetChromaKeyCutoff(), 0.2f);
+    ASSERT_EQ(image->PlayVideo(VideoAsset({}), PlayAlphaType::ChromaKey, false), 0);
+    image->SetChromaKeyCutoff(1.5f);
+    EXPECT_FLOAT_EQ(image->GetChromaKeyCutoff(), 1.0f);
+    image->SetAlphaType(PlayAlphaType::None);
+    EXPECT_FLOAT_EQ(image->GetChromaKeyCutoff(), 0.2f);
+}
+
+class VideoPlayerThreaded : public VideoPlayerTest {};
+
+TEST_F(VideoPlayerThreaded, EndsItsThreadWhenDestroyedMidFrameOrMidSeek) {
+    for (int round = 0; round < 6; ++round) {
+        const auto player = AddMeshPlayer();
+        ASSERT_EQ(player->PlayVideo(VideoAsset({.kind = VideoKind::H264InMp4}), PlayAlphaType::None, true),
+                  0);
+        Step(round % 3, 0.04);
+        if (round % 2)
+            player->SeekToFrame(6);
+        DestroyImmediate(player->Owner());
+    }
+    EXPECT_EQ(VideoThreadOwner::Count(), 0u);
+}
+
+} // namespace
