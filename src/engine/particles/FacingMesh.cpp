@@ -17,6 +17,7 @@ void FacingMesh::Begin(const Camera& camera) {
     m_data = m_mesh->Take();
     m_data.Clear();
     m_subMesh = 0;
+    m_custom = false;
     if (m_data.subMeshes.empty())
         m_data.subMeshes.emplace_back();
 }
@@ -58,25 +59,51 @@ void FacingMesh::AddRibbon(std::span<const RibbonPoint> points) {
 
 DrawCall FacingMesh::End() {
     const bool isEmpty = m_data.vertices.empty();
+    if (m_custom)
+        m_data.uv2.resize(m_data.vertices.size());
     m_data.subMeshes.resize(m_subMesh + 1);
     m_mesh->Set(std::move(m_data));
     return {.mesh = isEmpty ? nullptr : m_mesh.Get()};
 }
 
-void FacingMesh::AddSquare(Vector3 centre, Vector3 right, Vector3 up, float angle, Color color) {
+void FacingMesh::AddSquare(Vector3 centre, Vector3 right, Vector3 up, float angle, Color color, Rect uv,
+                           Vector4 custom) {
     const float sine = std::sin(angle * Math::kDegToRad), cosine = std::cos(angle * Math::kDegToRad);
     const Vector3 x = right * cosine - up * sine, y = up * cosine + right * sine;
-    AddVertex(centre - x - y, {0, 0}, color);
-    AddVertex(centre - x + y, {0, 1}, color);
-    AddVertex(centre + x - y, {1, 0}, color);
-    AddVertex(centre + x + y, {1, 1}, color);
+    const Vector2 low = uv.Min(), high = uv.Max();
+    AddVertex(centre - x - y, {low.x, low.y}, color, custom);
+    AddVertex(centre - x + y, {low.x, high.y}, color, custom);
+    AddVertex(centre + x - y, {high.x, low.y}, color, custom);
+    AddVertex(centre + x + y, {high.x, high.y}, color, custom);
     CloseQuad();
 }
 
-void FacingMesh::AddVertex(Vector3 position, Vector2 uv, Color color) {
+void FacingMesh::AddMesh(const MeshData& mesh, const Matrix4x4& toWorld, Color color, Rect uv,
+                         Vector4 custom) {
+    if (mesh.subMeshes.empty())
+        return;
+    if (m_custom && m_data.uv2.size() < m_data.vertices.size())
+        m_data.uv2.resize(m_data.vertices.size());
+    const auto first = static_cast<std::uint32_t>(m_data.vertices.size());
+    for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
+        const Vector2 texture = mesh.uv.empty() ? Vector2() : mesh.uv[index];
+        const Color tint = mesh.colors.empty() ? color : color * mesh.colors[index];
+        AddVertex(toWorld.MultiplyPoint(mesh.vertices[index]),
+                  uv.Min() + Vector2::Zip(texture, uv.Size(), [](float a, float b) { return a * b; }), tint,
+                  custom);
+    }
+    for (std::uint32_t index : mesh.subMeshes.front())
+        m_data.subMeshes[m_subMesh].push_back(first + index);
+}
+
+void FacingMesh::AddVertex(Vector3 position, Vector2 uv, Color color, Vector4 custom) {
     m_data.vertices.push_back(position);
     m_data.uv.push_back(uv);
     m_data.colors.push_back(color);
+    if (m_custom) {
+        m_data.uv2.resize(m_data.vertices.size() - 1);
+        m_data.uv2.push_back({custom.x, custom.y});
+    }
 }
 
 void FacingMesh::CloseQuad() {

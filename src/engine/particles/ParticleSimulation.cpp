@@ -1,17 +1,18 @@
 #include "engine/particles/ParticleSimulation.h"
 
 #include "base/Numeric.h"
-#include "engine/particles/Shapes.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
 namespace {
 
-constexpr Vector3 kGravity{0, -9.81f, 0};
 /// Short enough for forces that change, and for the bends of trails.
 constexpr float kLongestStep = 0.05f;
 /// Of a cycle and between the repeats of a burst, so that a step holds only a few of either.
 constexpr float kShortestPeriod = 0.01f;
+
+/// Salts of Particle::Chance for what is drawn at birth.
+enum Salt : std::uint32_t { kInheritAtBirth = 11, kLifetimeBySpeed, kFlip };
 
 /// Unlike std::max, this gives the floor for NaN.
 float AtLeast(float floor, float value) {
@@ -25,13 +26,23 @@ float ParticleScale(const Matrix4x4& localToWorld) {
     return (axis(0) + axis(1) + axis(2)) / 3;
 }
 
+float ParticleScale(const Transform& emitter, ScalingMode mode) {
+    if (mode == ScalingMode::Shape)
+        return 1;
+    if (mode == ScalingMode::Local) {
+        const Vector3 scale = emitter.LocalScale();
+        return (std::abs(scale.x) + std::abs(scale.y) + std::abs(scale.z)) / 3;
+    }
+    return ParticleScale(emitter.LocalToWorld());
+}
+
 void ParticleSimulation::Advance(float seconds, const Transform& emitter) {
     if (m_phase == Phase::Unused || m_phase == Phase::Rewound)
         Begin(emitter);
     const Vector3 from = m_place;
     TakePose(emitter);
 
-    seconds = std::min(AtLeast(0, seconds), kLongestAdvance);
+    seconds = std::min(AtLeast(0, seconds * AtLeast(0, m_settings.main.simulationSpeed)), kLongestAdvance);
     const float steps = std::ceil(seconds / kLongestStep);
     for (float step = 0; step < steps && (IsEmitting() || !m_particles.empty()); ++step) {
         Step(seconds / steps, Math::Lerp(from, m_place, step / steps),
@@ -43,8 +54,29 @@ void ParticleSimulation::Emit(int count, const Transform& emitter) {
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
+    m_motion.Prepare(m_localToWorld, m_worldToLocal, {}, m_clock);
     for (int left = std::min(count, Room()); left > 0; --left)
         Spawn({CycleTime(), CycleTime(), m_place, m_place, 0}, 1);
+}
+
+void ParticleSimulation::EmitFrom(const SubEmission& source, int count, int properties,
+                                  const Transform& emitter) {
+    if (m_phase == Phase::Unused)
+        StopEmitting();
+    TakePose(emitter);
+    m_motion.Prepare(m_localToWorld, m_worldToLocal, {}, m_clock);
+    for (int index = 0, last = std::min(count, Room()); index < last; ++index) {
+        Particle particle = Draw(CycleTime(), {CycleTime(), Duration(), index, last});
+        if (properties & InheritColor)
+            particle.startColor = particle.startColor * source.color;
+        if (properties & InheritSize)
+            particle.startSize *= source.size;
+        if (properties & InheritRotation)
+            particle.rotation += source.rotation;
+        if (properties & InheritLifetime)
+            particle.lifetime *= source.lifetime;
+        Place(std::move(particle), source.position, 0, true);
+    }
 }
 
 bool ParticleSimulation::IsEmitting() const {
@@ -62,6 +94,7 @@ void ParticleSimulation::Begin(const Transform& emitter) {
     m_phase = Phase::Running;
     m_owed = 0;
     m_time = 0;
+    m_clock = 0;
     TakePose(emitter);
     if (main.prewarm && main.loop)
         Advance(Duration(), emitter);
@@ -71,6 +104,7 @@ void ParticleSimulation::Begin(const Transform& emitter) {
 
 void ParticleSimulation::TakePose(const Transform& emitter) {
     const Matrix4x4& localToWorld = emitter.LocalToWorld();
+    m_scale = ParticleScale(emitter, m_settings.main.scalingMode);
     if (localToWorld == m_localToWorld)
         return;
     m_localToWorld = localToWorld;
@@ -79,10 +113,39 @@ void ParticleSimulation::TakePose(const Transform& emitter) {
 }
 
 void ParticleSimulation::Step(float seconds, Vector3 fromPlace, Vector3 toPlace) {
+    m_emitterVelocity = (toPlace - fromPlace) / seconds;
+    m_motion.Prepare(m_localToWorld, m_worldToLocal, m_emitterVelocity, m_clock);
     for (Particle& particle : m_particles)
-        Move(particle, seconds);
-    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+        m_motion.Move(particle, seconds, m_random, m_emissions);
+    m_clock += seconds;
+    RemoveDead();
     EmitInStep(seconds, fromPlace, toPlace);
+}
+
+// A full ring buffer keeps its particles: they hold at their end, or loop within the range, until replaced.
+void ParticleSimulation::RemoveDead() {
+    const MainModule& main = m_settings.main;
+    if (main.ringBufferMode != RingBufferMode::Disabled) {
+        const float from = Math::Clamp01(main.ringBufferLoopRange.x),
+                    to = Math::Clamp01(main.ringBufferLoopRange.y);
+        for (Particle& particle : m_particles) {
+            if (particle.killed || particle.age < particle.lifetime)
+                continue;
+            if (main.ringBufferMode == RingBufferMode::LoopUntilReplaced && to > from) {
+                const float start = from * particle.lifetime, length = (to - from) * particle.lifetime;
+                particle.age = start + std::fmod(particle.age - start, length);
+            } else {
+                particle.age = std::nextafter(particle.lifetime, 0.0f);
+            }
+        }
+    }
+    if (Reports(SubEmitterType::Death)) {
+        for (const Particle& particle : m_particles) {
+            if (!particle.IsAlive())
+                Report(SubEmitterType::Death, particle);
+        }
+    }
+    std::erase_if(m_particles, [](const Particle& particle) { return !particle.IsAlive(); });
 }
 
 // Cuts the step where the delay or a cycle ends.
@@ -130,20 +193,27 @@ void ParticleSimulation::EmitBurst(const Burst& burst, const Span& span) {
             return;
         if (moment < span.from || m_random.Unit() >= burst.probability)
             continue;
-        const int count = RoundToInt(burst.count.Evaluate(moment / Duration(), m_random.Unit()));
-        for (int left = std::min(count, Room()); left > 0; --left)
-            Spawn(span, (moment - span.from) / (span.to - span.from));
+        const int count =
+            std::min(RoundToInt(burst.count.Evaluate(moment / Duration(), m_random.Unit())), Room());
+        for (int index = 0; index < count; ++index)
+            Spawn(span, (moment - span.from) / (span.to - span.from), index, count);
     }
 }
 
-void ParticleSimulation::Spawn(const Span& span, float share) {
-    const MainModule& main = m_settings.main;
+void ParticleSimulation::Spawn(const Span& span, float share, int index, int count) {
     const double birth = Math::Lerp(span.from, span.to, share);
+    Particle particle = Draw(birth, {static_cast<float>(birth), Duration(), index, count});
+    const float age = AtLeast(0, span.to - birth) + span.rest;
+    Place(std::move(particle), Math::Lerp(span.fromPlace, span.toPlace, share), age, false);
+}
+
+Particle ParticleSimulation::Draw(double birth, const ShapeMoment& moment) {
+    const MainModule& main = m_settings.main;
     const auto draw = [&](const auto& setting) {
         return setting.Evaluate(birth / Duration(), m_random.Unit());
     };
 
-    const Ray start = SampleShape(m_settings.shape, m_random);
+    const Ray start = SampleShape(m_settings.shape, m_random, moment);
     Particle particle{.position = start.origin,
                       .velocity = start.direction * draw(main.startSpeed),
                       .lifetime = draw(main.startLifetime),
@@ -153,53 +223,81 @@ void ParticleSimulation::Spawn(const Span& span, float share) {
                       .gravityModifier = draw(main.gravityModifier),
                       .forceChance = {m_random.Unit(), m_random.Unit(), m_random.Unit()},
                       .sizeChance = m_random.Unit(),
-                      .colorChance = m_random.Unit()};
+                      .colorChance = m_random.Unit(),
+                      .seed = m_random.Next()};
+    if (main.startSize3D) {
+        particle.startSize = 1;
+        particle.startSizeAxes = {draw(main.startSizeX), draw(main.startSizeY), draw(main.startSizeZ)};
+    }
+    if (main.startRotation3D)
+        particle.rotation = draw(main.startRotationZ);
+    if (m_settings.shape.enabled && m_settings.shape.alignToDirection)
+        particle.rotation += std::atan2(start.direction.x, start.direction.y) * Math::kRadToDeg;
+    if (main.flipRotation > 0 && particle.Chance(kFlip) < main.flipRotation) {
+        particle.spin = -1;
+        particle.rotation = -particle.rotation;
+    }
+    if (const auto& module = m_settings.lifetimeByEmitterSpeed; module.enabled) {
+        const float share = SpeedShare(m_emitterVelocity.Magnitude(), module.range);
+        particle.lifetime *= module.curve.Evaluate(share, particle.Chance(kLifetimeBySpeed));
+    }
+    return particle;
+}
+
+void ParticleSimulation::Place(Particle particle, Vector3 worldOrigin, float age, bool elsewhere) {
+    if (MostParticles() == 0)
+        return;
     if (InWorld()) {
-        particle.position = Math::Lerp(span.fromPlace, span.toPlace, share) +
-                            m_localToWorld.MultiplyVector(particle.position);
+        particle.position = worldOrigin + m_localToWorld.MultiplyVector(particle.position);
         particle.velocity = m_localToWorld.MultiplyVector(particle.velocity);
-        particle.startSize *= ParticleScale(m_localToWorld);
+        particle.startSize *= m_scale;
+    } else if (elsewhere) {
+        particle.position += m_worldToLocal.MultiplyPoint(worldOrigin);
+    }
+    if (const auto& inherit = m_settings.inheritVelocity;
+        inherit.enabled && inherit.mode == InheritVelocityMode::Initial) {
+        particle.velocity += m_motion.ToSimulation(m_emitterVelocity, SimulationSpace::World) *
+                             inherit.curve.Evaluate(0, particle.Chance(kInheritAtBirth));
     }
     if (m_settings.trails.enabled && m_random.Unit() < m_settings.trails.ratio) {
-        particle.trailLifetime = particle.lifetime * draw(m_settings.trails.lifetime);
+        particle.trailLifetime = particle.lifetime * m_settings.trails.lifetime.Evaluate(
+                                                         CycleTime() / Duration(), m_random.Unit());
         particle.trail.Follow(particle.position, 0, 0);
     }
-
-    const float age = AtLeast(0, span.to - birth) + span.rest;
     if (!(age < particle.lifetime))
         return;
-    Move(particle, age);
+    if (m_particles.size() >= static_cast<std::size_t>(MostParticles()))
+        m_particles.erase(m_particles.begin());
+    if (Reports(SubEmitterType::Birth))
+        Report(SubEmitterType::Birth, particle);
+    m_motion.Move(particle, age, m_random, m_emissions);
     m_particles.push_back(std::move(particle));
 }
 
-void ParticleSimulation::Move(Particle& particle, float seconds) const {
-    Vector3 inWorld = kGravity * particle.gravityModifier, inLocal;
-    if (const ForceOverLifetimeModule& force = m_settings.forceOverLifetime; force.enabled) {
-        const float progress = (particle.age + seconds / 2) / particle.lifetime;
-        (force.space == SimulationSpace::World ? inWorld : inLocal) +=
-            Vector3(force.x.Evaluate(progress, particle.forceChance.x),
-                    force.y.Evaluate(progress, particle.forceChance.y),
-                    force.z.Evaluate(progress, particle.forceChance.z));
-    }
-    const Vector3 acceleration = InWorld() ? inWorld + m_localToWorld.MultiplyVector(inLocal)
-                                           : inLocal + m_worldToLocal.MultiplyVector(inWorld);
+bool ParticleSimulation::Reports(SubEmitterType type) const {
+    const SubEmittersModule& module = m_settings.subEmitters;
+    return module.enabled &&
+           std::ranges::any_of(module.emitters, [&](const auto& emitter) { return emitter.type == type; });
+}
 
-    // Exact for a steady force, so the flight does not depend on the frame rate.
-    particle.position += (particle.velocity + acceleration * (seconds / 2)) * seconds;
-    particle.velocity += acceleration * seconds;
-    particle.age += seconds;
-    if (particle.trailLifetime > 0)
-        particle.trail.Follow(particle.position, seconds / particle.trailLifetime,
-                              m_settings.trails.minVertexDistance);
+void ParticleSimulation::Report(SubEmitterType type, const Particle& particle) {
+    m_emissions.push_back({type, m_motion.PointToWorld(particle.position),
+                           m_motion.VectorToWorld(particle.velocity), particle.startColor,
+                           m_motion.SizeOf(particle), particle.rotation, particle.lifetime});
 }
 
 float ParticleSimulation::Duration() const {
     return AtLeast(kShortestPeriod, m_settings.main.duration);
 }
 
+int ParticleSimulation::MostParticles() const {
+    return Math::Clamp(m_settings.main.maxParticles, 0, kMostParticles);
+}
+
 int ParticleSimulation::Room() const {
-    return Math::Clamp(m_settings.main.maxParticles, 0, kMostParticles) -
-           static_cast<int>(m_particles.size());
+    if (m_settings.main.ringBufferMode != RingBufferMode::Disabled)
+        return MostParticles();
+    return MostParticles() - static_cast<int>(m_particles.size());
 }
 
 } // namespace Engine

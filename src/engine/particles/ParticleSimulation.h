@@ -2,8 +2,8 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Random.h"
-#include "engine/particles/Particle.h"
-#include "engine/particles/settings/ParticleSettings.h"
+#include "engine/particles/ParticleMotion.h"
+#include "engine/particles/Shapes.h"
 
 namespace Engine {
 
@@ -18,7 +18,8 @@ public:
     static constexpr float kLongestAdvance = 600;
 
     /// The settings must outlive it, and may change at any time.
-    explicit ParticleSimulation(const ParticleSettings& settings) : m_settings(settings) {}
+    explicit ParticleSimulation(const ParticleSettings& settings)
+        : m_settings(settings), m_motion(settings) {}
 
     /// The next advance starts the emission from its beginning, wherever the emitter is by then. Living
     /// particles stay.
@@ -30,6 +31,13 @@ public:
     /// the last call.
     void Advance(float seconds, const Transform& emitter);
     void Emit(int count, const Transform& emitter);
+    /// Emits from the shape at a particle of another system, as a sub-emitter; `properties` is a set of
+    /// SubEmitterProperties.
+    void EmitFrom(const SubEmission& source, int count, int properties, const Transform& emitter);
+
+    /// What the particles gave their sub-emitters since the last call. Empty unless the module is on.
+    std::vector<SubEmission>& Emissions() { return m_emissions; }
+    const ParticleMotion& Motion() const { return m_motion; }
 
     /// False before the first rewind or advance, once stopped, and at the end of a system that does not loop.
     bool IsEmitting() const;
@@ -55,15 +63,25 @@ private:
     void EmitAtRates(const Span& span);
     void EmitBurst(const Burst& burst, const Span& span);
     /// `share` is the moment of birth within the span, from 0 to 1.
-    void Spawn(const Span& span, float share);
-    void Move(Particle& particle, float seconds) const;
+    void Spawn(const Span& span, float share, int index = 0, int count = 1);
+    /// A particle in the space of the system's object, born that many seconds into the cycle.
+    Particle Draw(double birth, const ShapeMoment& moment);
+    /// Places it in the simulation's space, and ages it to the end of the step. A local system's particle
+    /// starts at the origin unless it comes from elsewhere.
+    void Place(Particle particle, Vector3 worldOrigin, float age, bool elsewhere);
+    void RemoveDead();
+    void Report(SubEmitterType type, const Particle& particle);
 
     float Duration() const;
+    int MostParticles() const;
     int Room() const;
-    bool InWorld() const { return m_settings.main.simulationSpace == SimulationSpace::World; }
+    bool InWorld() const { return m_settings.main.simulationSpace != SimulationSpace::Local; }
+    bool Reports(SubEmitterType type) const;
 
     const ParticleSettings& m_settings;
+    ParticleMotion m_motion;
     std::vector<Particle> m_particles;
+    std::vector<SubEmission> m_emissions;
     Random m_random{Random::Shared().Next()};
 
     Phase m_phase = Phase::Unused;
@@ -71,13 +89,20 @@ private:
     double m_time = 0;
     /// The part of a particle that the rates have earned.
     double m_owed = 0;
+    /// Seconds simulated in all, for the noise's scrolling.
+    double m_clock = 0;
 
     Matrix4x4 m_localToWorld;
     Matrix4x4 m_worldToLocal;
     Vector3 m_place;
+    /// In the world, over the last step.
+    Vector3 m_emitterVelocity;
+    float m_scale = 1;
 };
 
 /// How much a transform enlarges particles, which stay square: the mean of its three scales.
 float ParticleScale(const Matrix4x4& localToWorld);
+/// The same by the system's scaling mode.
+float ParticleScale(const Transform& emitter, ScalingMode mode);
 
 } // namespace Engine

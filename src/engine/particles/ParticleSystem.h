@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Event.h"
+#include "engine/math/Rect.h"
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/scene/Behaviour.h"
 
@@ -30,6 +32,8 @@ public:
 
     /// Adds particles now, whatever the emission module says.
     void Emit(int count);
+    /// As a sub-emitter of another system: its bursts' counts, or one particle, at the source.
+    void EmitFrom(const SubEmission& source, int properties);
 
     bool IsPlaying() const { return m_drive == Drive::Playing; }
     bool IsPaused() const { return m_drive == Drive::Held; }
@@ -40,9 +44,18 @@ public:
     /// The oldest first.
     const std::vector<Particle>& Particles() const { return m_simulation.Particles(); }
     int ParticleCount() const { return static_cast<int>(Particles().size()); }
-    /// A particle's present look.
+    /// A particle's present look. The size is its width.
     float SizeOf(const Particle& particle) const;
+    /// Width, height and depth.
+    Vector3 Size3DOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
+    /// The part of the texture that it shows, from the texture sheet module.
+    Rect TileOf(const Particle& particle) const;
+    /// Stream 0 or 1 of the custom data module.
+    Vector4 CustomDataOf(const Particle& particle, int stream) const;
+
+    /// Raised when a playing system with the Callback stop action has ended.
+    Event<void()> OnSystemStopped;
 
     /// The frame's step.
     static void StepPlaying();
@@ -53,8 +66,17 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void Simulate(float seconds);
+    void DeliverEmissions();
+    /// Says once for each system which of its modules are kept but not drawn.
+    void ReportUndrawn();
+    void End();
+
     ParticleSimulation m_simulation{*this};
     Drive m_drive = Drive::Idle;
+    bool m_reported = false;
+    /// Scratch memory.
+    std::vector<SubEmission> m_delivering;
 };
 
 } // namespace Engine

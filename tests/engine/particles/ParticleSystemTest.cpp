@@ -103,6 +103,25 @@ TEST_F(Particles, StartWithinTheirShape) {
          [](Vector3 at, Vector3 way) { return at.x >= 0 && at.y >= 0 && std::abs(way.z) < 1e-4f; }},
         {R"("shapeType": "Box", "scale": [4, 0, 0], "position": [2, 1, 0])",
          [](Vector3 at, Vector3) { return at.x >= 0 && at.x <= 4 && at.y == 1; }},
+        {R"("shapeType": "SphereShell", "radius": 2)",
+         [](Vector3 at, Vector3) { return std::abs(at.Magnitude() - 2) < 1e-3f; }},
+        {R"("shapeType": "CircleEdge", "radius": 3)",
+         [](Vector3 at, Vector3) { return std::abs(at.Magnitude() - 3) < 1e-3f && at.z == 0; }},
+        {R"("shapeType": "ConeVolume", "angle": 0, "radius": 0, "length": 2)",
+         [](Vector3 at, Vector3) { return at.z >= 0 && at.z <= 2 && std::abs(at.x) < 1e-4f; }},
+        {R"("shapeType": "BoxEdge")",
+         [](Vector3 at, Vector3) {
+             return std::ranges::count_if(std::array{at.x, at.y, at.z},
+                                          [](float c) { return std::abs(c) == 0.5f; }) >= 2;
+         }},
+        {R"("shapeType": "Donut", "radius": 2, "donutRadius": 0.5)",
+         [](Vector3 at, Vector3) {
+             return Vector3::Distance(at, Vector3(at.x, at.y, 0).Normalized() * 2) <= 0.5001f;
+         }},
+        {R"("shapeType": "Rectangle", "scale": [2, 4, 1])",
+         [](Vector3 at, Vector3) { return at.z == 0 && std::abs(at.x) <= 1 && std::abs(at.y) <= 2; }},
+        {R"("shapeType": "Circle", "arcMode": "BurstSpread", "arc": 180, "radiusThickness": 0)",
+         [](Vector3 at, Vector3) { return at.y >= -1e-4f; }},
     };
     for (const auto& [shape, fits] : cases) {
         const auto system = System(R"("main": {"startSpeed": 1}, "shape": {)" + shape + "}");
@@ -133,7 +152,7 @@ TEST_F(Particles, PlayByThemselvesUntilTheyAreHeld) {
 }
 
 TEST_F(Particles, RefuseBadSettings) {
-    for (std::string fields : {R"("main": {"startSize": [1, 2, 3]})", R"("shape": {"shapeType": 6})",
+    for (std::string fields : {R"("main": {"startSize": [1, 2, 3]})", R"("shape": {"shapeType": 99})",
                                R"("main": {"startColor": [[0]]})", R"("emission": {"rate": 1})"}) {
         m_log.Clear();
         EXPECT_FALSE(Spawn(R"({"type": "ParticleSystem", )" + fields + "}")) << fields;
@@ -188,6 +207,146 @@ TEST_F(Particles, TrailsFollowFadeAndCanBeHeld) {
     EXPECT_THAT(Picture().At(38, 32), IsColor(kBlack));
     Step(20);
     EXPECT_THAT(Picture().At(58, 32), IsColor(kBlack));
+}
+
+TEST_F(Particles, MoveByTheVelocityModulesWithoutKeepingTheirVelocity) {
+    const std::string burst = R"("emission": {"bursts": [{"count": 1}]}, "main": {"startSpeed": 0},
+        "shape": {"enabled": false}, )";
+    const struct {
+        std::string modules;
+        Vector3 start, expected;
+    } cases[] = {
+        {R"("velocityOverLifetime": {"x": 2})", {}, {2, 0, 0}},
+        {R"("velocityOverLifetime": {"radial": 1})", {1, 0, 0}, {2, 0, 0}},
+        {R"("velocityOverLifetime": {"orbitalZ": 3.14159265})", {1, 0, 0}, {-1, 0, 0}},
+        {R"("velocityOverLifetime": {"x": 2, "speedModifier": 0})", {}, {}},
+        {R"("main": {"startSpeed": 10}, "limitVelocityOverLifetime": {"limit": 2})", {}, {0, 0, 2}},
+    };
+    for (const auto& [modules, start, expected] : cases) {
+        const auto system = System(burst + modules);
+        system->GetTransform().SetPosition({});
+        system->Restart(1e-4f);
+        ASSERT_EQ(system->ParticleCount(), 1) << modules;
+        const_cast<Particle&>(system->Particles()[0]).position = start;
+        system->Advance(1);
+        EXPECT_LT(Vector3::Distance(system->Particles()[0].position, expected), 0.1f)
+            << modules << ": " << system->Particles()[0].position.x << ", "
+            << system->Particles()[0].position.z;
+    }
+}
+
+TEST_F(Particles, InheritTheEmittersVelocityInTheWorld) {
+    const auto system = System(R"("emission": {"rateOverTime": 50}, "shape": {"enabled": false},
+        "main": {"startSpeed": 0, "simulationSpace": "World"}, "inheritVelocity": {"curve": 1})");
+    system->Restart();
+    for (int step = 1; step <= 10; ++step) {
+        system->GetTransform().SetPosition({step * 0.1f, 0, 0});
+        system->Advance(0.02f);
+    }
+    ASSERT_GT(system->ParticleCount(), 0);
+    for (const Particle& particle : system->Particles())
+        EXPECT_NEAR(particle.velocity.x, 5, 1e-3f);
+}
+
+TEST_F(Particles, StayAbovePlanesAndDieThere) {
+    const auto plane = Spawn("");
+    plane->GetTransform().SetPosition({0, -1, 0});
+    const std::string falling =
+        R"("emission": {"rateOverTime": 200}, "shape": {"shapeType": "Box", "scale": [4, 0, 4]},
+        "main": {"startSpeed": 0, "gravityModifier": 1, "startSize": 0.2, "startLifetime": 3, "simulationSpace": "World"},
+        "collision": )";
+    for (const auto& [settings, survivors] :
+         {std::pair{R"({"bounce": 0.5})", true}, {R"({"maxKillSpeed": 0})", false}}) {
+        const auto system = Spawn(R"({"type": "ParticleSystem", )" + falling + settings + "}");
+        ASSERT_TRUE(system);
+        const auto particles = system->GetComponent<ParticleSystem>();
+        particles->collision.planes = {plane->GetTransform()};
+        particles->Restart();
+        float lowest = 0;
+        for (int step = 0; step < 200; ++step) {
+            particles->Advance(0.02f);
+            for (const Particle& particle : particles->Particles())
+                lowest = std::min(lowest, particle.position.y);
+        }
+        EXPECT_GE(lowest, -1 + 0.1f - 1e-4f) << settings;
+        EXPECT_EQ(particles->ParticleCount() > 100, survivors) << settings;
+    }
+}
+
+TEST_F(Particles, GiveTheirSubEmittersTheirBirthsAndDeaths) {
+    const auto child = System(R"("emission": {"enabled": false, "bursts": [{"count": 2}]},
+        "main": {"startSpeed": 0, "playOnAwake": false, "simulationSpace": "World"})");
+    for (auto [type, expected] : {std::pair{SubEmitterType::Birth, 6}, {SubEmitterType::Death, 6}}) {
+        child->Clear();
+        const auto parent =
+            System(R"("emission": {"bursts": [{"count": 3}]}, "main": {"startLifetime": 0.5})");
+        parent->subEmitters.enabled = true;
+        parent->subEmitters.emitters = {{child, type, InheritColor, 1}};
+        parent->GetTransform().SetPosition({7, 0, 0});
+        parent->Restart(0.25f);
+        parent->Advance(0.5f);
+        EXPECT_EQ(child->ParticleCount(), expected);
+        for (const Particle& particle : child->Particles())
+            EXPECT_GT(particle.position.x, 6);
+    }
+}
+
+TEST_F(Particles, KeepAFullRingBufferUntilReplaced) {
+    const auto system = System(R"("emission": {"rateOverTime": 10},
+        "main": {"maxParticles": 3, "startLifetime": 0.5, "ringBufferMode": "PauseUntilReplaced"})");
+    system->Restart(1);
+    EXPECT_EQ(system->ParticleCount(), 3);
+    system->emission.enabled = false;
+    system->Advance(5);
+    EXPECT_EQ(system->ParticleCount(), 3);
+}
+
+TEST_F(Particles, ShowTheirTileOfATextureSheet) {
+    const auto system = System(R"("emission": {"bursts": [{"count": 1}]}, "main": {"startLifetime": 1},
+        "textureSheetAnimation": {"numTilesX": 2, "numTilesY": 2})");
+    const struct {
+        float age;
+        Rect tile;
+    } cases[] = {{0.1f, {0, 0.5f, 0.5f, 0.5f}},
+                 {0.3f, {0.5f, 0.5f, 0.5f, 0.5f}},
+                 {0.6f, {0, 0, 0.5f, 0.5f}},
+                 {0.9f, {0.5f, 0, 0.5f, 0.5f}}};
+    for (const auto& [age, tile] : cases) {
+        system->Restart(age);
+        const Rect shown = system->TileOf(system->Particles().at(0));
+        EXPECT_EQ(shown.Min(), tile.Min()) << age;
+        EXPECT_EQ(shown.Size(), tile.Size()) << age;
+    }
+}
+
+TEST_F(Particles, WanderWithNoiseTheSameWayForTheSameSeed) {
+    const std::string settings = R"("emission": {"bursts": [{"count": 20}]}, "useAutoRandomSeed": false,
+        "main": {"startSpeed": 0}, "noise": {"strength": 2, "frequency": 1, "scrollSpeed": 0.5})";
+    const auto first = System(settings), second = System(settings);
+    first->Restart(1);
+    second->Restart(1);
+    float moved = 0;
+    for (int index = 0; index < 20; ++index) {
+        EXPECT_EQ(first->Particles()[index].position, second->Particles()[index].position);
+        moved = std::max(moved, first->Particles()[index].position.Magnitude());
+    }
+    EXPECT_GT(moved, 0.1f);
+}
+
+TEST_F(Particles, AreStretchedAlongTheirVelocity) {
+    AddPixelCamera();
+    const auto system = System(
+        R"("emission": {"bursts": [{"count": 1}]}, "shape": {"angle": 0, "radius": 0, "rotation": [0, 90, 0]},
+        "main": {"startLifetime": 2, "startSpeed": 10, "startSize": 4})",
+        R"(, "renderMode": "Stretch", "lengthScale": 1, "velocityScale": 2, "materials": ["builtin:Engine/Unlit"])");
+    system->GetTransform().SetPosition({10, 32, 0});
+    system->Restart(0.1f);
+    // The particle is at x = 11, and its streak of 4 + 2 * 10 units trails behind it.
+    const Image picture = Picture();
+    EXPECT_THAT(picture.At(14, 32), IsColor(kBlack));
+    EXPECT_THAT(picture.At(9, 32), IsColor(kWhite));
+    EXPECT_THAT(picture.At(1, 32), IsColor(kWhite));
+    EXPECT_THAT(picture.At(5, 35), IsColor(kBlack));
 }
 
 } // namespace

@@ -3,13 +3,91 @@
 namespace Engine {
 
 std::vector<EnumName> EnumNames(SimulationSpace) {
-    return {{"Local", SimulationSpace::Local}, {"World", SimulationSpace::World}};
+    return {{"Local", SimulationSpace::Local},
+            {"World", SimulationSpace::World},
+            {"Custom", SimulationSpace::Custom}};
 }
 
 std::vector<EnumName> EnumNames(ShapeType) {
     using enum ShapeType;
-    return {{"Sphere", Sphere}, {"Hemisphere", Hemisphere}, {"Cone", Cone},
-            {"Box", Box},       {"Circle", Circle},         {"SingleSidedEdge", SingleSidedEdge}};
+    return {{"Sphere", Sphere},
+            {"SphereShell", SphereShell},
+            {"Hemisphere", Hemisphere},
+            {"HemisphereShell", HemisphereShell},
+            {"Cone", Cone},
+            {"Box", Box},
+            {"Mesh", Mesh},
+            {"ConeShell", ConeShell},
+            {"ConeVolume", ConeVolume},
+            {"ConeVolumeShell", ConeVolumeShell},
+            {"Circle", Circle},
+            {"CircleEdge", CircleEdge},
+            {"SingleSidedEdge", SingleSidedEdge},
+            {"MeshRenderer", MeshRenderer},
+            {"SkinnedMeshRenderer", SkinnedMeshRenderer},
+            {"BoxShell", BoxShell},
+            {"BoxEdge", BoxEdge},
+            {"Donut", Donut},
+            {"Rectangle", Rectangle},
+            {"Sprite", Sprite},
+            {"SpriteRenderer", SpriteRenderer}};
+}
+
+std::vector<EnumName> EnumNames(SpreadMode) {
+    using enum SpreadMode;
+    return {{"Random", Random}, {"Loop", Loop}, {"PingPong", PingPong}, {"BurstSpread", BurstSpread}};
+}
+
+std::vector<EnumName> EnumNames(ScalingMode) {
+    using enum ScalingMode;
+    return {{"Hierarchy", Hierarchy}, {"Local", Local}, {"Shape", Shape}};
+}
+
+std::vector<EnumName> EnumNames(RingBufferMode) {
+    using enum RingBufferMode;
+    return {{"Disabled", Disabled},
+            {"PauseUntilReplaced", PauseUntilReplaced},
+            {"LoopUntilReplaced", LoopUntilReplaced}};
+}
+
+std::vector<EnumName> EnumNames(StopAction) {
+    using enum StopAction;
+    return {{"None", None}, {"Disable", Disable}, {"Destroy", Destroy}, {"Callback", Callback}};
+}
+
+std::vector<EnumName> EnumNames(TrailMode) {
+    return {{"PerParticle", TrailMode::PerParticle}, {"Ribbon", TrailMode::Ribbon}};
+}
+
+std::vector<EnumName> EnumNames(InheritVelocityMode) {
+    return {{"Initial", InheritVelocityMode::Initial}, {"Current", InheritVelocityMode::Current}};
+}
+
+std::vector<EnumName> EnumNames(AnimationTimeMode) {
+    using enum AnimationTimeMode;
+    return {{"Lifetime", Lifetime}, {"Speed", Speed}, {"FPS", FPS}};
+}
+
+std::vector<EnumName> EnumNames(AnimationType) {
+    return {{"WholeSheet", AnimationType::WholeSheet}, {"SingleRow", AnimationType::SingleRow}};
+}
+
+std::vector<EnumName> EnumNames(CollisionType) {
+    return {{"Planes", CollisionType::Planes}, {"World", CollisionType::World}};
+}
+
+std::vector<EnumName> EnumNames(SubEmitterType) {
+    using enum SubEmitterType;
+    return {{"Birth", Birth},
+            {"Collision", Collision},
+            {"Death", Death},
+            {"Trigger", Trigger},
+            {"Manual", Manual}};
+}
+
+std::vector<EnumName> EnumNames(CustomDataMode) {
+    using enum CustomDataMode;
+    return {{"Disabled", Disabled}, {"Vector", Vector}, {"Color", Color}};
 }
 
 std::vector<EnumName> EnumNames(MinMaxCurve::Mode) {

@@ -8,6 +8,17 @@ namespace Engine {
 
 std::vector<EnumName> EnumNames(SimulationSpace);
 std::vector<EnumName> EnumNames(ShapeType);
+std::vector<EnumName> EnumNames(SpreadMode);
+std::vector<EnumName> EnumNames(ScalingMode);
+std::vector<EnumName> EnumNames(RingBufferMode);
+std::vector<EnumName> EnumNames(StopAction);
+std::vector<EnumName> EnumNames(TrailMode);
+std::vector<EnumName> EnumNames(InheritVelocityMode);
+std::vector<EnumName> EnumNames(AnimationTimeMode);
+std::vector<EnumName> EnumNames(AnimationType);
+std::vector<EnumName> EnumNames(CollisionType);
+std::vector<EnumName> EnumNames(SubEmitterType);
+std::vector<EnumName> EnumNames(CustomDataMode);
 
 /// A list of [time, colour].
 template <>

@@ -17,4 +17,18 @@ float MinMaxCurve::Evaluate(float time, float chance) const {
     }
 }
 
+float MinMaxCurve::Multiplier() const {
+    return mode == Mode::Curve || mode == Mode::TwoCurves ? curveMultiplier : constantMax;
+}
+
+void MinMaxCurve::SetMultiplier(float multiplier) {
+    if (mode == Mode::Curve || mode == Mode::TwoCurves) {
+        curveMultiplier = multiplier;
+        return;
+    }
+    if (mode == Mode::TwoConstants)
+        constantMin = constantMax == 0 ? multiplier : constantMin * (multiplier / constantMax);
+    constantMax = multiplier;
+}
+
 } // namespace Engine

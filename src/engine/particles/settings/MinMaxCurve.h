@@ -16,6 +16,11 @@ struct MinMaxCurve {
     /// Both from 0 to 1; `chance` picks between the minimum and the maximum.
     float Evaluate(float time, float chance) const;
 
+    /// The curves' multiplier, or the constant that the modes with constants use.
+    float Multiplier() const;
+    /// Scales both constants in the mode with two.
+    void SetMultiplier(float multiplier);
+
     Mode mode = Mode::Constant;
     float curveMultiplier = 1;
     Curve curveMin, curveMax;

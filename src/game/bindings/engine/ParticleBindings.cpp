@@ -36,18 +36,40 @@ void BindValues(Module& module) {
         .Variable<&Burst::probability>("probability");
 
     Enum<SimulationSpace>(module, "SimulationSpace",
-                          {{"Local", SimulationSpace::Local}, {"World", SimulationSpace::World}});
-    using enum ShapeType;
+                          {{"Local", SimulationSpace::Local},
+                           {"World", SimulationSpace::World},
+                           {"Custom", SimulationSpace::Custom}});
+    using Shape = ShapeType;
     Enum<ShapeType>(module, "ShapeType",
-                    {{"Sphere", Sphere},
-                     {"Hemisphere", Hemisphere},
-                     {"Cone", Cone},
-                     {"Box", Box},
-                     {"Circle", Circle},
-                     {"SingleSidedEdge", SingleSidedEdge}});
-    using enum ParticleRenderMode;
+                    {{"Sphere", Shape::Sphere},
+                     {"SphereShell", Shape::SphereShell},
+                     {"Hemisphere", Shape::Hemisphere},
+                     {"HemisphereShell", Shape::HemisphereShell},
+                     {"Cone", Shape::Cone},
+                     {"Box", Shape::Box},
+                     {"Mesh", Shape::Mesh},
+                     {"ConeShell", Shape::ConeShell},
+                     {"ConeVolume", Shape::ConeVolume},
+                     {"ConeVolumeShell", Shape::ConeVolumeShell},
+                     {"Circle", Shape::Circle},
+                     {"CircleEdge", Shape::CircleEdge},
+                     {"SingleSidedEdge", Shape::SingleSidedEdge},
+                     {"MeshRenderer", Shape::MeshRenderer},
+                     {"SkinnedMeshRenderer", Shape::SkinnedMeshRenderer},
+                     {"BoxShell", Shape::BoxShell},
+                     {"BoxEdge", Shape::BoxEdge},
+                     {"Donut", Shape::Donut},
+                     {"Rectangle", Shape::Rectangle},
+                     {"Sprite", Shape::Sprite},
+                     {"SpriteRenderer", Shape::SpriteRenderer}});
+    using Mode = ParticleRenderMode;
     Enum<ParticleRenderMode>(module, "ParticleRenderMode",
-                             {{"Billboard", Billboard}, {"HorizontalBillboard", HorizontalBillboard}});
+                             {{"Billboard", Mode::Billboard},
+                              {"Stretch", Mode::Stretch},
+                              {"HorizontalBillboard", Mode::HorizontalBillboard},
+                              {"VerticalBillboard", Mode::VerticalBillboard},
+                              {"Mesh", Mode::Mesh},
+                              {"None", Mode::None}});
 }
 
 void BindModules(Module& module) {

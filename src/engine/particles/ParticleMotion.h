@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Random.h"
+#include "engine/particles/Particle.h"
+#include "engine/particles/SubEmission.h"
+#include "engine/particles/settings/ParticleSettings.h"
+
+namespace Engine {
+
+/// Moves particles by the modules for one step of their system: gravity and forces, velocity, limits,
+/// noise, inherited velocity, rotation and collisions. ParticleSimulation prepares it for each step.
+class ParticleMotion {
+public:
+    explicit ParticleMotion(const ParticleSettings& settings) : m_settings(settings) {}
+
+    /// The system's pose, and the way that it has come in this step, in the world.
+    void Prepare(const Matrix4x4& localToWorld, const Matrix4x4& worldToLocal, Vector3 emitterVelocity,
+                 double noiseTime);
+
+    /// Collisions and their events go to `events` when the collision sub-emitters are on.
+    void Move(Particle& particle, float seconds, Random& random, std::vector<SubEmission>& events) const;
+
+    /// The particle's size and speed as the modules see them.
+    float SizeOf(const Particle& particle) const;
+    float SpeedOf(const Particle& particle) const { return particle.TotalVelocity().Magnitude(); }
+
+    /// A module's space into the simulation's.
+    Vector3 ToSimulation(Vector3 vector, SimulationSpace from) const;
+    /// The simulation's space into the world's.
+    Vector3 PointToWorld(Vector3 point) const;
+    Vector3 VectorToWorld(Vector3 vector) const;
+
+private:
+    struct Plane {
+        Vector3 point, normal;
+    };
+
+    bool InWorld() const { return m_settings.main.simulationSpace != SimulationSpace::Local; }
+
+    Vector3 Acceleration(const Particle& particle, float seconds, Random& random) const;
+    Vector3 Animate(Particle& particle, float progress, float seconds) const;
+    Vector3 Turbulence(Particle& particle, float progress, float seconds) const;
+    void Limit(Particle& particle, float progress, float seconds) const;
+    void Turn(Particle& particle, float progress, float seconds) const;
+    void Collide(Particle& particle, float progress, std::vector<SubEmission>& events) const;
+
+    const ParticleSettings& m_settings;
+    Matrix4x4 m_localToWorld, m_worldToLocal;
+    Vector3 m_emitterVelocity;
+    /// The system's origin in its simulation space.
+    Vector3 m_centre;
+    float m_noiseTime = 0;
+    std::vector<Plane> m_planes;
+};
+
+/// A by-speed module's place in its range, from 0 to 1.
+float SpeedShare(float speed, Vector2 range);
+
+} // namespace Engine
