@@ -3,6 +3,7 @@
 #include "base/NeverDestroyed.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectMask.h"
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/types/RegisterType.h"
@@ -17,6 +18,18 @@ struct State {
 };
 
 const RegisterType<Canvas, Behaviour> registered("Canvas");
+
+// The bounds of a rectangle of the object's space, in the canvas's.
+Rect Bounds(const Matrix4x4& toCanvas, Rect rect) {
+    Vector2 min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
+    for (const Vector2 corner :
+         {rect.Min(), rect.Max(), Vector2(rect.x, rect.Max().y), Vector2(rect.Max().x, rect.y)}) {
+        const Vector2 point = toCanvas.MultiplyPoint(Vector3(corner)).XY();
+        min = Vector2::Min(min, point);
+        max = Vector2::Max(max, point);
+    }
+    return Rect::FromCorners(min, max);
+}
 
 // Setting a pose, even the same one, has every descendant work out its own again.
 void PoseIfChanged(Transform& transform, Vector3 position, Quaternion rotation, float scale) {
@@ -170,8 +183,10 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<UIHit>& hits) {
         return;
     Root().FitToScreen();
     FindGraphics();
-    for (const auto& [graphic, toCanvas, groups] : m_graphics) {
-        if (!graphic->raycastTarget || !groups.blocksRaycasts)
+    const std::optional<Vector2> onCanvas = ScreenToLocal(GetTransform(), screenPoint);
+    for (const auto& [graphic, toCanvas, groups, clip] : m_graphics) {
+        if (!graphic->raycastTarget || !groups.blocksRaycasts ||
+            (clip && !(onCanvas && clip->Contains(*onCanvas))))
             continue;
         const RectTransform& rect = graphic->GetRectTransform();
         if (const auto local = ScreenToLocal(rect, screenPoint); local && rect.GetRect().Contains(*local))
@@ -179,19 +194,37 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<UIHit>& hits) {
     }
 }
 
-std::vector<DrawCall> Canvas::PrepareDraws() {
+std::span<const DrawCall> Canvas::PrepareDraws() {
     FindGraphics();
     m_batcher.Update(m_graphics, PixelScale(), RectTransform::Of(Owner()).GetRect().Min());
-    return m_batcher.Draws(GetTransform().LocalToWorld());
+    m_batcher.Draws(GetTransform().LocalToWorld(), m_draws);
+    for (DrawCall& draw : m_draws) {
+        if (draw.scissor)
+            draw.scissor = ClipToPixels(*draw.scissor);
+    }
+    return m_draws;
+}
+
+Rect Canvas::ClipToPixels(Rect clip) {
+    const Matrix4x4& toWorld = GetTransform().LocalToWorld();
+    Vector2 min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
+    for (const Vector2 corner :
+         {clip.Min(), clip.Max(), Vector2(clip.x, clip.Max().y), Vector2(clip.Max().x, clip.y)}) {
+        const Vector2 pixel = WorldToScreen(toWorld.MultiplyPoint(Vector3(corner)));
+        min = Vector2::Min(min, pixel);
+        max = Vector2::Max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
 }
 
 void Canvas::FindGraphics() {
     m_graphics.clear();
-    FindGraphics(Owner(), {}, CanvasGroup::EffectOn(Owner().Parent()));
+    FindGraphics(Owner(), {}, CanvasGroup::EffectOn(Owner().Parent()), std::nullopt);
 }
 
 // The matrices are made from the local poses, so that a canvas that moves as a whole keeps its batches.
-void Canvas::FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, CanvasGroup::Effect groups) {
+void Canvas::FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, CanvasGroup::Effect groups,
+                          std::optional<Rect> clip) {
     Graphic* shown = nullptr;
     for (const auto& component : object.Components() | std::views::drop(1)) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
@@ -202,10 +235,20 @@ void Canvas::FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, 
         } else if (const auto* inner = dynamic_cast<const Canvas*>(component.get())) {
             if (&object != &Owner() && (inner->overrideSorting || !inner->IsEnabled()))
                 return;
+        } else if (const auto* mask = dynamic_cast<const RectMask*>(component.get());
+                   mask && mask->IsEnabled()) {
+            const Rect area = RectTransform::Of(mask->Owner()).GetRect();
+            const Vector4 inset = mask->padding;
+            const Rect inner{area.x + inset.x, area.y + inset.y, area.width - inset.x - inset.z,
+                             area.height - inset.y - inset.w};
+            const Rect bounds = Bounds(toCanvas, inner);
+            clip = clip ? Rect::Intersection(*clip, bounds) : bounds;
         }
     }
-    if (shown)
-        m_graphics.push_back({shown, toCanvas, groups});
+    if (clip && (clip->width <= 0 || clip->height <= 0))
+        return;
+    if (shown && (!clip || clip->Overlaps(Bounds(toCanvas, shown->GetRectTransform().GetRect()))))
+        m_graphics.push_back({shown, toCanvas, groups, clip});
 
     for (const auto& child : object.Children()) {
         if (!child->IsActiveSelf())
@@ -213,7 +256,7 @@ void Canvas::FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, 
         const Transform& pose = child->GetTransform();
         FindGraphics(*child,
                      toCanvas * Matrix4x4::TRS(pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale()),
-                     groups);
+                     groups, clip);
     }
 }
 

@@ -52,8 +52,8 @@ public:
 
     /// Appends the graphics under the point, back to front.
     void Raycast(Vector2 screenPoint, std::vector<UIHit>& hits);
-    /// Brings the batches up to date.
-    std::vector<DrawCall> PrepareDraws();
+    /// Brings the batches up to date. Good until the next call.
+    std::span<const DrawCall> PrepareDraws();
 
     RenderMode renderMode = RenderMode::Overlay;
     Handle<Camera> worldCamera;
@@ -74,9 +74,13 @@ private:
     Rect ScreenArea();
     void FitToCamera(const Camera& camera, RectTransform& rect);
     void FindGraphics();
-    void FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, CanvasGroup::Effect groups);
+    void FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, CanvasGroup::Effect groups,
+                      std::optional<Rect> clip);
+    /// The scissor of a clip in the canvas's space.
+    Rect ClipToPixels(Rect clip);
 
     std::vector<PlacedGraphic> m_graphics;
+    std::vector<DrawCall> m_draws;
     CanvasBatcher m_batcher;
 };
 

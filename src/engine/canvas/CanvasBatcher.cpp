@@ -35,17 +35,18 @@ void Append(MeshData& data, const UIMesh& mesh, const Matrix4x4& toCanvas, Color
 
 void CanvasBatcher::Update(std::span<const PlacedGraphic> graphics, float pixelScale, Vector2 pixelCorner) {
     std::size_t count = 0;
-    for (const auto& [graphic, toCanvas, groups] : graphics) {
+    for (const auto& [graphic, toCanvas, groups, clip] : graphics) {
         if (groups.alpha <= 0 || graphic->CurrentMesh(pixelScale).indices.empty())
             continue;
         const Handle<Texture> texture = graphic->MainTexture();
         const Batch* last = count > 0 ? &m_batches[count - 1] : nullptr;
-        if (!last || last->texture != texture || last->material != graphic->material) {
+        if (!last || last->texture != texture || last->material != graphic->material || last->clip != clip) {
             Batch& batch = count < m_batches.size() ? m_batches[count] : m_batches.emplace_back();
             ++count;
             if (std::exchange(batch.material, graphic->material) != graphic->material)
                 batch.merged.clear();
             batch.texture = texture;
+            batch.clip = clip;
             batch.pieces.clear();
         }
         m_batches[count - 1].pieces.push_back(
@@ -73,17 +74,17 @@ void CanvasBatcher::Merge(Batch& batch, float pixelScale) {
     batch.merged = batch.pieces;
 }
 
-std::vector<DrawCall> CanvasBatcher::Draws(const Matrix4x4& canvasToWorld) const {
+void CanvasBatcher::Draws(const Matrix4x4& canvasToWorld, std::vector<DrawCall>& draws) const {
     const Handle<Material> standard = BuiltIn::GetMaterial("Engine/Sprite");
-    std::vector<DrawCall> draws(m_batches.size());
+    draws.assign(m_batches.size(), DrawCall());
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const Batch& batch = m_batches[i];
         draws[i].mesh = batch.mesh.Get();
         draws[i].material = (batch.material ? batch.material : standard).Get();
         draws[i].mainTexture = batch.texture.Get();
         draws[i].objectToWorld = canvasToWorld;
+        draws[i].scissor = batch.clip;
     }
-    return draws;
 }
 
 } // namespace Engine::UI

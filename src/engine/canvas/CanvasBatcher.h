@@ -13,6 +13,8 @@ struct PlacedGraphic {
     Graphic* graphic;
     Matrix4x4 toCanvas;
     CanvasGroup::Effect groups;
+    /// The part of the canvas that it may draw on, if a mask clips it.
+    std::optional<Rect> clip;
 };
 
 /// Joins graphics that follow each other with one texture and material into one mesh, and keeps each such
@@ -22,8 +24,9 @@ public:
     /// `pixelCorner` is a point of the canvas that lies on the corner of a pixel.
     void Update(std::span<const PlacedGraphic> graphics, float pixelScale, Vector2 pixelCorner);
 
-    /// Back to front, and good for the present frame.
-    std::vector<DrawCall> Draws(const Matrix4x4& canvasToWorld) const;
+    /// Back to front, and good for the present frame. A clipped draw has its clip, in the canvas's space, as
+    /// its scissor; the canvas turns that into pixels.
+    void Draws(const Matrix4x4& canvasToWorld, std::vector<DrawCall>& draws) const;
 
 private:
     /// All that decides what a graphic adds to its batch.
@@ -42,6 +45,7 @@ private:
         Handle<Material> material;
         Handle<Texture> texture;
         Handle<Mesh> mesh;
+        std::optional<Rect> clip;
         std::vector<Piece> pieces;
         /// What the mesh was made from.
         std::vector<Piece> merged;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -58,6 +59,17 @@ int Curve::AddKey(const Keyframe& key) {
     const auto index = at - m_keys.begin();
     m_keys.insert(at, key);
     return static_cast<int>(index);
+}
+
+void Curve::SmoothTangents(std::size_t index, float weight) {
+    if (index >= m_keys.size())
+        throw RangeError("a curve has no key " + std::to_string(index));
+    const Keyframe& before = m_keys[index > 0 ? index - 1 : index];
+    const Keyframe& after = m_keys[index + 1 < m_keys.size() ? index + 1 : index];
+    const float span = after.time - before.time;
+    const float slope = span > 0 ? (after.value - before.value) / span : 0;
+    Keyframe& key = m_keys[index];
+    key.inTangent = key.outTangent = slope * (1 - std::clamp(weight, 0.0f, 1.0f));
 }
 
 float Curve::Evaluate(float time) const {

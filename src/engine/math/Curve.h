@@ -34,6 +34,11 @@ public:
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
+
+    /// Gives the key the same in and out tangent, so that the curve is smooth through it: the slope between
+    /// its neighbours, or to its one neighbour at an end. A weight from 0 to 1 flattens that slope towards 0.
+    /// Throws RangeError for an index outside the keys.
+    void SmoothTangents(std::size_t index, float weight);
     const std::vector<Keyframe>& Keys() const { return m_keys; }
 
     /// Inserts the key in time order and gives its index, or -1, adding nothing, when a key has that very

@@ -22,6 +22,17 @@ struct Rect {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
 
+    /// Empty, at the nearer corner, where the two do not meet.
+    static constexpr Rect Intersection(Rect a, Rect b) {
+        const Vector2 min = Vector2::Max(a.Min(), b.Min());
+        return FromCorners(min, Vector2::Max(min, Vector2::Min(a.Max(), b.Max())));
+    }
+
+    /// Whether the two share any area.
+    constexpr bool Overlaps(Rect other) const {
+        return x < other.Max().x && other.x < Max().x && y < other.Max().y && other.y < Max().y;
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

@@ -28,8 +28,13 @@ Tween::Pointer Tween::Start(const Handle<Object>& target, float duration, Delega
 void Tween::KillAllOf(const Handle<Object>& target) {
     for (const Pointer& tween : NeverDestroyed<State>().running) {
         if (target && tween->m_target == target)
-            tween->Kill();
+            tween->Root()->Kill();
     }
+}
+
+Tween::Pointer Tween::Root() {
+    const Pointer sequence = m_sequence.lock();
+    return sequence ? sequence->Root() : shared_from_this();
 }
 
 Tween::Pointer Tween::SetEase(Ease ease) {
@@ -69,8 +74,13 @@ void Tween::StepAll() {
     auto& running = NeverDestroyed<State>().running;
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
         Tween& tween = *running[i];
-        if (!tween.IsActive() || !Guarded([&] { tween.Step(Time::Delta()); }))
+        if (tween.m_inSequence) {
+            const Pointer sequence = tween.m_sequence.lock();
+            if (!sequence || !sequence->IsActive())
+                tween.Kill();
+        } else if (!tween.IsActive() || !Guarded([&] { tween.Step(Time::Delta()); })) {
             tween.Kill();
+        }
     }
     std::erase_if(running, [](const Pointer& tween) { return !tween->m_apply; });
 }
@@ -86,6 +96,11 @@ void Tween::Step(float seconds) {
         m_apply(Eased(m_elapsed / m_duration));
     else
         Kill(true);
+}
+
+void Tween::Seek(float t) {
+    if (IsActive())
+        m_apply(Eased(t));
 }
 
 float Tween::Eased(float t) const {

@@ -18,6 +18,7 @@ public:
     /// `apply` gets the eased share of the way, ending with 1. Without a target, the tween simply runs to its
     /// end.
     static Pointer Start(const Handle<Object>& target, float duration, Delegate<void(float)> apply);
+    /// A tween that stands in a sequence takes its sequence with it.
     static void KillAllOf(const Handle<Object>& target);
 
     /// OutQuad unless set. A curve is read from 0 to the time of its last key.
@@ -34,8 +35,13 @@ public:
     static void DropAll();
 
 private:
+    friend class Sequence;
+
     void Step(float seconds);
     float Eased(float t) const;
+    /// Where a sequence has put it: a share of its time from 0 to 1.
+    void Seek(float t);
+    Pointer Root();
 
     Handle<Object> m_target;
     float m_duration = 0;
@@ -45,6 +51,9 @@ private:
     /// Empty once the tween is over.
     Delegate<void(float)> m_apply;
     Action m_onComplete;
+    /// The tween that steps this one in its place, if a sequence holds it.
+    std::weak_ptr<Tween> m_sequence;
+    bool m_inSequence = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
 
 namespace Engine::Tweens {
 namespace {
@@ -45,6 +46,15 @@ Tween::Pointer ScaleX(Transform& transform, float end, float duration) {
                       const Vector3 scale = target->LocalScale();
                       target->SetLocalScale({static_cast<float>(x), scale.y, scale.z});
                   });
+}
+
+Tween::Pointer AnchoredMove(UI::RectTransform& rect, Vector2 end, float duration) {
+    auto from = std::make_shared<std::optional<Vector2>>();
+    return Tween::Start(rect, duration, [=, target = Handle<UI::RectTransform>(rect)](float t) {
+        if (!*from)
+            *from = target->AnchoredPosition();
+        target->SetAnchoredPosition(t == 1 ? end : Math::LerpUnclamped(**from, end, t));
+    });
 }
 
 Tween::Pointer Rotate(Transform& transform, Vector3 end, float duration) {

@@ -6,6 +6,7 @@
 namespace Engine::UI {
 class CanvasGroup;
 class Graphic;
+class RectTransform;
 } // namespace Engine::UI
 
 /// The common tweens. Each goes from the present value to the end value, and dies with the transform or
@@ -19,6 +20,10 @@ Tween::Pointer Move(Transform& transform, Vector3 end, float duration);
 Tween::Pointer LocalMove(Transform& transform, Vector3 end, float duration);
 Tween::Pointer Scale(Transform& transform, Vector3 end, float duration);
 Tween::Pointer ScaleX(Transform& transform, float end, float duration);
+
+/// The anchored position of a rectangle, from where it is when the tween first steps, so that it can follow
+/// other steps of a sequence.
+Tween::Pointer AnchoredMove(UI::RectTransform& rect, Vector2 end, float duration);
 
 /// To Euler angles, along the shorter arc.
 Tween::Pointer Rotate(Transform& transform, Vector3 end, float duration);

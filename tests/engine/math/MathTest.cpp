@@ -95,3 +95,19 @@ TEST(Curve, StoresWeightsAndWrapModesOnlyWhenItHasThem) {
     EXPECT_THROW(Codec<Curve>::Read(Value::List{Value::List{0, 1, 0, 0, 0, 0, 5}}, read, references),
                  FormatError);
 }
+
+TEST(Curve, SmoothTangentsFollowTheNeighboursAndMeetAtEachKey) {
+    Curve curve({{0, 0}, {1, 10}, {2, 30}, {3, 30}});
+    for (std::size_t i = 0; i < curve.Keys().size(); ++i)
+        curve.SmoothTangents(i, 0);
+    const std::pair<std::size_t, float> slopes[] = {{0, 10}, {1, 15}, {2, 10}, {3, 0}};
+    for (const auto& [index, slope] : slopes) {
+        EXPECT_FLOAT_EQ(curve.Keys()[index].inTangent, slope) << index;
+        EXPECT_FLOAT_EQ(curve.Keys()[index].outTangent, slope) << index;
+    }
+    const float h = 1e-3f;
+    EXPECT_NEAR((curve.Evaluate(1 + h) - curve.Evaluate(1 - h)) / (2 * h), 15, 0.05f) << "no kink";
+    curve.SmoothTangents(1, 1);
+    EXPECT_EQ(curve.Keys()[1].outTangent, 0);
+    EXPECT_THROW(curve.SmoothTangents(4, 0), RangeError);
+}

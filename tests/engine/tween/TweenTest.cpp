@@ -1,4 +1,6 @@
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "support/engine/EngineTest.h"
 
@@ -29,4 +31,48 @@ TEST_F(Tweening, EndsSilentlyWhenKilledOrWithItsTarget) {
     EXPECT_FALSE(orphan->IsActive());
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(m_log.Errors().empty());
+}
+
+TEST_F(Tweening, ASequenceRunsItsStepsInTurnAndCallsBackBetween) {
+    const auto object = SceneObject::Create("a");
+    auto& rect = UI::RectTransform::Of(*object);
+    std::vector<std::string> heard;
+    const auto sequence = Sequence::Create();
+    sequence->Append(Tweens::AnchoredMove(rect, {10, 0}, 1)->SetEase(Ease::Linear))
+        ->AppendCallback(
+            [&] { heard.push_back("moved at " + std::to_string(int(rect.AnchoredPosition().x))); })
+        ->AppendInterval(0.5f)
+        ->Append(Tweens::AnchoredMove(rect, {10, 20}, 1)->SetEase(Ease::Linear))
+        ->OnComplete([&] { heard.push_back("done"); });
+    EXPECT_FLOAT_EQ(sequence->Duration(), 2.5f);
+    Step(2, 0.25);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, 0));
+    Step(4, 0.25);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(10, 0)) << "in the pause";
+    EXPECT_THAT(heard, testing::ElementsAre("moved at 10"));
+    Step(6, 0.25);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(10, 20));
+    EXPECT_THAT(heard, testing::ElementsAre("moved at 10", "done"));
+    EXPECT_FALSE(sequence->IsActive());
+}
+
+TEST_F(Tweening, KillingATargetsTweensStopsTheSequenceThatHoldsThem) {
+    const auto object = SceneObject::Create("a");
+    auto& rect = UI::RectTransform::Of(*object);
+    int calls = 0;
+    const auto sequence = Sequence::Create();
+    sequence->Append(Tweens::AnchoredMove(rect, {10, 0}, 1))->AppendCallback([&] { ++calls; });
+    Step(1, 0.25);
+    Tween::KillAllOf(rect);
+    Step(8, 0.25);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_LT(rect.AnchoredPosition().x, 10);
+    EXPECT_EQ(calls, 0);
+    EXPECT_THROW(sequence->AppendInterval(1), StateError);
+
+    const auto done = Sequence::Create();
+    done->Append(Tweens::AnchoredMove(rect, {-4, 0}, 1))->AppendCallback([&] { ++calls; });
+    done->Kill(true);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(-4, 0));
+    EXPECT_EQ(calls, 1);
 }

@@ -19,11 +19,18 @@ protected:
 
     void SetLayoutDirty() { Layout::MarkDirty(Owner()); }
 
+    /// For a layout of the children: marks it dirty when one has been shown or hidden since the last call. A
+    /// child that is only a rectangle has no behaviour to tell of that itself.
+    void FollowShownChildren();
+
     template <class T>
     void ChangeLayout(T& field, T value) {
         field = value;
         SetLayoutDirty();
     }
+
+private:
+    std::vector<bool> m_childrenShown;
 };
 
 } // namespace Engine::UI

@@ -21,15 +21,6 @@ void StackLayout::Describe(TypeBuilder<StackLayout>& type) {
             "controlChildHeight");
 }
 
-// A child that is only a rectangle has no behaviour to tell of its being shown or hidden.
-void StackLayout::OnLateUpdate() {
-    const auto active = Owner().Children() | std::views::transform(&SceneObject::IsActiveSelf);
-    if (std::ranges::equal(active, m_childrenActive))
-        return;
-    m_childrenActive.assign(active.begin(), active.end());
-    SetLayoutDirty();
-}
-
 LayoutSize StackLayout::Measure(int axis) {
     return Total(Items(axis), axis);
 }

@@ -40,7 +40,7 @@ private:
         LayoutSize size;
     };
 
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { FollowShownChildren(); }
 
     bool IsAlong(int axis) const { return axis == (m_vertical ? 1 : 0); }
     float PaddingBefore(int axis) const { return axis == 0 ? m_padding.x : m_padding.w; }
@@ -56,7 +56,6 @@ private:
     Vector4 m_padding;
     Alignment m_alignment = Alignment::UpperLeft;
     std::array<bool, 2> m_controlsSize{};
-    std::vector<bool> m_childrenActive;
 };
 
 } // namespace Engine::UI

@@ -93,8 +93,17 @@ void BindApplication(Module& module) {
         .Variable<&Application::TargetFrameRate, &Application::SetTargetFrameRate>("targetFrameRate")
         .Event<&Application::LowMemory>("lowMemory");
 
+    Enum<Screen::Orientation>(module, "ScreenOrientation",
+                              {{"Portrait", Screen::Orientation::Portrait},
+                               {"PortraitUpsideDown", Screen::Orientation::PortraitUpsideDown},
+                               {"LandscapeLeft", Screen::Orientation::LandscapeLeft},
+                               {"LandscapeRight", Screen::Orientation::LandscapeRight}});
     Library(module, "Screen")
         .Function<&Screen::SetResolution>("SetResolution")
+        .Function<&Screen::SimulateNotch>("SimulateNotch")
+        .Function("SetSafeArea", [](std::optional<Rect> area) { Screen::SetSafeArea(area); })
+        .Variable<&Screen::SafeArea>("safeArea")
+        .Variable<&Screen::GetOrientation, &Screen::SetOrientation>("orientation")
         .Constant("NeverSleep", Screen::kNeverSleep)
         .Constant("SystemSleepTimeout", Screen::kSystemSleepTimeout)
         .Variable<&Screen::Width>("width")

@@ -1,5 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/bindings/Bindings.h"
 
@@ -29,6 +31,7 @@ void Bind(Module& module) {
         .Function<&Tweens::LocalMove>("LocalMove")
         .Function<&Tweens::Scale>("Scale")
         .Function<&Tweens::ScaleX>("ScaleX")
+        .Function<&Tweens::AnchoredMove>("AnchoredMove")
         .Function<&Tweens::Rotate>("Rotate")
         .Function<&Tweens::LocalRotate>("LocalRotate")
         .Function("Fade", [](UI::CanvasGroup& group, float end,
@@ -41,6 +44,17 @@ void Bind(Module& module) {
         .Function<&Tween::OnComplete>("OnComplete")
         .Function<&Tween::Kill>("Kill", Defaults(false))
         .Variable<&Tween::IsActive>("isActive");
+
+    Class<Sequence>(module, "Sequence")
+        .Function<&Sequence::Create>("Create", Defaults(Handle<Object>()))
+        .Function<&Sequence::Append>("Append")
+        .Function<&Sequence::AppendInterval>("AppendInterval")
+        .Function<&Sequence::AppendCallback>("AppendCallback")
+        .Function<&Sequence::OnComplete>("OnComplete")
+        .Function<&Sequence::AsTween>("AsTween")
+        .Function<&Sequence::Kill>("Kill", Defaults(false))
+        .Variable<&Sequence::IsActive>("isActive")
+        .Variable<&Sequence::Duration>("duration");
 }
 
 const Bindings bindings("Engine", Bind);
