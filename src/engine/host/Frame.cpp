@@ -39,6 +39,7 @@ void Frame::Run(double realSeconds) {
     RunStage(FrameStage::Animation);
     BehaviourLoop::RunLateUpdates();
 
+    RunStage(FrameStage::Constraints);
     RunStage(FrameStage::Particles);
     RunStage(FrameStage::Audio);
     RunStage(FrameStage::Layout);

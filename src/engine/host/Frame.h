@@ -12,7 +12,8 @@ enum class FrameStage {
     /// After the updates and the routines.
     Tweens,
     Animation,
-    /// After the late updates.
+    /// After the late updates: what follows the pose that they leave.
+    Constraints,
     Particles,
     Audio,
     Layout,

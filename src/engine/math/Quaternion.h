@@ -43,6 +43,11 @@ struct Quaternion {
         return v + twice * w + Vector3::Cross({x, y, z}, twice);
     }
 
+    /// Component by component, with no tolerance: whether a rotation is still the one that was written.
+    static constexpr bool Identical(Quaternion a, Quaternion b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    }
+
     /// With a tolerance of about a sixth of a degree.
     constexpr bool operator==(const Quaternion& other) const { return Dot(*this, other) > 0.999999f; }
 };

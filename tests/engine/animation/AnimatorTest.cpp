@@ -43,6 +43,7 @@ protected:
             "transitions": [{"from": "Idle", "to": "Walk", "when": ["ready", ["pace", ">", 1]]},
                             {"to": "Rise", "when": ["rise"]},
                             {"from": "Rise", "to": "Idle", "exitTime": 1, "duration": 0.5}]})");
+        Listener::heard.clear();
         m_object->AddComponent<Listener>();
         m_animator->SetController(Resources::Load<AnimatorController>("A"));
     }

@@ -4,6 +4,7 @@
 #include "base/NeverDestroyed.h"
 #include "base/Numeric.h"
 #include "base/text/Format.h"
+#include "engine/animation/animator/AnimatorListener.h"
 #include "engine/host/Frame.h"
 #include "engine/scene/types/RegisterType.h"
 
@@ -27,6 +28,7 @@ const FrameHook Animator::s_hook(FrameStage::Animation, UpdateAll);
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Property<&Animator::Controller, &Animator::SetController>("controller")
+        .Property<&Animator::GetAvatar, &Animator::SetAvatar>("avatar")
         .Field<&Animator::speed>("speed");
 }
 
@@ -48,6 +50,21 @@ void Animator::CrossFade(std::string_view state, float duration, float startTime
     Enter(m_controller->Data().StateIndex(state), duration, startTime);
 }
 
+void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset, float normalizedTransitionTime) {
+    if (layer != 0 && layer != -1)
+        throw ArgumentError(Format("an animator has only layer 0, not {0}", layer));
+    const std::size_t state = m_controller->Data().StateIndex(stateNameHash);
+    // A state without a length counts in seconds, as NormalizedTime does.
+    const auto inSeconds = [](float length) { return length > 0 ? length : 1.0f; };
+    const float fade = normalizedTransitionDuration * inSeconds(StateLength());
+    const Handle<AnimationClip>& next = m_controller->Data().states[state].clip;
+    const float offset = normalizedTimeOffset * inSeconds(next ? next->Length() : 0);
+    Enter(state, fade, offset);
+    if (fade > 0 && normalizedTransitionTime > 0)
+        AdvanceFade(Math::Clamp01(normalizedTransitionTime) * fade);
+}
+
 void Animator::Seek(float seconds) {
     if (m_controller)
         Enter(m_state, 0, seconds);
@@ -56,6 +73,12 @@ void Animator::Seek(float seconds) {
 bool Animator::HasState(std::string_view state) const {
     return m_controller &&
            std::ranges::count(m_controller->Data().states, state, &ControllerData::State::name);
+}
+
+bool Animator::HasState(int stateNameHash) const {
+    return m_controller && std::ranges::any_of(m_controller->Data().states, [&](const auto& state) {
+               return StringToHash(state.name) == stateNameHash;
+           });
 }
 
 std::string Animator::CurrentState() const {
@@ -73,13 +96,42 @@ float Animator::GetFloat(std::string_view name) const {
     return static_cast<float>(m_parameters[ParameterIndex(name)]);
 }
 
+float Animator::GetFloat(int nameHash) const {
+    return static_cast<float>(m_parameters[ParameterIndex(nameHash)]);
+}
+
 int Animator::GetInteger(std::string_view name) const {
     return RoundToInt<int>(m_parameters[ParameterIndex(name)]);
 }
 
+void Animator::SetAvatar(Handle<HumanoidAvatar> avatar) {
+    m_ik.Restore();
+    m_ik.Unbind();
+    m_avatar = std::move(avatar);
+}
+
+Handle<Transform> Animator::GetBoneTransform(HumanBodyBones bone) {
+    if (!m_avatar)
+        return nullptr;
+    if (!m_ik.IsBound())
+        m_ik.Bind(GetTransform(), m_avatar.Get());
+    return m_ik.Bone(bone);
+}
+
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
+                               float clampWeight) {
+    m_ik.lookAt.weight = weight;
+    m_ik.lookAt.bodyWeight = bodyWeight;
+    m_ik.lookAt.headWeight = headWeight;
+    m_ik.lookAt.eyesWeight = eyesWeight;
+    m_ik.lookAt.clampWeight = clampWeight;
+}
+
 void Animator::Update(float seconds) {
-    if (!m_controller)
-        return;
+    if (!m_controller) {
+        m_ik.Restore();
+        return FinishPose();
+    }
     TakeDueTransition();
     std::vector<AnimationEvent> passed;
     m_mixer.Advance(seconds * speed, passed);
@@ -88,6 +140,8 @@ void Animator::Update(float seconds) {
 }
 
 void Animator::Rebind() {
+    m_ik.Restore();
+    m_ik.Unbind();
     m_rig.Apply(m_rig.Rest());
     m_rig = {};
 }
@@ -112,6 +166,10 @@ void Animator::OnDisable() {
 
 std::size_t Animator::ParameterIndex(std::string_view name) const {
     return m_controller->Data().ParameterIndex(name);
+}
+
+std::size_t Animator::ParameterIndex(int nameHash) const {
+    return m_controller->Data().ParameterIndex(nameHash);
 }
 
 void Animator::Restart() {
@@ -177,13 +235,38 @@ void Animator::AdvanceFade(float seconds) {
 }
 
 void Animator::Show(const AnimationNode& root, const std::vector<AnimationEvent>& passed) {
+    m_ik.Restore();
     root.Bind(m_rig, GetTransform());
     m_rig.Apply(root.Sample(m_rig, AnimationNode::Moment::Now));
+    FinishPose();
     for (const AnimationEvent& event : passed) {
         Guarded([&] {
             if (IsAlive() && !Owner().SendMessage(event.function, event.argument))
                 Log::Warning(Format("{0} has no receiver for the clip event {1}", Name(), event.function));
         });
+    }
+}
+
+void Animator::FinishPose() {
+    if (m_avatar) {
+        if (!m_ik.IsBound())
+            m_ik.Bind(GetTransform(), m_avatar.Get());
+        TellListeners([](AnimatorListener& listener) { listener.OnAnimatorIK(0); });
+        if (IsAlive())
+            m_ik.Solve(GetTransform());
+    }
+    TellListeners([](AnimatorListener& listener) { listener.OnAnimatorMove(); });
+}
+
+template <class Call>
+void Animator::TellListeners(Call call) {
+    // By index: a listener may add components or destroy the object.
+    for (std::size_t index = 0; IsAlive() && index < Owner().Components().size(); ++index) {
+        Component* component = Owner().Components()[index].get();
+        auto* listener = dynamic_cast<AnimatorListener*>(component);
+        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        if (listener && behaviour && behaviour->IsActiveAndEnabled())
+            Guarded([&] { call(*listener); });
     }
 }
 

@@ -5,6 +5,8 @@
 #include "engine/assets/Importer.h"
 #include "engine/scene/types/RegisterType.h"
 
+#include <zlib.h>
+
 namespace Engine {
 namespace {
 
@@ -15,6 +17,15 @@ std::size_t IndexOf(const std::vector<Named>& list, std::string_view name, std::
     const auto found = std::ranges::find(list, name, &Named::name);
     if (found == list.end())
         throw ArgumentError(Format("the animator's controller has no {0} \"{1}\"", kind, name));
+    return found - list.begin();
+}
+
+template <class Named>
+std::size_t IndexOf(const std::vector<Named>& list, int nameHash, std::string_view kind) {
+    const auto found = std::ranges::find_if(
+        list, [&](const Named& each) { return ControllerData::NameHash(each.name) == nameHash; });
+    if (found == list.end())
+        throw ArgumentError(Format("the animator's controller has no {0} of hash {1}", kind, nameHash));
     return found - list.begin();
 }
 
@@ -97,6 +108,19 @@ bool ControllerData::Condition::Holds(double value) const {
         return value > operand;
     }
     return false;
+}
+
+int ControllerData::NameHash(std::string_view name) {
+    const auto bytes = reinterpret_cast<const Bytef*>(name.data());
+    return static_cast<int>(static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(name.size()))));
+}
+
+std::size_t ControllerData::StateIndex(int nameHash) const {
+    return IndexOf(states, nameHash, "state");
+}
+
+std::size_t ControllerData::ParameterIndex(int nameHash) const {
+    return IndexOf(parameters, nameHash, "parameter");
 }
 
 std::size_t ControllerData::StateIndex(std::string_view name) const {

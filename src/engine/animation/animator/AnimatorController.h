@@ -10,6 +10,9 @@ enum class ParameterKind { Float, Int, Bool, Trigger };
 
 /// A controller's contents. States and parameters refer to each other by their index.
 struct ControllerData {
+    /// The CRC-32 of the text's bytes, as a signed number. Scripts name states and parameters by it.
+    static int NameHash(std::string_view name);
+
     struct Parameter {
         std::string name;
         ParameterKind kind = ParameterKind::Float;
@@ -47,6 +50,9 @@ struct ControllerData {
     /// Both throw ArgumentError for an unknown name.
     std::size_t StateIndex(std::string_view name) const;
     std::size_t ParameterIndex(std::string_view name) const;
+    /// The same by the hash of the name (Animator::StringToHash).
+    std::size_t StateIndex(int nameHash) const;
+    std::size_t ParameterIndex(int nameHash) const;
 
     std::vector<Parameter> parameters;
     /// Never empty; an animator starts in the first.

@@ -69,11 +69,16 @@ private:
         }
         SkinnedMeshRenderer& renderer = *object.AddComponent<SkinnedMeshRenderer>();
         renderer.sharedMesh = mesh;
-        for (const int joint : m_file.Model().skins[node.skin].joints) {
+        const tinygltf::Skin& skin = m_file.Model().skins[node.skin];
+        for (const int joint : skin.joints) {
             if (joint < 0 || !m_transforms.contains(joint))
                 throw FormatError(Format("the joint {0} is not in the scene", joint));
             renderer.bones.push_back(m_transforms[joint]);
         }
+        // A skin names its root, or else its first joint is taken for it.
+        const int root = skin.skeleton >= 0 ? skin.skeleton : skin.joints.empty() ? -1 : skin.joints.front();
+        if (const auto found = m_transforms.find(root); found != m_transforms.end())
+            renderer.rootBone = found->second;
         return renderer;
     }
 

@@ -10,7 +10,9 @@ const RegisterType<SkinnedMeshRenderer, Renderer> registered("SkinnedMeshRendere
 } // namespace
 
 void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
-    type.Field<&SkinnedMeshRenderer::sharedMesh>("mesh").Field<&SkinnedMeshRenderer::bones>("bones");
+    type.Field<&SkinnedMeshRenderer::sharedMesh>("mesh")
+        .Field<&SkinnedMeshRenderer::bones>("bones")
+        .Field<&SkinnedMeshRenderer::rootBone>("rootBone");
 }
 
 // A vertex lies between the places where its bones alone would take it.

@@ -19,6 +19,9 @@ public:
     Handle<Mesh> sharedMesh;
     /// In the order of the mesh's bind poses.
     std::vector<Handle<Transform>> bones;
+    /// The bone that the skin hangs from, which skeletons match meshes by; the renderer's own object when
+    /// absent.
+    Handle<Transform> rootBone;
 
 private:
     DrawCall PrepareGeometry(const Camera& camera) override;
