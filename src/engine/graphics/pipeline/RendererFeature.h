@@ -9,6 +9,8 @@ namespace Engine {
 
 class Camera;
 class RenderContext;
+template <class T>
+class TypeBuilder;
 
 /// The moments in a camera's drawing. A pass may also name a number between them.
 namespace RenderPassEvent {

@@ -1,0 +1,16 @@
+#include "game/render/screen/BrightnessSaturationContrast.h"
+
+namespace Game {
+namespace {
+
+const RegisterVolumeComponent<BrightnessSaturationContrast> registered("BrightnessSaturationContrast");
+
+} // namespace
+
+void BrightnessSaturationContrast::Describe(TypeBuilder<BrightnessSaturationContrast>& type) {
+    type.Field<&BrightnessSaturationContrast::brightness>("brightness")
+        .Field<&BrightnessSaturationContrast::saturation>("saturation")
+        .Field<&BrightnessSaturationContrast::contrast>("contrast");
+}
+
+} // namespace Game
