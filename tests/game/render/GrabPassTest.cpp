@@ -39,8 +39,10 @@ Spread SpreadOf(const Image& image) {
 class GrabPass : public RenderTest {
 protected:
     GrabPass() {
-        std::filesystem::create_directory_symlink(SourcePath("sample/package/Rendering"), m_package / "Rendering");
-        m_package.Write("Config/test.renderer", R"({"features": [{"type": "UIGrabPassFeature", "active": false,
+        std::filesystem::create_directory_symlink(SourcePath("sample/package/Rendering"),
+                                                  m_package / "Rendering");
+        m_package.Write("Config/test.renderer",
+                        R"({"features": [{"type": "UIGrabPassFeature", "active": false,
             "settings": {"uiCameraName": "UI", "blurredMaterial": "../Rendering/UIGrabBlur.mat"}}]})");
         RenderPipeline::SetRenderer(Resources::Package().Load<RendererData>("Config/test.renderer"));
         m_feature = UIGrabPassFeature::Instance;
