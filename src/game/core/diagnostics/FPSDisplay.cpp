@@ -1,5 +1,8 @@
 #include "game/core/diagnostics/FPSDisplay.h"
 
+#include <cmath>
+#include <limits>
+
 #include "base/text/Format.h"
 #include "engine/canvas/gui/Gui.h"
 #include "engine/host/Application.h"
@@ -52,7 +55,10 @@ Routine FPSDisplay::FPS() {
 
 void FPSDisplay::Measure() {
     // Before any frame is counted this is 0 / 0, whose text stands until the next measurement.
-    const float fps = accum / static_cast<float>(frames);
+    float fps = accum / static_cast<float>(frames);
+    // The quotient's NaN carries a sign bit on this hardware; the overlay shows it plainly as "nan".
+    if (std::isnan(fps))
+        fps = std::numeric_limits<float>::quiet_NaN();
     sFPS = Format(Format("{{0:F{0}}}", std::clamp(nbDecimal, 0, 10)), fps);
     if (fps >= 30 || std::isnan(fps))
         color = kGreen;
