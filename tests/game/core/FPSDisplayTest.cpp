@@ -1,5 +1,5 @@
-#include "engine/canvas/gui/Gui.h"
 #include "game/core/diagnostics/FPSDisplay.h"
+#include "engine/canvas/gui/Gui.h"
 #include "game/script/util/Overlays.h"
 #include "support/engine/RenderTest.h"
 
