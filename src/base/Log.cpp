@@ -5,7 +5,9 @@
 #include "base/ScopeExit.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include <unistd.h>
 
@@ -19,13 +21,44 @@ struct State {
     bool notifying = false;
 };
 
+struct Marking {
+    std::string_view tag;
+    std::string_view colour;
+};
+
+Marking MarkingOf(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug:
+        return {"D ", "\x1b[2m"};
+    case LogLevel::Info:
+        return {"I ", ""};
+    case LogLevel::Warning:
+        return {"W ", "\x1b[33m"};
+    default:
+        return {"E ", "\x1b[31m"};
+    }
+}
+
+bool ToTerminal() {
+    static const bool terminal = isatty(STDOUT_FILENO) == 1 && !std::getenv("NO_COLOR");
+    return terminal;
+}
+
 void Output(State& state, LogLevel level, std::string_view text) {
     const std::lock_guard lock(state.mutex);
     if (state.sink)
         return state.sink(level, text);
-    if (!text.empty())
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
+    const Marking marking = MarkingOf(level);
+    const bool coloured = ToTerminal() && !marking.colour.empty();
+    std::string line;
+    line.reserve(text.size() + 16);
+    if (coloured)
+        line.append(marking.colour);
+    line.append(marking.tag).append(text);
+    if (coloured)
+        line.append("\x1b[0m");
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
 }
 
@@ -44,6 +77,10 @@ void Write(LogLevel level, std::string_view text) {
         return;
     const ScopeExit done([&] { state.notifying = false; });
     RaiseGuarded(state.listeners, level, text);
+}
+
+void Debug(std::string_view text) {
+    Write(LogLevel::Debug, text);
 }
 
 void Info(std::string_view text) {

@@ -8,12 +8,16 @@
 
 namespace Base {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
-/// The process's log: one line at a time to standard output, from any thread, with nothing put in front.
+/// The process's log: one line at a time to standard output, from any thread. Each line starts with its level
+/// ("D", "I", "W" or "E", then a space); on a terminal, warnings and errors are coloured too. Sinks and
+/// listeners get the text alone.
 namespace Log {
 
 void Write(LogLevel level, std::string_view text);
+/// Below the threshold unless it is lowered: details that only someone tracing a fault wants.
+void Debug(std::string_view text);
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);

@@ -1,4 +1,5 @@
 #include "apps/RunCommandLine.h"
+#include "base/LogThreshold.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
@@ -45,6 +46,8 @@ int Play(const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const char* level = std::getenv("TIDEWAKE_LOG"); level && std::string_view(level) == "debug")
+        Log::threshold = LogLevel::Debug;
     CLI::App program("Plays the fishing game.", "tidewake");
     Arguments arguments;
     Describe(program, arguments);

@@ -49,6 +49,14 @@ TEST_F(Tidewake, RunsWithoutAGraphicsDeviceUntilItIsTerminated) {
     EXPECT_EQ(program.Wait(), 0) << program.Output();
 }
 
+TEST_F(Tidewake, MarksTheLevelOfEachLine) {
+    Process program(Command({"--headless", "--frames", "2"}), {"TIDEWAKE_LOG=debug"});
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_THAT(program.Output(), testing::ContainsRegex("(^|\n)[WE] [^\n]*Absent.gltf"));
+    EXPECT_THAT(program.Output(), testing::ContainsRegex("(^|\n)I [^\n]"));
+    EXPECT_THAT(program.Output(), testing::Not(testing::ContainsRegex("\x1b")));
+}
+
 TEST_F(Tidewake, KeepsTheLibrariesQuietAboutAMissingSoundCardOrDisplay) {
     m_folder.Write("package/Surf.wav", ReadFile(SourcePath("sample/package/UpdateScreen/Surf.wav")));
     m_folder.Write("package/Scenes/Sound.plinth", R"({"objects": [{"name": "Surf", "components": [

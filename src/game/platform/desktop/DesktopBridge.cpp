@@ -1,5 +1,6 @@
 #include "game/platform/desktop/DesktopBridge.h"
 
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "base/text/NumberText.h"
 #include "engine/scene/SceneObject.h"
@@ -28,7 +29,12 @@ std::string SettingOf(const std::string& function) {
     return "DesktopBridge." + function;
 }
 
+/// Analytics events come several a second and interest only someone tracing them.
+constexpr std::string_view kAnalytics[] = {"GATrack"};
+
 void LogCall(const std::string& function, const std::string& argument) {
+    if (std::ranges::count(kAnalytics, function) > 0)
+        return Log::Debug(Format("[DesktopBridge] {0} {1}", function, argument));
     if (argument.empty() || argument == " ")
         return CLogger::Log("[DesktopBridge] " + function);
     const bool open = std::ranges::count(kOpenArguments, function) > 0;
