@@ -29,7 +29,7 @@ std::vector<std::string> LogCapture::Lines(Base::LogLevel from) const {
 
 std::string LogCapture::Text() const {
     std::string text;
-    for (const std::string& line : Lines())
+    for (const std::string& line : Lines(Base::LogLevel::Debug))
         text += line + '\n';
     return text;
 }

@@ -17,7 +17,7 @@ public:
     /// The lines of this level and above.
     std::vector<std::string> Lines(Base::LogLevel from = Base::LogLevel::Info) const;
     std::vector<std::string> Errors() const { return Lines(Base::LogLevel::Error); }
-    /// All lines, each ended by a line break.
+    /// All lines, debug lines too, each ended by a line break.
     std::string Text() const;
     bool Contains(std::string_view text) const { return Text().find(text) != std::string::npos; }
     void Clear();

@@ -6,6 +6,8 @@
 #include "game/battle/CFishingMatch.h"
 #include "game/datapool/DataPoolProxy.h"
 
+#include <cstdio>
+
 using namespace Game;
 
 namespace {
@@ -58,6 +60,15 @@ void OpenTables(const std::string& folder) {
     }
 }
 
+/// The summary is the program's output, which scripts read, so it goes out without the log's level marks.
+void PrintPlainly() {
+    Log::Redirect([](LogLevel, std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +79,7 @@ int main(int argc, char** argv) {
         if (arguments.commandFile)
             LoadCommands(*arguments.commandFile, program.count("--max-frames") > 0, arguments.setting);
         OpenTables(arguments.dataFolder);
+        PrintPlainly();
         CFishingMatch::Run(arguments.setting);
     });
     return RunCommandLine(program, argc, argv);

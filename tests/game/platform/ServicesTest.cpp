@@ -1,3 +1,5 @@
+#include "base/LogThreshold.h"
+#include "base/ScopeExit.h"
 #include "base/io/Files.h"
 #include "engine/graphics/resources/Texture2D.h"
 #include "engine/scene/Scenes.h"
@@ -78,6 +80,8 @@ protected:
 };
 
 TEST_F(ThreadedDesktopSdk, TheSampleLogsInAsAGuestWithoutAComplaint) {
+    Log::threshold = LogLevel::Debug;
+    const ScopeExit restore([] { Log::threshold = LogLevel::Info; });
     Answer("GetAFUid", R"(a"b)");
     Run("Sdk.GetCdnUrl(function(code) cdn = code end) Login:LoginByType('guest')");
     EXPECT_THAT(TakeEvents(1),
