@@ -38,10 +38,15 @@ def server(name, *arguments):
                    stdout=subprocess.PIPE, text=True)
 
 
-def port_of(child):
+class Stopped(Exception):
+    """A signal asked this script to stop."""
+
+
+def port_of(child, name):
     line = child.stdout.readline()
     if not line.startswith("listening on "):
-        sys.exit("play.py: a server did not start")
+        # The server has said why on its standard error.
+        sys.exit(f"play.py: the {name} server did not start")
     # A full pipe would block the server.
     threading.Thread(target=sys.stdout.writelines, args=[open(os.dup(child.stdout.fileno()))], daemon=True).start()
     return int(line.split()[-1])
@@ -58,21 +63,30 @@ def play(programs, folder):
         print("There is no display, so the game plays one cast by itself and takes pictures.", flush=True)
 
     with contextlib.ExitStack() as children:
-        servers = [children.enter_context(each) for each in (
-            server("resource", packed / "server"),
-            server("game", *([f"--seed={TOUR_SEED}"] if touring else [])),
-            server("chat"))]
-        resource_port, game_port, chat_port = map(port_of, servers)
-
+        # The resource server reads nothing at start; the packer checks the tables before the game server reads them.
+        resource_port = port_of(children.enter_context(server("resource", packed / "server")), "resource")
         packer = children.enter_context(running(
             [programs / "tidewake-pack", "content", SAMPLE, packed, "--server", f"http://{ADDRESS}:{resource_port}/"]))
         if packer.wait() != 0:
             return 1
+        game_port = port_of(children.enter_context(server("game", *([f"--seed={TOUR_SEED}"] if touring else []))),
+                            "game")
+        chat_port = port_of(children.enter_context(server("chat")), "chat")
 
         launch = {"game": {"address": ADDRESS, "port": game_port}, "chat": {"address": ADDRESS, "port": chat_port}}
         (data / "launch.json").write_text(json.dumps(launch | ({"autoplay": "Tour"} if touring else {})))
         command = [programs / "tidewake", "--package", packed / "package", "--data", data]
-        status = children.enter_context(running(command + ["--headless"] * touring)).wait()
+        client = children.enter_context(running(command + ["--headless"] * touring))
+        try:
+            status = client.wait()
+        except Stopped:
+            # The client stops in good order on SIGTERM; its status is this script's.
+            client.terminate()
+            try:
+                status = client.wait(10)
+            except subprocess.TimeoutExpired:
+                client.kill()
+                status = client.wait()
 
     if touring and status == 0:
         print("\nPictures:", *(data / f"{name}.png" for name in ("update", "battle", "catch")), sep="\n  ")
@@ -82,7 +96,7 @@ def play(programs, folder):
 def stop(*_):
     for number in STOP_SIGNALS:
         signal.signal(number, signal.SIG_IGN)
-    sys.exit(0)
+    raise Stopped()
 
 
 def main():
@@ -96,7 +110,10 @@ def main():
         parser.error(f"{build} has no bin/tidewake; ./dev run builds it")
     for number in STOP_SIGNALS:
         signal.signal(number, stop)
-    sys.exit(play(build / "bin", (arguments.folder or build / "sample").resolve()))
+    try:
+        sys.exit(play(build / "bin", (arguments.folder or build / "sample").resolve()))
+    except Stopped:
+        sys.exit(0)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,8 @@ local Texts = require "Texts"
 -- On a machine too slow for this, the battle slows down rather than run away from the player.
 local MOST_STEPS_A_FRAME = 3
 
--- Automatic players read `state` and, while it is "fighting", `battle`.
+-- Automatic players read `state` and, while it is "fighting", `battle`; `failure` holds the error that ended the
+-- game's coroutine.
 local Game = { state = "loading" }
 local account
 
@@ -133,7 +134,7 @@ local function playRound()
     awaitTap()
 end
 
-function Game.Run()
+local function run()
     openScene()
     if not Launch.game then return enter("no_server") end
     while true do
@@ -147,6 +148,13 @@ function Game.Run()
         enter("offline")
         repeat coroutine.step() until Controls.Tapped()
     end
+end
+
+function Game.Run()
+    xpcall(run, function(message)
+        Game.failure = tostring(message)
+        Debugger.LogError(debug.traceback(Game.failure))
+    end)
 end
 
 return Game

@@ -12,8 +12,17 @@ for stage = 0, 9 do
 end
 Main0 = Texts.Init
 
+-- An automatic player that fails, or finds the game stuck, ends the run with status 1 and says why, since nobody
+-- may be watching.
+local function autoplay(play)
+    xpcall(play, function(message)
+        Debugger.LogError(debug.traceback(Launch.autoplay .. ": " .. tostring(message)))
+        Engine.Application.Quit(1)
+    end)
+end
+
 function Main1()
-    if Launch.autoplay then coroutine.start(require(Launch.autoplay)) end
+    if Launch.autoplay then coroutine.start(autoplay, require(Launch.autoplay)) end
 end
 
 -- The client reports on content packs through this table. The sample has none.

@@ -5,27 +5,45 @@ local Game = require "Game"
 
 local Inject, Screen = Engine.Inject, Engine.Screen
 local FINGER = 0
+-- Seconds of the wall clock that the game may spend in one state before the robot gives up on it.
+local PATIENCE = 90
 
 local Robot = {}
+local seen, since = nil, os.time()
+
+-- Fails when the game can no longer get on: its coroutine has died, or it has stayed too long in one state.
+function Robot.Check()
+    if Game.failure then error("the game has stopped: " .. Game.failure, 0) end
+    if Game.state ~= seen then seen, since = Game.state, os.time() end
+    if os.time() - since > PATIENCE then
+        error(("the game has been %s for %d seconds"):format(seen, PATIENCE), 0)
+    end
+end
+
+local function step()
+    Robot.Check()
+    coroutine.step()
+end
 
 local function middle()
     return { x = Screen.width / 2, y = Screen.height / 3 }
 end
 
 function Robot.Await(state)
-    while Game.state ~= state do coroutine.step() end
+    while Game.state ~= state do step() end
 end
 
 -- Taps the middle of the screen, or the object at the given path.
 function Robot.Tap(path)
     Inject.Tap(path and Engine.SceneObject.Find(path).transform:GetScreenRect().center or middle())
     coroutine.step(4)
+    Robot.Check()
 end
 
 -- Taps through whatever comes before the next battle.
 function Robot.Cast()
     while Game.state ~= "fighting" do
-        if Game.state == "casting" or Game.state == "loading" then coroutine.step() else Robot.Tap() end
+        if Game.state == "casting" or Game.state == "loading" then step() else Robot.Tap() end
     end
 end
 
@@ -45,7 +63,7 @@ function Robot.Fight(shouldReel)
 
     while Game.state == "fighting" do
         hold(shouldReel(Game.battle))
-        coroutine.step()
+        step()
     end
     hold(false)
     return Game.state

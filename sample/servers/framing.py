@@ -66,7 +66,10 @@ def decode(message_type, body):
 def load_thrift(path):
     """Compiles a .thrift file that includes no other, and returns the module of its structs and enumerations."""
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run(["thrift", "--gen", "py", "-out", folder, path], check=True)
+        compiled = subprocess.run(["thrift", "--gen", "py", "-out", folder, path], capture_output=True, text=True)
+        if compiled.returncode != 0:
+            reason = (compiled.stderr or compiled.stdout).strip().splitlines() or ["thrift failed"]
+            sys.exit(f"{pathlib.Path(sys.argv[0]).name}: {path} does not compile: {reason[-1]}")
         source = next(pathlib.Path(folder).rglob("ttypes.py"))
         found = importlib.util.spec_from_file_location(pathlib.Path(path).stem, source)
         module = importlib.util.module_from_spec(found)

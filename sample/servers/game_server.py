@@ -6,13 +6,15 @@ import collections
 import json
 import pathlib
 import random
+import sys
 
 import framing
 
 HERE = pathlib.Path(__file__).resolve().parent
-TABLES = json.loads((HERE.parent / "tables/elementdata.json").read_bytes())
+TABLES_FILE = HERE.parent / "tables/elementdata.json"
 game = framing.load_thrift(HERE / "Game.thrift")
 Id = game.GameMsgID
+TABLES = {}
 
 catches = collections.Counter()
 
@@ -57,11 +59,25 @@ class Conversation:
         self.connection.send(Id.SC_SCORE, game.SCScore(catches[self.user]))
 
 
+def load_tables(path):
+    """The fisheries and the fish, with the members that the server reads; a damaged file ends it in one line."""
+    try:
+        tables = json.loads(path.read_bytes())
+        for fish in tables["fish"]:
+            fish["tpId"], fish["minGrams"] + fish["maxGrams"]
+        for fishery in tables["fisheries"]:
+            fishery["tpId"]
+        return tables
+    except (OSError, ValueError, KeyError, TypeError) as error:
+        sys.exit(f"game_server.py: {path} cannot be read: {type(error).__name__}: {error}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--port", type=int, default=0, help="by default the system picks one")
     parser.add_argument("--seed", type=int, help="gives every connection the same fish in the same order")
     arguments = parser.parse_args()
+    TABLES.update(load_tables(TABLES_FILE))
     framing.serve(lambda connection: Conversation(connection, arguments.seed).run(), arguments.port)
 
 

@@ -1,9 +1,8 @@
 #include "engine/host/Host.h"
 
 #include "engine/host/Frame.h"
+#include "engine/host/StopSignal.h"
 #include "engine/host/Window.h"
-
-#include <csignal>
 
 namespace Engine {
 namespace {
@@ -12,17 +11,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultFrameRate = 60;
 
-// Any thread may receive the signal.
-std::atomic<bool> stopSignalled = false;
-
-void CatchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int) { stopSignalled = true; };
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    // A second interrupt from the keyboard ends a program that hangs.
-    action.sa_flags |= SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
+void TakeStopSignal() {
+    if (!StopSignal::Requested() || Application::QuitStatus())
+        return;
+    StopSignal::Take();
+    Application::Quit(0);
 }
 
 Clock::duration FrameInterval() {
@@ -33,7 +26,7 @@ Clock::duration FrameInterval() {
 } // namespace
 
 Host::Host(const Application::Options& options) {
-    CatchStopSignals();
+    StopSignal::Catch();
     Application::Start(options);
     if (!options.headless)
         m_window = std::make_unique<Window>();
@@ -48,11 +41,14 @@ int Host::Run(std::optional<int> frameLimit) {
     Clock::time_point due = Clock::now();
     Clock::time_point previous = due - FrameInterval();
     for (std::int64_t frame = 0; !frameLimit || frame < *frameLimit; ++frame) {
-        if (stopSignalled)
-            Application::Quit(0);
+        TakeStopSignal();
         if (Application::QuitStatus())
             break;
         std::this_thread::sleep_until(due);
+        // Most signals come while the loop sleeps; taken here, they interrupt no script.
+        TakeStopSignal();
+        if (Application::QuitStatus())
+            break;
         if (m_window)
             m_window->PollEvents();
         const Clock::time_point now = Clock::now();

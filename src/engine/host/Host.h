@@ -18,7 +18,8 @@ public:
     ~Host();
 
     /// Runs frames at the target rate, 60 unless set, until the limit or a quit, and answers the exit status.
-    /// Closing the window, SIGTERM and SIGINT quit with 0.
+    /// Closing the window, SIGTERM and SIGINT quit with 0; see StopSignal for a second signal and a stuck
+    /// script.
     int Run(std::optional<int> frameLimit = {});
 
 private:

@@ -7,6 +7,7 @@
 #include "runtime/tether/LuaFileUtils.h"
 #include "runtime/tether/binding/Installer.h"
 #include "runtime/tether/modules/Modules.h"
+#include "runtime/tether/vm/StopBreakIn.h"
 #include "runtime/tether/vm/Vm.h"
 
 namespace Tether {
@@ -135,6 +136,7 @@ LuaState::LuaState() : m_vm(std::make_shared<Vm>()) {
     lua_setglobal(L, "print");
     Install(RuntimeClasses());
     NeverDestroyed<OpenStates>().push_back(this);
+    StopBreakIn::Target(Main()->Raw());
 }
 
 LuaState::~LuaState() {
@@ -246,6 +248,7 @@ void LuaState::CollectGarbage() {
 
 void LuaState::Dispose() {
     std::erase(NeverDestroyed<OpenStates>(), this);
+    StopBreakIn::Target(Main() ? Main()->Raw() : nullptr);
     if (m_vm->IsOpen())
         m_vm->Close();
 }

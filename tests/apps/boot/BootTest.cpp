@@ -75,6 +75,31 @@ TEST(Boot, NeedsOnlyTheTenStagesAndEndsInGoodOrderOnASignal) {
     EXPECT_THAT(program->Output(), AllOf(HasSubstr("LuaDLC Table Error"), HasSubstr("Exit Game")));
 }
 
+TEST(Boot, ASignalBreaksIntoAStuckScriptAndASecondOneEndsAtOnce) {
+    PackedGame game;
+    game.SetMain(R"(
+        function GameRoot:CSCALL_Tick() print("Stuck") while true do end end
+        function GameRoot:CSCALL_Exit() print("Left in good order") end
+    )");
+    const auto stuck = game.Start();
+    stuck->WaitForLine("Stuck");
+    stuck->Signal();
+    EXPECT_EQ(stuck->Wait(1), 0) << stuck->Output();
+    EXPECT_THAT(stuck->Output(), AllOf(HasSubstr("stopped by a signal"), HasSubstr("Left in good order"),
+                                       HasSubstr("Exit Game")));
+
+    game.SetMain(R"(
+        function GameRoot:CSCALL_Tick() print("Ticking") end
+        function GameRoot:CSCALL_Exit() print("Leaving") while true do end end
+    )");
+    const auto hanging = game.Start();
+    hanging->WaitForLine("Ticking");
+    hanging->Signal();
+    hanging->WaitForLine("Leaving");
+    hanging->Signal();
+    EXPECT_EQ(hanging->Wait(1), 128 + SIGTERM);
+}
+
 TEST(Boot, ShowsAnErrorOfTheRunningGameAndGoesOn) {
     PackedGame game;
     game.Write("scripts/Rod/Line.lua", "\nreturn function() error('snapped') end");

@@ -1,3 +1,4 @@
+#include "base/io/Files.h"
 #include "base/text/Format.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Screen.h"
@@ -132,6 +133,22 @@ TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
     EXPECT_EQ(RunToEnd(), 0);
     host.reset();
     EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST(Sample, TheTourEndsWithTheFailingLineWhenTheGameStops) {
+    SampleGame game("");
+    std::string battle = ReadFile(SourcePath("sample/scripts/Battle.lua"));
+    const std::string step = "function Battle:Step(command)\n";
+    battle.insert(battle.find(step) + step.size(),
+                  "    if self.steps > 20 then error('the line is tangled') end\n");
+    game.Write("scripts/Battle.lua", battle);
+    std::string launch = ReadFile(game.Data() / "launch.json");
+    launch.replace(launch.find("Player"), 6, "Tour");
+    WriteFile(game.Data() / "launch.json", launch);
+
+    const auto client = game.Start();
+    EXPECT_EQ(client->Wait(60), 1);
+    EXPECT_THAT(client->Output(), HasSubstr("Tour: the game has stopped: Battle:53: the line is tangled"));
 }
 
 // In a window, since a headless run gives up at the box.

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <luajit.h>
+
 namespace Tether {
 namespace {
 
@@ -49,6 +51,9 @@ Vm::Vm() : m_main(NewState()) {
     if (luaL_ref(m_main, LUA_REGISTRYINDEX) != kTracebackSlot || machineSlot != kMachineSlot)
         throw LuaException("this build of Lua numbers its references in an unknown way");
     luaL_openlibs(m_main);
+    // Compiled loops never call a hook, so a script stuck in one could not be stopped by a signal. Most game
+    // code crosses into bound functions, which the compiler leaves to the interpreter anyway.
+    luaJIT_setmode(m_main, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     LoadHelpers();
 }
 
