@@ -65,6 +65,7 @@ public:
     /// Viewport points run from 0 to 1 over the pixel rectangle.
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector2 ScreenToViewport(Vector2 screen) const;
     /// Both start on the near plane.
     Ray ScreenPointToRay(Vector2 screen) const;
     Ray ViewportPointToRay(Vector2 viewport) const;
@@ -79,7 +80,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Vector2 ScreenToViewport(Vector2 screen) const;
     Ray RayInView(Vector2 viewport) const;
 
     std::optional<float> m_aspect;

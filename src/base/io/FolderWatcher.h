@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <unordered_map>
+
+namespace Base {
+
+/// Watches a folder and every folder below it, those made later too, for files whose contents are written
+/// or that are moved in. `changed` runs on the watcher's own thread with the file's path and must not throw;
+/// the destructor stops that thread and joins it, so no call comes after it has returned.
+class FolderWatcher {
+public:
+    using Changed = std::function<void(const std::filesystem::path&)>;
+
+    /// Throws IoError when the folder cannot be watched. `bufferSize` bounds the events read at once.
+    FolderWatcher(const std::filesystem::path& folder, Changed changed, std::size_t bufferSize = 10240);
+    FolderWatcher(const FolderWatcher&) = delete;
+    FolderWatcher& operator=(const FolderWatcher&) = delete;
+    ~FolderWatcher();
+
+private:
+    void Run(const std::stop_token& stop);
+    void WatchTree(const std::filesystem::path& folder);
+    void Watch(const std::filesystem::path& folder);
+    /// Handles the events in the bytes read; false once the root itself is gone.
+    bool Handle(const char* events, std::size_t size);
+
+    Changed m_changed;
+    std::size_t m_bufferSize;
+    int m_inotify = -1;
+    int m_wake = -1;
+    /// The watched folders by descriptor. Only the constructor and then the watcher's thread touch it.
+    std::unordered_map<int, std::filesystem::path> m_folders;
+    std::jthread m_thread;
+};
+
+} // namespace Base
