@@ -39,7 +39,7 @@ void Behaviour::Describe(TypeBuilder<Behaviour>& type) {
 
 void Behaviour::SetEnabled(bool enabled) {
     m_enabled = enabled;
-    Refresh();
+    RefreshLifecycle();
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
@@ -72,7 +72,7 @@ void Behaviour::OnLateUpdate() {
 }
 
 // Every callback may change the flags again, so each step reads them anew.
-void Behaviour::Refresh() {
+void Behaviour::RefreshLifecycle() {
     const auto isLive = [this] { return !IsDying() && Owner().IsActiveInHierarchy(); };
     if (m_life == Life::Added && isLive()) {
         m_life = Life::Creating;

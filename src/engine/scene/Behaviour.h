@@ -54,7 +54,7 @@ private:
     virtual void OnUpdate();
     virtual void OnLateUpdate();
 
-    void Refresh() final;
+    void RefreshLifecycle() final;
     void Finish() final;
 
     enum class Life : char { Added, Creating, Created, Finished };

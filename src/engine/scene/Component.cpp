@@ -21,7 +21,7 @@ void Component::TearDown() {
         throw StateError("the transform of " + Name() + " can be destroyed only with its object");
     if (std::exchange(m_dying, true))
         return;
-    Refresh();
+    RefreshLifecycle();
     Finish();
     m_owner->Remove(*this);
 }

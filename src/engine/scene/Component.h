@@ -37,7 +37,7 @@ private:
     void TearDown() override;
 
     /// Brings a behaviour's lifecycle up to date with its own and its owner's flags.
-    virtual void Refresh() {}
+    virtual void RefreshLifecycle() {}
     /// The last call before the component expires.
     virtual void Finish() {}
 

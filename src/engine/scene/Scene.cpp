@@ -29,7 +29,7 @@ void Scene::Wake() {
     for (const auto& object : m_root->m_children)
         object->PropagateActive(affected);
     for (Component* component : affected)
-        component->Refresh();
+        component->RefreshLifecycle();
 }
 
 // A callback may make new objects here, which go too. One that is dying already is in a call further up.

@@ -149,7 +149,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (dynamic_cast<Transform*>(component.get()))
         return ReplaceTransform(std::move(component));
     Component& added = *m_components.emplace_back(std::move(component));
-    added.Refresh();
+    added.RefreshLifecycle();
     return added;
 }
 
@@ -255,7 +255,7 @@ void SceneObject::RefreshActive() {
     std::vector<Component*> affected;
     PropagateActive(affected);
     for (Component* component : affected)
-        component->Refresh();
+        component->RefreshLifecycle();
 }
 
 void SceneObject::PropagateActive(std::vector<Component*>& affected) {
@@ -279,7 +279,7 @@ void SceneObject::TearDown() {
     for (Component* component : components)
         component->m_dying = true;
     for (Component* component : components)
-        component->Refresh();
+        component->RefreshLifecycle();
     for (Component* component : components)
         component->Finish();
 

@@ -75,6 +75,7 @@ void BindUtil(Module&) {
         .Function<&OnManager<&SfxManager::ReleaseCache>::Call>("ReleaseCache")
         .Function<&OnManager<&SfxManager::ReleaseAllCache>::Call>("ReleaseAllCache")
         .Function<&Util::SetParticleLayer>("SetParticleLayer")
+        .Function<&Util::SetParticleEmit>("SetParticleEmit")
         .Function<&Util::ReplaceParticleTexture>("ReplaceParticleTexture");
 }
 

@@ -111,6 +111,7 @@ void BindWidgets() {
         .Function<&Util::SetPolygon>("SetPolygon")
         .Function<&Util::SetChildsColor>("SetChildsColor")
         .Function<&Util::ForceRebuildLayoutImmediate>("ForceRebuildLayoutImmediate")
+        .Function<&Util::SetSafeAreaEnable>("SetSafeAreaEnable")
         .Variable<&Util::EnableImageLazyLoad>("EnableImageLazyLoad")
         .Variable<&Util::EnableSfxLazyLoad>("EnableSfxLazyLoad");
 }

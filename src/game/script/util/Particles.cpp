@@ -4,8 +4,14 @@
 #include "engine/graphics/resources/Texture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "game/ui/widgets/effects/ParticleHelper.h"
 
 namespace Game::Util {
+
+void SetParticleEmit(const Handle<Transform>& transform, int count) {
+    if (transform)
+        transform->Owner().GetOrAddComponent<ParticleHelper>()->SetEmit(count);
+}
 
 void SetParticleLayer(const Handle<Transform>& transform, int layer) {
     if (!transform || !transform->Owner().GetComponentInChildren<ParticleSystem>())

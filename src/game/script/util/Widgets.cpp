@@ -11,6 +11,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/script/assets/LuaAssetHelper.h"
 #include "game/ui/localisation/LanguageHelper.h"
+#include "game/ui/widgets/layout/SafeArea.h"
+#include "game/ui/widgets/layout/SafeAreaV2.h"
 
 namespace Game::Util {
 namespace {
@@ -69,6 +71,10 @@ void DoTextValue(Widget transform, int endValue, float duration) {
 void AddLanguageHelper(Widget transform, const std::string& tab, const std::string& param, int id) {
     if (transform)
         transform->Owner().GetOrAddComponent<LanguageHelper>()->SetLanguageInfo(tab, param, id);
+}
+
+void SetSafeAreaEnable(bool enable) {
+    SafeArea::EnableSafeArea = SafeAreaV2::EnableSafeArea = enable;
 }
 
 void SetImage(Widget trans, int pathId, Action callback) {

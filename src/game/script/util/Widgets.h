@@ -34,6 +34,9 @@ void SetImageFillAmount(Widget trans, float percent);
 void SetImageGradientColor(Widget transform, Color colorLeft, Color colorRight);
 void SetPolygon(Widget transform, std::vector<float> values);
 
+/// Switches both safe-area fitters, which take it up at their next update.
+void SetSafeAreaEnable(bool enable);
+
 /// Every graphic of the object and below it, active or not.
 void SetChildsColor(const Handle<SceneObject>& go, Color color);
 void ForceRebuildLayoutImmediate(Widget transform);
