@@ -21,6 +21,7 @@ public:
     const std::string& error() const final { return m_error; }
 
     bool HasReference() const { return m_referenceCount > 0; }
+    int ReferenceCount() const { return m_referenceCount; }
     void Reference() { ++m_referenceCount; }
     void UnReference() { --m_referenceCount; }
 

@@ -95,4 +95,9 @@ void AssetRequestFactory::OnRequestFinished(const INotification& notification) {
     }
 }
 
+int AssetRequestFactory::AssetReferenceCount(const std::string& assetPath) const {
+    const auto request = s_bundleAssetRequestPool.FindRequest(assetPath);
+    return request ? request->ReferenceCount() : 0;
+}
+
 } // namespace Game

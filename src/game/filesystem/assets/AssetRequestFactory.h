@@ -28,6 +28,9 @@ public:
     void FreeBundleRequest(const std::string& bundlePath) { s_bundleRequestPool.FreeRequest(bundlePath); }
     void FreeBundleRequest(IAssetRequest& request);
 
+    /// How many references the path's asset request holds; 0 when there is none.
+    int AssetReferenceCount(const std::string& assetPath) const;
+
 private:
     friend class AbstractAssetRequest;
 
