@@ -39,7 +39,9 @@ public:
     /// A path whose load has failed needs no release, and is ignored like one that was never loaded.
     void UnloadAsset(const std::string& assetPath) { m_factory.FreeAssetRequest(assetPath); }
     /// How many loads of the path are not given back yet.
-    int AssetReferenceCount(const std::string& assetPath) const { return m_factory.AssetReferenceCount(assetPath); }
+    int AssetReferenceCount(const std::string& assetPath) const {
+        return m_factory.AssetReferenceCount(assetPath);
+    }
 
     /// The same for a bundle; the request's asset is an Engine::Bundle.
     Request LoadBundle(const std::string& bundlePath, bool weakReference = false) {

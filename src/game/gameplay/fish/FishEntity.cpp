@@ -102,26 +102,15 @@ void FishEntity::LoadMainPrefab(const std::string& path, bool async) {
         return;
     const std::string wanted = path;
     Dispose();
-    const unsigned version = m_modelVersion;
-    AssetLease model = AssetLease::Take<Template>(wanted, async);
-    if (version != m_modelVersion || IsDying() || !IsAlive())
-        return;
-    mainPrefabPath = wanted;
-    m_model = std::move(model);
-    m_model.WhenDone([self = Handle<FishEntity>(this)] {
+    const auto stillWanted = [this] { return !IsDying() && IsAlive(); };
+    m_model.Load(wanted, async, stillWanted, mainPrefabPath, [self = Handle<FishEntity>(this)] {
         if (self)
             self->OnMainPrefabLoaded();
     });
 }
 
 void FishEntity::UnloadMainPrefab() {
-    ++m_modelVersion;
-    const std::string path = std::exchange(mainPrefabPath, {});
-    if (path != m_model.Path()) {
-        m_model.HandOver();
-        AssetManager::Instance()->UnloadAsset(path);
-    }
-    m_model = {};
+    m_model.Release(mainPrefabPath);
 }
 
 void FishEntity::Dispose() {
@@ -166,20 +155,9 @@ void FishEntity::EaseRotation(float share) {
 }
 
 void FishEntity::OnMainPrefabLoaded() {
-    const auto asset = m_model.Get<Template>();
-    if (!asset)
+    const Handle<SceneObject> model = m_model.Place(GetTransform());
+    if (!model)
         return;
-    // The model's behaviours start in here, and may replace it or destroy this fish.
-    const unsigned version = m_modelVersion;
-    const Handle<SceneObject> model = Instantiate(asset->Root(), GetTransform());
-    if (model) {
-        model->GetTransform().SetLocalPosition({});
-        model->GetTransform().SetLocalRotation({});
-        model->SetActive(true);
-    }
-    if (!model || version != m_modelVersion)
-        return DestroyImmediate(model);
-
     mainPrefab = model;
     FindModelParts();
     if (onMainPrefabLoaded)

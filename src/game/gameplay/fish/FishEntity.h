@@ -3,7 +3,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/battle/physics/CFishEntity.h"
-#include "game/filesystem/assets/AssetLease.h"
+#include "game/gameplay/fish/ModelSlot.h"
 
 namespace Game {
 
@@ -93,9 +93,7 @@ private:
 
     std::optional<CFishEntity> m_body;
     float VisualPosY = 0;
-    AssetLease m_model;
-    /// Grows with every unload, so that a load notices what the callbacks inside it have done.
-    unsigned m_modelVersion = 0;
+    ModelSlot m_model;
 };
 
 } // namespace Game
