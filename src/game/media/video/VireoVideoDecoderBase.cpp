@@ -1,14 +1,18 @@
 #include "game/media/video/VireoVideoDecoderBase.h"
 
 #include "base/Log.h"
+#include "base/TypeName.h"
 #include "base/text/Format.h"
 #include "base/threads/Sleep.h"
 #include "engine/graphics/shading/Material.h"
 #include "engine/scene/types/RegisterType.h"
+#include "game/core/CoroutineProxy.h"
 #include "game/media/video/VideoThreadOwner.h"
 #include "game/media/video/VireoLogConfig.h"
 #include "game/media/video/VireoSoftwareDecoder.h"
 #include "game/media/video/VireoWorkerDecoder.h"
+#include "game/media/video/stream/StreamCacheConfig.h"
+#include "game/media/video/stream/StreamDownloadManager.h"
 
 #include <chrono>
 
@@ -22,6 +26,11 @@ namespace {
 const RegisterType<VireoVideoDecoderBase, Behaviour> registered("VireoVideoDecoderBase");
 
 constexpr auto kThreadWait = std::chrono::milliseconds(1000);
+constexpr double kBufferingThrottle = 0.2;
+constexpr int kSeekRepeatFrames = 300;
+constexpr int kSeekLogFrames = 60;
+
+using Manager = StreamDownloadManager;
 
 } // namespace
 
@@ -68,7 +77,7 @@ int VireoVideoDecoderBase::PlayVideo(Handle<TextAsset> fileData, PlayAlphaType p
     }
     if (!fileData)
         return -1;
-    if (m_state->playing)
+    if (m_state->playing || IsStarting())
         return 0;
 
     m_state = std::make_shared<VideoPlayState>();
@@ -161,6 +170,7 @@ bool VireoVideoDecoderBase::ChangeVideoSync(Handle<TextAsset> fileData, PlayAlph
                                             bool syncDecodeFirstFrame, bool fastDecode) {
     try {
         Log("开始同步切换视频");
+        CancelStart();
         StopVideoSync();
         const int result = PlayVideoSync(fileData, playAlpha, multithreadedDecode, beginFrameIndex,
                                          syncDecodeFirstFrame, fastDecode);
@@ -196,9 +206,12 @@ void VireoVideoDecoderBase::StopVideoSync() {
 void VireoVideoDecoderBase::Play() {
     if (bytesFile)
         PlayVideo(bytesFile, _alphaType, true, 1, true, true);
+    else if (!_streamUrl.empty())
+        PlayStreamVideo(_streamUrl, _alphaType, true, 1, true, true);
 }
 
 void VireoVideoDecoderBase::Stop() {
+    CancelStart();
     InternalStop();
 }
 
@@ -263,6 +276,8 @@ void VireoVideoDecoderBase::OnUpdate() {
     if (state.pause || !state.playing)
         return;
     _timeAccumulated += Time::Delta() * _playSpeed;
+    if (_isStreamingMode && _pendingSeekActive && TryFlushPendingSeek())
+        return;
     if (_isMultithreadedDecode)
         UpdateThreaded();
     else
@@ -271,11 +286,15 @@ void VireoVideoDecoderBase::OnUpdate() {
 
 void VireoVideoDecoderBase::UpdateThreaded() {
     VideoPlayState& state = *m_state;
+    if (_isStreamingMode)
+        StreamBufferingThreaded();
     if (_timeAccumulated >= _frameInterval) {
         if (state.hasFrameReady >= 1) {
             DisplayFrame(false);
             _timeAccumulated -= _frameInterval;
             state.hasFrameReady.exchange(0);
+            if (_isStreamingMode && state.threadNeedsData)
+                RaiseGuarded(OnBuffering, false);
         }
         if (_timeAccumulated > 3 * _frameInterval)
             _timeAccumulated = _frameInterval;
@@ -289,7 +308,14 @@ void VireoVideoDecoderBase::UpdateDecodedInFrame() {
         if (decoder.DecodeNextFrame() == 0)
             DisplayFrame(false);
     } else if (_timeAccumulated >= _frameInterval) {
-        if (decoder.DecodeNextFrame() == 0) {
+        if (_isStreamingMode && !StreamLookAhead())
+            return;
+        const int result = decoder.DecodeNextFrame();
+        if (result == 10 && _isStreamingMode) {
+            RaiseGuarded(OnBuffering, true);
+            HandleStreamBuffering();
+        }
+        if (result == 0) {
             _timeAccumulated -= _frameInterval;
             if (decoder.DecodedFrameIndex() >= state.loopEnd && _isLooping)
                 decoder.SeekToFrame(state.loopBegin);
@@ -422,6 +448,10 @@ void VireoVideoDecoderBase::InternalStopSync() {
     m_state->pause = false;
     _needApplyTexture = false;
     StopDecodeThread();
+    if (const auto manager = std::exchange(_streamDownloadManager, nullptr))
+        manager->Destroy();
+    _isStreamingMode = false;
+    _pendingSeekActive = false;
     if (const std::shared_ptr<IVireoDecoder> decoder = std::exchange(m_state->decoder, nullptr)) {
         decoder->RemoveFirstFrameDecoded(m_firstFrameHandler);
         decoder->InternalStop();
@@ -454,6 +484,7 @@ void VireoVideoDecoderBase::OnStart() {
 void VireoVideoDecoderBase::OnDestroy() {
     Log("开始销毁，清理所有资源");
     _isDestroying = true;
+    CancelStart();
     m_state->playing = false;
     try {
         InternalStopSync();
@@ -469,6 +500,349 @@ void VireoVideoDecoderBase::DestroyTextures() {
             Destroy(texture);
         texture = nullptr;
     }
+}
+
+// Streaming
+
+std::shared_ptr<const StreamStart>
+VireoVideoDecoderBase::PlayStreamVideo(std::string url, PlayAlphaType playAlpha, bool multithreadedDecode,
+                                       std::int64_t beginFrameIndex, bool syncDecodeFirstFrame,
+                                       bool fastDecode) {
+    auto start = std::make_shared<StreamStart>();
+    if (_isDestroying) {
+        LogWarning("PlayStreamVideo: 组件正在销毁，取消播放");
+        start->result = -1;
+        return start;
+    }
+    if (url.empty()) {
+        start->result = -1;
+        return start;
+    }
+    if (m_state->playing || IsStarting()) {
+        start->result = 0;
+        return start;
+    }
+    CleanupStreamResources();
+    m_state = std::make_shared<VideoPlayState>();
+    _timeAccumulated = 0;
+    _isStreamingMode = true;
+    _alphaType = playAlpha;
+    _isMultithreadedDecode = multithreadedDecode;
+    OnDisableRenderTarget();
+    m_state->decoder = std::make_shared<VireoSoftwareDecoder>();
+    m_state->streaming = true;
+    _needInitTexture = true;
+    m_firstFrameHandler = [weak = std::weak_ptr(m_state)] {
+        if (const auto state = weak.lock())
+            state->pendingFirstFrame = true;
+    };
+    m_state->decoder->AddFirstFrameDecoded(m_firstFrameHandler);
+    Log("开始流式播放: " + url);
+    m_startResult = start;
+    m_streamStart =
+        StartRoutine(StartStream(std::move(url), beginFrameIndex, syncDecodeFirstFrame, fastDecode, start));
+    return start;
+}
+
+// Runs as a routine of this component, which ends it when the component goes.
+Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFrameIndex,
+                                           bool syncDecodeFirstFrame, bool fastDecode,
+                                           std::shared_ptr<StreamStart> start) {
+    try {
+        _streamDownloadManager = std::make_shared<Manager>();
+        const auto manager = _streamDownloadManager;
+        const Routine init = manager->Init(url, _streamChunkSize);
+        co_await init;
+        const std::shared_ptr<IVireoDecoder> decoder = m_state->decoder;
+        if (_isDestroying || manager->IsDestroyed() || !decoder) {
+            start->result = -1;
+            co_return;
+        }
+        if (decoder->InitStreaming(manager->TotalSize(), _streamChunkSize) == 0) {
+            LogError("InitStreaming 失败");
+            CleanupStreamResources();
+            start->result = -1;
+            co_return;
+        }
+        decoder->SetStreamMemoryLimit(Manager::STREAM_MEMORY_LIMIT_MB);
+        manager->SetOnChunkDownloaded(
+            [weak = std::weak_ptr(m_state)](int chunk, const Manager::Bytes& data, int size) {
+                if (const auto state = weak.lock(); state && state->decoder)
+                    state->decoder->WriteStreamChunk(chunk, data->data(), size);
+            });
+        const Routine probe = manager->ProbeCachedChunks();
+        co_await probe;
+        const Routine initial = manager->DownloadInitialData(_streamInitialDownloadSize);
+        co_await initial;
+        if (_isDestroying || manager->IsDestroyed()) {
+            start->result = -1;
+            co_return;
+        }
+        const int prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+        if (prepared != 0) {
+            LogError(Format("PrepareStreaming failed: {0}", prepared));
+            CleanupStreamResources();
+            start->result = prepared;
+            co_return;
+        }
+        CopyFromDecoder(beginFrameIndex);
+        OnUpdateRenderTargetSize();
+        if (syncDecodeFirstFrame) {
+            DisplayFrame(true);
+            OnEnableRenderTarget();
+            RaiseGuarded(OnFirstFrameRendered);
+        }
+        BeginPlay(_isMultithreadedDecode);
+        manager->StartBackgroundDownload();
+        Log(Format("流式播放已启动, totalSize={0}, frameCount={1}", manager->TotalSize(), _frameCount));
+        start->result = 0;
+    } catch (const std::exception& error) {
+        LogError(Format("流式播放初始化失败: {0}: {1}\n", ShortTypeName(typeid(error)), error.what()));
+        CleanupStreamResources();
+        start->result = -1;
+    }
+}
+
+// A start that is cut short answers -1 and leaves nothing behind.
+void VireoVideoDecoderBase::CancelStart() {
+    if (!m_streamStart.IsRunning())
+        return;
+    m_streamStart.Stop();
+    CleanupStreamResources();
+    if (m_startResult && !m_startResult->result)
+        m_startResult->result = -1;
+}
+
+void VireoVideoDecoderBase::CleanupStreamResources() {
+    _pendingSeekActive = false;
+    if (const auto manager = std::exchange(_streamDownloadManager, nullptr))
+        manager->Destroy();
+    if (!m_state->playing) {
+        if (const std::shared_ptr<IVireoDecoder> decoder = std::exchange(m_state->decoder, nullptr)) {
+            decoder->RemoveFirstFrameDecoded(m_firstFrameHandler);
+            decoder->InternalStop();
+        }
+        _isStreamingMode = false;
+    }
+}
+
+std::shared_ptr<const StreamStart>
+VireoVideoDecoderBase::ChangeStreamVideo(std::string url, PlayAlphaType playAlpha, bool multithreadedDecode,
+                                         std::int64_t beginFrameIndex, bool syncDecodeFirstFrame,
+                                         bool fastDecode) {
+    auto change = std::make_shared<StreamStart>();
+    CoroutineProxy::Instance()->StartRoutine(ChangeStream(std::move(url), playAlpha, multithreadedDecode,
+                                                          beginFrameIndex, syncDecodeFirstFrame, fastDecode,
+                                                          change));
+    return change;
+}
+
+Routine VireoVideoDecoderBase::ChangeStream(std::string url, PlayAlphaType playAlpha,
+                                            bool multithreadedDecode, std::int64_t beginFrameIndex,
+                                            bool syncDecodeFirstFrame, bool fastDecode,
+                                            std::shared_ptr<StreamStart> change) {
+    // This runs on the shared host, so it holds the component by handle.
+    const Handle<VireoVideoDecoderBase> self(this);
+    try {
+        if (!syncDecodeFirstFrame)
+            self->OnDisableRenderTarget();
+        self->CancelStart();
+        self->StopVideoSync();
+        const auto start = self->PlayStreamVideo(std::move(url), playAlpha, multithreadedDecode,
+                                                 beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+        const Wait started = Until([start] { return start->result.has_value(); });
+        co_await started;
+        change->result = *start->result;
+        if (*start->result != 0)
+            LogError(Format("流式切换视频失败，错误码: {0}", *start->result));
+    } catch (const std::exception& error) {
+        LogError(std::string("流式切换视频异常: ") + error.what());
+        change->result = -1;
+    }
+}
+
+void VireoVideoDecoderBase::ClearStreamCache(std::int64_t maxSizeBytes) {
+    StreamCacheConfig::ClearAll(maxSizeBytes);
+}
+
+bool VireoVideoDecoderBase::ThrottleBuffering() {
+    const double now = Time::Real();
+    if (now - _streamLastBufferingRequestTime <= kBufferingThrottle)
+        return false;
+    _streamLastBufferingRequestTime = now;
+    return true;
+}
+
+void VireoVideoDecoderBase::SafePriorityDownload(int startChunk, int extraChunks) {
+    if (const auto manager = _streamDownloadManager)
+        CoroutineProxy::Instance()->StartRoutine(manager->PriorityDownload(
+            static_cast<std::int64_t>(startChunk) * _streamChunkSize, (extraChunks + 1) * _streamChunkSize));
+}
+
+void VireoVideoDecoderBase::StreamBufferingThreaded() {
+    IVireoDecoder& decoder = *m_state->decoder;
+    if (const std::int64_t position = decoder.GetStreamReadPosition();
+        position >= 1 && _streamDownloadManager)
+        _streamDownloadManager->UpdateReadPosition(position);
+    if (!m_state->threadNeedsData || !_streamDownloadManager || !ThrottleBuffering())
+        return;
+    const auto chunk = static_cast<int>(m_state->threadBufferingPos / _streamChunkSize);
+    _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 6);
+    SafePriorityDownload(chunk, 5);
+    RaiseGuarded(OnBuffering, true);
+}
+
+bool VireoVideoDecoderBase::StreamLookAhead() {
+    IVireoDecoder& decoder = *m_state->decoder;
+    const std::int64_t position = decoder.GetStreamReadPosition();
+    if (position >= 1 && _streamDownloadManager)
+        _streamDownloadManager->UpdateReadPosition(position);
+    if (!_streamDownloadManager)
+        return true;
+    const auto chunk = static_cast<int>(position / _streamChunkSize);
+    for (int ahead = 0; ahead <= Manager::PLAY_LOOKAHEAD_CHUNKS; ++ahead) {
+        const int index = chunk + ahead;
+        if (index >= _streamDownloadManager->ChunkCount() || decoder.IsStreamChunkDownloaded(index))
+            continue;
+        if (ThrottleBuffering()) {
+            _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 3);
+            SafePriorityDownload(chunk, Manager::PLAY_LOOKAHEAD_CHUNKS);
+        }
+        return false;
+    }
+    return true;
+}
+
+void VireoVideoDecoderBase::HandleStreamBuffering() {
+    const std::shared_ptr<IVireoDecoder>& decoder = m_state->decoder;
+    if (!_streamDownloadManager || !decoder || !ThrottleBuffering() || !decoder->IsStreamWaitingForData())
+        return;
+    const std::int64_t position = decoder->GetStreamWaitingPosition();
+    const std::int64_t size = decoder->GetStreamWaitingSize();
+    const auto first = static_cast<int>(position / _streamChunkSize);
+    const auto end = static_cast<int>(std::min<std::int64_t>(
+        (position + size + _streamChunkSize - 1) / _streamChunkSize, _streamDownloadManager->ChunkCount()));
+    _streamDownloadManager->SyncEvictedChunks(*decoder, first, end);
+    CoroutineProxy::Instance()->StartRoutine(
+        _streamDownloadManager->PriorityDownload(position, static_cast<int>(size)));
+}
+
+// Estimates come from the container's index when it has one, and else in proportion to the file.
+void VireoVideoDecoderBase::StreamSeek(double ms) {
+    if (!m_state->decoder)
+        return;
+    std::pair<int, bool> estimate{0, false};
+    const std::int64_t offset = m_state->decoder->EstimateByteOffsetForTime(ms);
+    if (offset >= 0)
+        estimate = {static_cast<int>(offset / _streamChunkSize), true};
+    else if (_streamDownloadManager && _streamDownloadManager->TotalSize() > 0 && _duration > 0)
+        estimate = {
+            static_cast<int>(static_cast<std::int64_t>(std::clamp(ms * 1000 / double(_duration), 0.0, 1.0) *
+                                                       double(_streamDownloadManager->TotalSize())) /
+                             _streamChunkSize),
+            false};
+    BeginPendingSeek(false, ms, 0, estimate);
+}
+
+void VireoVideoDecoderBase::StreamSeekToFrame(std::int64_t frame) {
+    if (!m_state->decoder)
+        return;
+    std::pair<int, bool> estimate{0, false};
+    const std::int64_t offset = m_state->decoder->EstimateByteOffsetForFrame(frame);
+    if (offset >= 0)
+        estimate = {static_cast<int>(offset / _streamChunkSize), true};
+    else if (_streamDownloadManager && _streamDownloadManager->TotalSize() > 0 && _frameCount > 0)
+        estimate = {static_cast<int>(
+                        static_cast<std::int64_t>(std::clamp(double(frame) / double(_frameCount), 0.0, 1.0) *
+                                                  double(_streamDownloadManager->TotalSize())) /
+                        _streamChunkSize),
+                    false};
+    BeginPendingSeek(true, 0, frame, estimate);
+}
+
+void VireoVideoDecoderBase::RequestAround(int rangeStart, int rangeEnd) {
+    _streamDownloadManager->SyncEvictedChunks(*m_state->decoder, rangeStart, rangeEnd);
+    SafePriorityDownload(rangeStart, rangeEnd - rangeStart - 1);
+}
+
+void VireoVideoDecoderBase::BeginPendingSeek(bool isFrame, double ms, std::int64_t frame,
+                                             std::pair<int, bool> estimate) {
+    _pendingSeekIsFrame = isFrame;
+    _pendingSeekMs = ms;
+    _pendingSeekFrame = frame;
+    if (!_streamDownloadManager) {
+        SeekDecoderNow();
+        ResetDecodeStateAfterSeek();
+        return;
+    }
+    const int count = _streamDownloadManager->ChunkCount();
+    const int chunk = std::clamp(estimate.first, 0, std::max(count - 1, 0));
+    const int rangeStart = std::max(estimate.second ? chunk : chunk - Manager::SEEK_FALLBACK_BACK_CHUNKS, 0);
+    const int rangeEnd = std::min(rangeStart + Manager::SEEK_PREFETCH_CHUNKS, count);
+    const int ready = std::max(std::min(Manager::SEEK_READY_CHUNKS, rangeEnd - rangeStart), 1);
+    const std::string target = isFrame ? Format("frame {0}", frame) : Format("{0:F1}ms", ms);
+    Log(Format("Seek 预取: target={0} chunk={1}/{2} range=[{3},{4}) ready={5}", target, chunk, count,
+               rangeStart, rangeEnd, ready));
+    RequestAround(rangeStart, rangeEnd);
+    _pendingSeekTargetChunk = chunk;
+    _pendingSeekRangeStart = rangeStart;
+    _pendingSeekReadyChunks = ready;
+    _pendingSeekActive = true;
+    _pendingSeekPollFrames = 0;
+    _streamLastBufferingRequestTime = 0;
+    RaiseGuarded(OnBuffering, true);
+}
+
+bool VireoVideoDecoderBase::TryFlushPendingSeek() {
+    const std::shared_ptr<IVireoDecoder>& decoder = m_state->decoder;
+    if (!_streamDownloadManager || !decoder) {
+        _pendingSeekActive = false;
+        return false;
+    }
+    for (int index = _pendingSeekRangeStart; index < _pendingSeekRangeStart + _pendingSeekReadyChunks;
+         ++index) {
+        if (decoder->IsStreamChunkDownloaded(index))
+            continue;
+        const int poll = ++_pendingSeekPollFrames;
+        if (poll % kSeekLogFrames == 1)
+            Log(Format("Seek 等待 chunk {0} (rangeStart={1}, ", index, _pendingSeekRangeStart) +
+                Format("poll={0})", poll));
+        if (poll % kSeekRepeatFrames == 1)
+            RequestAround(_pendingSeekRangeStart,
+                          std::min(_pendingSeekRangeStart + Manager::SEEK_PREFETCH_CHUNKS,
+                                   _streamDownloadManager->ChunkCount()));
+        return true;
+    }
+    const std::string what = _pendingSeekIsFrame ? Format("SeekToFrame {0}", _pendingSeekFrame)
+                                                 : Format("Seek {0:F1}ms", _pendingSeekMs);
+    Log(Format("Seek 就绪，执行 {0} (poll={1})", what, _pendingSeekPollFrames));
+    SeekDecoderNow();
+    ResetDecodeStateAfterSeek();
+    if (const std::int64_t position = decoder->GetStreamReadPosition(); position > 0) {
+        const auto first = static_cast<int>(position / _streamChunkSize);
+        RequestAround(first,
+                      std::min(first + Manager::SEEK_PREFETCH_CHUNKS, _streamDownloadManager->ChunkCount()));
+    }
+    _pendingSeekActive = false;
+    RaiseGuarded(OnBuffering, false);
+    return false;
+}
+
+void VireoVideoDecoderBase::SeekDecoderNow() {
+    if (_pendingSeekIsFrame) {
+        m_state->decoder->SeekToFrame(_pendingSeekFrame);
+        m_state->playFrameIndex = _pendingSeekFrame;
+    } else {
+        m_state->decoder->Seek(_pendingSeekMs);
+    }
+}
+
+void VireoVideoDecoderBase::ResetDecodeStateAfterSeek() {
+    if (_isMultithreadedDecode) {
+        m_state->hasFrameReady.exchange(0);
+        m_state->threadNeedsData = false;
+    }
+    _streamLastBufferingRequestTime = 0;
 }
 
 } // namespace Game

@@ -11,6 +11,13 @@
 
 namespace Game {
 
+class StreamDownloadManager;
+
+/// The outcome of a streamed start, once it is known.
+struct StreamStart {
+    std::optional<int> result;
+};
+
 /// Plays one video at a time on its object: decodes it on a thread of its own or in the frame update, shows
 /// at most one frame per engine frame in three one-channel textures, loops between two frames or ends. The
 /// renderers derived from it draw the textures. Main thread only, but for the decode thread.
@@ -40,6 +47,31 @@ public:
                          std::int64_t beginFrameIndex = 1, bool syncDecodeFirstFrame = true,
                          bool fastDecode = true);
     void StopVideoSync();
+
+    /// Starts playing a URL in chunks through the chunk cache. The start goes on over frames; while it does,
+    /// play calls answer as if a video played, and a stop, a change or destruction cancels it with -1.
+    std::shared_ptr<const StreamStart> PlayStreamVideo(std::string url, PlayAlphaType playAlpha,
+                                                       bool multithreadedDecode,
+                                                       std::int64_t beginFrameIndex = 1,
+                                                       bool syncDecodeFirstFrame = true,
+                                                       bool fastDecode = true);
+    /// Its result is 0 once the new video plays.
+    std::shared_ptr<const StreamStart> ChangeStreamVideo(std::string url, PlayAlphaType playAlpha,
+                                                         bool multithreadedDecode,
+                                                         std::int64_t beginFrameIndex = 1,
+                                                         bool syncDecodeFirstFrame = true,
+                                                         bool fastDecode = true);
+    /// Seeks once the chunks at the target have arrived. Milliseconds.
+    void StreamSeek(double ms);
+    void StreamSeekToFrame(std::int64_t frame);
+    static void ClearStreamCache(std::int64_t maxSizeBytes = 0);
+    bool IsStarting() const { return m_streamStart.IsRunning(); }
+    /// What scenes set as `_streamChunkSize` and `_streamInitialDownloadSize`.
+    void SetStreamChunkSizes(int chunkSize, int initialDownloadSize) {
+        _streamChunkSize = chunkSize;
+        _streamInitialDownloadSize = initialDownloadSize;
+    }
+    const std::shared_ptr<StreamDownloadManager>& StreamManager() const { return _streamDownloadManager; }
 
     /// `bytesFile`, else `StreamUrl`; nothing without either.
     void Play();
@@ -125,6 +157,24 @@ protected:
     int _videoValidWidth = 0;
 
 private:
+    Routine StartStream(std::string url, std::int64_t beginFrameIndex, bool syncDecodeFirstFrame,
+                        bool fastDecode, std::shared_ptr<StreamStart> start);
+    Routine ChangeStream(std::string url, PlayAlphaType playAlpha, bool multithreadedDecode,
+                         std::int64_t beginFrameIndex, bool syncDecodeFirstFrame, bool fastDecode,
+                         std::shared_ptr<StreamStart> change);
+    void CancelStart();
+    void CleanupStreamResources();
+    /// False when this frame must not decode, because chunks just ahead of the read position are missing.
+    bool StreamLookAhead();
+    void StreamBufferingThreaded();
+    void HandleStreamBuffering();
+    void SafePriorityDownload(int startChunk, int extraChunks);
+    void RequestAround(int rangeStart, int rangeEnd);
+    void BeginPendingSeek(bool isFrame, double ms, std::int64_t frame, std::pair<int, bool> estimate);
+    bool TryFlushPendingSeek();
+    void SeekDecoderNow();
+    void ResetDecodeStateAfterSeek();
+    bool ThrottleBuffering();
     void BeginPlay(bool multithreadedDecode);
     void CopyFromDecoder(std::int64_t beginFrameIndex);
     void InternalStop();
@@ -154,6 +204,20 @@ private:
     std::int64_t _frameCount = 0;
     PlayAlphaType _lastAppliedAlphaType = PlayAlphaType::None;
     IVireoDecoder::FirstFrameHandler m_firstFrameHandler;
+
+    std::shared_ptr<StreamDownloadManager> _streamDownloadManager;
+    RoutineHandle m_streamStart;
+    std::shared_ptr<StreamStart> m_startResult;
+    double _streamLastBufferingRequestTime = 0;
+    bool _isStreamingMode = false;
+    bool _pendingSeekActive = false;
+    bool _pendingSeekIsFrame = false;
+    double _pendingSeekMs = 0;
+    std::int64_t _pendingSeekFrame = 0;
+    int _pendingSeekTargetChunk = 0;
+    int _pendingSeekRangeStart = 0;
+    int _pendingSeekReadyChunks = 0;
+    int _pendingSeekPollFrames = 0;
 };
 
 } // namespace Game
