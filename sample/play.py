@@ -56,7 +56,7 @@ def has_display():
     return any(map(os.environ.get, ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")))
 
 
-def play(programs, folder):
+def play(programs, folder, fish):
     packed, data, touring = folder / "packed", folder / "data", not has_display()
     data.mkdir(parents=True, exist_ok=True)
     if touring:
@@ -69,8 +69,8 @@ def play(programs, folder):
             [programs / "tidewake-pack", "content", SAMPLE, packed, "--server", f"http://{ADDRESS}:{resource_port}/"]))
         if packer.wait() != 0:
             return 1
-        game_port = port_of(children.enter_context(server("game", *([f"--seed={TOUR_SEED}"] if touring else []))),
-                            "game")
+        game_options = ([f"--seed={TOUR_SEED}"] if touring else []) + ([f"--fish={fish}"] if fish is not None else [])
+        game_port = port_of(children.enter_context(server("game", *game_options)), "game")
         chat_port = port_of(children.enter_context(server("chat")), "chat")
 
         launch = {"game": {"address": ADDRESS, "port": game_port}, "chat": {"address": ADDRESS, "port": chat_port}}
@@ -104,6 +104,7 @@ def main():
     parser.add_argument("build", type=pathlib.Path, help="the build folder")
     parser.add_argument("--folder", type=pathlib.Path,
                         help="for the packed sample and its data; by default BUILD/sample")
+    parser.add_argument("--fish", type=int, metavar="TPID", help="the tpId of the only fish that bites")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     if not (build / "bin/tidewake").is_file():
@@ -111,7 +112,7 @@ def main():
     for number in STOP_SIGNALS:
         signal.signal(number, stop)
     try:
-        sys.exit(play(build / "bin", (arguments.folder or build / "sample").resolve()))
+        sys.exit(play(build / "bin", (arguments.folder or build / "sample").resolve(), arguments.fish))
     except Stopped:
         sys.exit(0)
 

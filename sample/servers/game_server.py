@@ -22,9 +22,10 @@ catches = collections.Counter()
 class Conversation:
     """With one client, which is dropped when it speaks out of turn."""
 
-    def __init__(self, connection, seed):
+    def __init__(self, connection, seed, only_fish):
         self.connection = connection
         self.chance = random.Random(seed)
+        self.only_fish = only_fish
         self.user = None
         self.hooked = False
 
@@ -48,7 +49,7 @@ class Conversation:
     def on_cast(self, cast):
         if all(fishery["tpId"] != cast.fisheryId for fishery in TABLES["fisheries"]):
             raise framing.ProtocolError(f"there is no fishery {cast.fisheryId}")
-        fish = self.chance.choice(TABLES["fish"])
+        fish = self.chance.choice([fish for fish in TABLES["fish"] if self.only_fish in (None, fish["tpId"])])
         grams = self.chance.randint(fish["minGrams"], fish["maxGrams"])
         self.hooked = True
         self.connection.send(Id.SC_BITE, game.SCBite(fish["tpId"], self.chance.getrandbits(31), grams))
@@ -76,9 +77,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--port", type=int, default=0, help="by default the system picks one")
     parser.add_argument("--seed", type=int, help="gives every connection the same fish in the same order")
+    parser.add_argument("--fish", type=int, help="the tpId of the only fish that bites")
     arguments = parser.parse_args()
     TABLES.update(load_tables(TABLES_FILE))
-    framing.serve(lambda connection: Conversation(connection, arguments.seed).run(), arguments.port)
+    if arguments.fish is not None and all(fish["tpId"] != arguments.fish for fish in TABLES["fish"]):
+        sys.exit(f"game_server.py: the table \"fish\" has no row {arguments.fish}")
+    framing.serve(lambda connection: Conversation(connection, arguments.seed, arguments.fish).run(), arguments.port)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,11 @@ inline int RunCommandLine(CLI::App& program, int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return program.exit(help);
     } catch (const CLI::ParseError& error) {
+        // A misspelt flag would otherwise be reported as the required one that it was meant to be.
+        std::vector<std::string> unknown = program.remaining(true);
+        std::erase_if(unknown, [](const std::string& word) { return !word.starts_with('-'); });
+        if (!unknown.empty())
+            return report(CLI::ExtrasError(unknown), 2);
         return report(error, 2);
     } catch (const std::exception& error) {
         return report(error, 1);

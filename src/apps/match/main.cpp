@@ -35,8 +35,12 @@ void Describe(CLI::App& program, Arguments& arguments) {
         ->check(CLI::Range(0, INT32_MAX));
 }
 
+// A day of steps, so that a device or a wrong file is refused rather than read until memory runs out.
+constexpr std::size_t kMostCommands = 24 * 3600 * 25;
+
 void LoadCommands(const std::string& file, bool limited, CFishingMatchSetting& setting) {
-    const std::string bytes = ReadFile(file).substr(0, limited ? setting.MaxFrame : std::string::npos);
+    const std::string bytes =
+        limited ? ReadFilePrefix(file, setting.MaxFrame) : ReadFileOfAtMost(file, kMostCommands);
     setting.cmdList.emplace(bytes.begin(), bytes.end());
 }
 

@@ -11,7 +11,6 @@
 #include "base/text/Format.h"
 #include "base/text/NumberText.h"
 #include "base/text/Strings.h"
-#include "game/filesystem/FileHelper.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "runtime/coreengine/PoolCompiler.h"
 #include "runtime/tether/LuaState.h"
@@ -30,9 +29,25 @@ std::string WithExtension(const std::string& name, const char* extension) {
     return std::filesystem::path(name).replace_extension(extension);
 }
 
+// The update client fetches over HTTP only, so another scheme or a port out of range would pack a game that
+// can never update.
+bool IsServerAddress(const std::string& url) {
+    const std::optional<std::string> origin = UrlOrigin(url);
+    if (!origin || !(url.starts_with("http://") || url.starts_with("https://")) ||
+        url.find_first_of("?#") != url.npos)
+        return false;
+    const std::string_view host = std::string_view(*origin).substr(origin->find("://") + 3);
+    const std::size_t colon = host.rfind(':');
+    if (colon == host.npos || host.find(']', colon) != host.npos)
+        return true;
+    const std::string_view port = host.substr(colon + 1);
+    const std::optional<std::int64_t> number = TryParse<std::int64_t>(port);
+    return number && *number >= 1 && *number <= 65535 && port.find_first_not_of("0123456789") == port.npos;
+}
+
 void CheckOptions(const ContentOptions& options) {
     const std::string& url = options.serverUrl;
-    if (!Game::FileHelper::IsRemoteRequest(url) || !UrlOrigin(url) || url.find_first_of("?#") != url.npos)
+    if (!IsServerAddress(url))
         throw ArgumentError(Format("\"{0}\" is no address of a folder, such as http://127.0.0.1:8090/", url));
     // The command line turns any larger number into the largest.
     if (options.buildNo < 1 || options.buildNo == INT64_MAX)

@@ -3,6 +3,8 @@
 #include "base/text/Json.h"
 #include "base/text/Strings.h"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -26,12 +28,25 @@ std::string_view TextOf(const std::string& extension, std::string_view bytes) {
     return std::ranges::count(kDataKinds, extension) || bytes.find('\0') != bytes.npos ? "" : bytes;
 }
 
+void CheckXml(std::string_view bytes) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
+    if (!parsed) {
+        const auto line = std::count(
+            bytes.begin(), bytes.begin() + std::min<std::size_t>(parsed.offset, bytes.size()), '\n');
+        throw FormatError("line " + std::to_string(line + 1) + ": " + parsed.description());
+    }
+}
+
 } // namespace
 
 void CheckSyntax(const std::string& path, std::string_view bytes) {
     try {
-        if (std::ranges::count(kJsonKinds, ToLower(std::filesystem::path(path).extension().string())))
+        const std::string extension = ToLower(std::filesystem::path(path).extension().string());
+        if (std::ranges::count(kJsonKinds, extension))
             ParseJson(bytes);
+        else if (extension == ".xml")
+            CheckXml(bytes);
     } catch (const FormatError& error) {
         throw FormatError(path + ": " + error.what());
     }

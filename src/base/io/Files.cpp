@@ -29,18 +29,32 @@ bool WriteAll(int file, std::string_view bytes) {
 } // namespace
 
 std::string ReadFile(const std::filesystem::path& path) {
+    return ReadFilePrefix(path, std::string::npos);
+}
+
+std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t count) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         Fail("read", path, errno);
     const ScopeExit closeFile([&] { close(file); });
     std::string bytes;
     char buffer[64 * 1024];
-    while (const ssize_t count = read(file, buffer, sizeof buffer)) {
-        if (count > 0)
-            bytes.append(buffer, count);
+    while (bytes.size() < count) {
+        const ssize_t read = ::read(file, buffer, std::min(sizeof buffer, count - bytes.size()));
+        if (read == 0)
+            break;
+        if (read > 0)
+            bytes.append(buffer, read);
         else if (errno != EINTR)
             Fail("read", path, errno);
     }
+    return bytes;
+}
+
+std::string ReadFileOfAtMost(const std::filesystem::path& path, std::size_t limit) {
+    std::string bytes = ReadFilePrefix(path, limit + 1);
+    if (bytes.size() > limit)
+        throw IoError(Format("{0} is larger than {1} bytes", path.string(), limit));
     return bytes;
 }
 

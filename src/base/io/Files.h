@@ -10,6 +10,12 @@ namespace Base {
 /// A file's bytes. Throws IoError with the path and the reason.
 std::string ReadFile(const std::filesystem::path& path);
 
+/// At most the first `count` bytes of a file, read no further: for a device or a pipe that never ends.
+std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t count);
+
+/// A file's bytes, refused with an IoError naming the limit when it holds more than `limit` of them.
+std::string ReadFileOfAtMost(const std::filesystem::path& path, std::size_t limit);
+
 /// Replaces a file by write, flush and rename, so that a crash leaves the old contents or the new. Creates
 /// the folder. Throws IoError with the path and the reason.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes,

@@ -41,6 +41,13 @@ std::filesystem::path ExistingFolder(const std::filesystem::path& folder, std::s
     return canonical(folder);
 }
 
+std::filesystem::path CreatedFolder(const std::filesystem::path& folder, std::string_view role) {
+    std::error_code error;
+    if (!create_directories(folder, error) && error)
+        throw IoError(Format("the {0} {1} cannot be created: {2}", role, folder.string(), error.message()));
+    return ExistingFolder(folder, role);
+}
+
 void DefineLayers() {
     const auto file = Resources::Load<TextAsset>("Config/layers");
     if (!file)
@@ -71,10 +78,8 @@ std::string_view LocaleName() {
 } // namespace
 
 void Start(const Options& options) {
-    std::error_code ignored;
     const auto packageFolder = ExistingFolder(options.packageFolder, "package");
-    create_directories(options.dataFolder, ignored);
-    Current().options = {packageFolder, ExistingFolder(options.dataFolder, "data folder"), options.headless};
+    Current().options = {packageFolder, CreatedFolder(options.dataFolder, "data folder"), options.headless};
     Current().quitStatus.reset();
     // Real time counts from its first reading.
     Time::Real();

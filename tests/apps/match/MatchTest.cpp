@@ -85,6 +85,22 @@ TEST_F(MatchTest, NamesWhatIsWrongWithItsArguments) {
     ExpectRefusal(Match({"--max-frames", "-1"}), "--max-frames");
     ExpectRefusal(Match({"--auto", "--commands", pool}), "--auto");
     ExpectRefusal(Match({"--commands", folder / "nowhere"}), "nowhere");
+    ExpectRefusal(Match({"--commands", "/dev/zero"}), "/dev/zero is larger than");
+    ExpectRefusal(Match({"--sead", "1"}), "--sead");
+}
+
+TEST_F(MatchTest, ReplaysEachFishOfTheSample) {
+    Pack(Base::ReadFile(Testing::SourcePath("sample/tables/elementdata.json")));
+    for (const std::string fish : {"1", "2", "3"}) {
+        const auto outcome = Match({"--auto"}, "1", fish);
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr("Result:")) << fish;
+    }
+}
+
+TEST_F(MatchTest, ReadsNoMoreCommandsThanItsStepsAllow) {
+    const Testing::Outcome outcome = Match({"--commands", "/dev/zero", "--max-frames", "5"});
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
 TEST_F(MatchTest, NamesWhatIsWrongWithTheTables) {

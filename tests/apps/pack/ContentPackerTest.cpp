@@ -95,6 +95,40 @@ TEST_F(ContentPackerTest, TheGameInstallsAndLoadsWhatWasPacked) {
     EXPECT_THAT(m_log.Lines(LogLevel::Warning), IsEmpty());
 }
 
+TEST_F(ContentPackerTest, RefusesATableSourceWithoutEnd) {
+    const Outcome outcome =
+        RunProgram({BuildPath("bin/tidewake-pack"), "table", "/dev/zero", m_output / "a.dpc"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("/dev/zero is larger than"));
+}
+
+TEST_F(ContentPackerTest, ADamagedBundleIsFetchedAgainOnTheNextStart) {
+    Install();
+    const auto bundle = m_data / "bundles/b_assets_wood.plinth3d";
+    const std::string intact = ReadFile(bundle);
+    const auto loadsTheBoat = [this] {
+        const auto boat = AssetManager::Instance()->LoadAsset<Template>("Assets/Boat/Boat.prefab");
+        const bool loaded = boat->error().empty();
+        AssetManager::Instance()->UnloadAsset("Assets/Boat/Boat.prefab");
+        Step();
+        return loaded;
+    };
+    // Its cached digest still says that it is intact: a file cut short differs from the manifest's size,
+    // and one overwritten in place is found out when it fails to open.
+    const std::pair<std::string, bool> damages[] = {
+        {intact.substr(0, intact.size() / 2), false},
+        {intact.substr(0, intact.size() - 16) + std::string(16, 'x'), true}};
+    for (const auto& [damaged, openedBefore] : damages) {
+        WriteFile(bundle, damaged);
+        if (openedBefore) {
+            EXPECT_FALSE(loadsTheBoat());
+        }
+        ASSERT_EQ(RunUpdate([this] { Step(); }), "");
+        EXPECT_TRUE(ReadFile(bundle) == intact);
+        EXPECT_TRUE(loadsTheBoat());
+    }
+}
+
 TEST_F(ContentPackerTest, TheLegacyManifestAloneInstallsTheTablesToo) {
     Install({"FilesMD5_V2.txt", "FilesMD5_V2.txt.zip"});
     EXPECT_TRUE(exists(m_data / "LanguageDPC/language_FR.dpc"));
@@ -126,7 +160,9 @@ TEST_F(ContentPackerTest, BadInputIsOneLineAndWritesNothing) {
     const std::string url = m_server.Url();
     EXPECT_THAT(refusal(m_source / "absent", m_output.Path(), url), HasSubstr("is no source folder"));
     EXPECT_THAT(refusal(m_source.Path(), m_source.Path(), url), HasSubstr("would overwrite the source"));
-    EXPECT_THAT(refusal(m_source.Path(), m_output.Path(), "127.0.0.1"), HasSubstr("is no address"));
+    for (const char* address : {"127.0.0.1", "ftp://127.0.0.1/", "http://127.0.0.1:99999/", "http://h:1x/"})
+        EXPECT_THAT(refusal(m_source.Path(), m_output.Path(), address), HasSubstr("is no address"))
+            << address;
     EXPECT_THAT(refusal(m_source.Path(), "", url), HasSubstr("has no name"));
     std::filesystem::create_symlink("gone", m_source / "scripts/Linked.lua");
     EXPECT_THAT(refusal(m_source.Path(), m_output.Path(), url), HasSubstr("Linked.lua"));
@@ -136,6 +172,7 @@ TEST_F(ContentPackerTest, BadInputIsOneLineAndWritesNothing) {
         {"tables/aquamapinfo.json", "{", "aquamapinfo.json"},
         {"Assets/Torn.prefab", "{", "Assets/Torn.prefab"},
         {"package/Torn.plinth", "{", "package/Torn.plinth"},
+        {"package/Config/update_language.xml", "<a>\n<b></a>", "update_language.xml: line 2"},
         {"Assets/a|b.txt", "", "a|b.txt"},
         {"scripts/main.lua", "", "are one name"},
         {"pack.json", R"({"packs": {"reef": ["Assets/Riff"]}})", "Assets/Riff"},

@@ -88,4 +88,19 @@ TEST_F(Tidewake, SaysWhyItCannotGoOn) {
     }
 }
 
+TEST_F(Tidewake, NamesAMisspeltFlagAndWhyTheDataFolderCannotBeMade) {
+    const std::string program = BuildPath("bin/tidewake");
+    const std::string package = m_folder / "package";
+    const std::string notAFolder = m_folder.Write("file", "");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{program, "--pakage", package, "--data", m_folder / "data"}, "not expected: --pakage"},
+        {{program, "--package", package, "--data", notAFolder + "/data", "--headless"}, "Not a directory"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const Outcome outcome = RunProgram(arguments);
+        EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << reason;
+        EXPECT_THAT(outcome.output, HasSubstr(reason));
+    }
+}
+
 } // namespace

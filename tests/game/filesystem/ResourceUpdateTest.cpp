@@ -185,10 +185,16 @@ TEST_F(ResourceUpdateThreaded, DamagedTablesAreUnpackedAgain) {
         EXPECT_EQ(Local("dpc.plinth3d.extracted"), marker);
     }
 
-    // The first attempt finds the damage behind the trusted digest, and the second mends it.
+    // A bundle whose size has changed is fetched at once. Of one that keeps its size, the first attempt finds
+    // the damage behind the trusted digest, and the second mends it.
+    const std::string bundle = Local("dpc.plinth3d");
     m_data.Write("dpc.plinth3d", "damaged");
+    EXPECT_EQ(Update(), "");
+    EXPECT_EQ(Local("dpc.plinth3d"), bundle);
+    m_data.Write("dpc.plinth3d", std::string(bundle.size(), 'x'));
     EXPECT_THAT(Update(), StartsWith("decompressing: Load DPC bundle failed: "));
     EXPECT_EQ(Update(), "");
+    EXPECT_EQ(Local("dpc.plinth3d"), bundle);
 }
 
 TEST_F(ResourceUpdateThreaded, CleansUpOnlyBeyondTenObsoleteFiles) {

@@ -89,10 +89,12 @@ void AbstractAssetRequest::OnOperationCompleted(Operation& operation) {
 
 void AbstractAssetRequest::Accept(Handle<Asset> loaded, bool forced) {
     m_asset = std::move(loaded);
-    if (m_asset)
+    if (m_asset) {
         Internal_OnFinished();
-    else
+    } else {
+        OnLoadFailed();
         Fail(DescribeFailedLoad(forced));
+    }
 }
 
 void AbstractAssetRequest::Fail(std::string error) {

@@ -33,6 +33,13 @@ bool Matches(const std::string& digest, const FileVersion& file) {
     return !digest.empty() && digest == file.md5;
 }
 
+// The cached digest speaks for a file only while it keeps the manifest's size: one cut short or grown since
+// must be hashed again, so that it is fetched anew.
+void ForgetDigestOfResizedFile(const std::string& path, const FileVersion& file) {
+    if (const auto length = FileHelper::FileLength(path); length && *length != file.size)
+        FileHelper::RawDeleteFileMd5Cache(path);
+}
+
 } // namespace
 
 void UpdatePlanner::ContentSet::AddPathCompatDpc(const std::string& name) {
@@ -71,7 +78,9 @@ Routine UpdatePlanner::Walk(const VersionMap* files, Step step) {
 }
 
 Routine UpdatePlanner::PlanRemoteFile(const FileVersion* file) {
-    auto digest = CalcFileMd5Task(Paths::LOCAL_ROOT() + file->name);
+    const std::string localPath = Paths::LOCAL_ROOT() + file->name;
+    ForgetDigestOfResizedFile(localPath, *file);
+    auto digest = CalcFileMd5Task(localPath);
     const std::string md5 = co_await digest;
     if (Matches(md5, *file))
         _sameWithRemoteFiles.AddPathCompatDpc(file->name);
@@ -111,6 +120,7 @@ Routine UpdatePlanner::PlanPackageFile(const FileVersion* file) {
         _downloadFiles.ContainPathCompatDpc(file->name))
         co_return;
     const std::string localPath = Paths::LOCAL_ROOT() + file->name;
+    ForgetDigestOfResizedFile(localPath, *file);
     auto digest = CalcFileMd5Task(localPath);
     const std::string md5 = co_await digest;
     if (Matches(md5, *file))
