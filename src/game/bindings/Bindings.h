@@ -8,6 +8,7 @@ namespace Game {
 using Tether::Class;
 using Tether::Defaults;
 using Tether::Enum;
+using Tether::GenericName;
 using Tether::Library;
 using Tether::LuaFunction;
 using Tether::LuaTable;

@@ -1,10 +1,14 @@
 #include "Peer.h"
+#include "base/ScopeExit.h"
 #include "base/io/Files.h"
 #include "game/core/CoroutineProxy.h"
 #include "game/network/NetworkManager.h"
 #include "game/network/chat/CorvidChat.h"
 #include "support/HttpPeer.h"
 #include "support/game/BindingTest.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,9 +54,17 @@ TEST_F(NetworkScriptsThreaded, ChatLogsInWithTheScriptsLanguageAndCarriesTheirLi
 
     const char emptyLine = 0;
     m_lua.Globals().Set("memory", static_cast<const void*>(&emptyLine));
+    // A body that runs from a readable page into a guard page.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* guarded = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(guarded, MAP_FAILED);
+    const ScopeExit unmap([&] { munmap(guarded, 2 * page); });
+    ASSERT_EQ(mprotect(static_cast<char*>(guarded) + page, page, PROT_NONE), 0);
+    m_lua.Globals().Set("guarded", static_cast<const void*>(static_cast<char*>(guarded) + page - 8));
     Run(R"(
         local send = Corvid.Network.Sender_int_int_NativeHandle.Send
         assert(not pcall(send, session.LuaThriftSender, 53, 1, int64.New(4096)))
+        assert(not pcall(send, session.LuaThriftSender, 53, 9, guarded))
         send(session.LuaThriftSender, 53, 1, memory))");
     ASSERT_TRUE(TickUntil("heard.body:find('nothing to say')"));
 

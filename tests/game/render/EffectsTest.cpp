@@ -8,6 +8,7 @@
 #include "game/render/effects/SfxManager.h"
 #include "game/render/effects/components/AutoDestroy.h"
 #include "game/render/effects/components/DelayDisable.h"
+#include "game/render/effects/components/ParticleRemainer.h"
 #include "game/render/effects/components/RopeBridgeRenderer.h"
 #include "game/render/effects/components/SimpleRotate.h"
 #include "game/render/effects/components/UVMove.h"
@@ -24,22 +25,26 @@ const std::string kSplash = "Assets/Splash.prefab";
 const std::string kSpray = R"({"type": "ParticleSystem", "emission": {"rateOverTime": 10},
                                "main": {"simulationSpace": "World"}})";
 
-class Effects : public EngineTest {
-protected:
-    Effects() {
-        AddAsset(kSplash, R"({"components": [
+/// Mist is below Spray, and both linger.
+std::string Splash(const std::string& lingering = R"("#Spray", "#Mist", "#Glow")") {
+    return R"({"components": [
             {"type": "Animator"}, {"type": "LineRenderer"},
-            {"type": "ParticleRemainer", "particles": ["#Spray", "#Mist", "#Glow"], "trails": ["#Streak"]}],
+            {"type": "ParticleRemainer", "particles": [)" +
+           lingering + R"(], "trails": ["#Streak"]}],
           "children": [
             {"name": "Spray", "components": [)" +
-                              kSpray + R"(], "children": [
+           kSpray + R"(], "children": [
                 {"name": "Mist", "components": [)" +
-                              kSpray + R"(]},
+           kSpray + R"(]},
                 {"name": "Drops", "components": [)" +
-                              kSpray + R"(]}]},
+           kSpray + R"(]}]},
             {"name": "Glow", "components": [{"type": "ParticleSystem", "emission": {"rateOverTime": 10}}]},
-            {"name": "Streak", "components": [{"type": "TrailRenderer", "time": 2}]}]})");
-    }
+            {"name": "Streak", "components": [{"type": "TrailRenderer", "time": 2}]}]})";
+}
+
+class Effects : public EngineTest {
+protected:
+    Effects() { AddAsset(kSplash, Splash()); }
     ~Effects() override { m_manager->Dispose(); }
 
     Player Play(const std::string& path = kSplash, float ttl = 0, Handle<Transform> parent = {},
@@ -185,6 +190,26 @@ TEST_F(Effects, LeaveListedPartsBehindAndStepOnlyTheirStandIns) {
     EXPECT_EQ(Lingering(), 3u);
     Step();
     EXPECT_EQ(Lingering(), 0u);
+}
+
+TEST_F(Effects, LeaveTheSameWayWhateverTheOrderOfTheirList) {
+    AddAsset("Assets/Reversed.prefab", Splash(R"("#Glow", "#Mist", "#Spray")"));
+    for (const std::string& path : {kSplash, std::string("Assets/Reversed.prefab")}) {
+        const Player player = Ready(Play(path));
+        Tick(4);
+        const auto before = player->particleSystemArray;
+        m_manager->StopSfx(player->ID);
+
+        EXPECT_EQ(Lingering(), 3u) << path;
+        EXPECT_FALSE(before[0]->GetTransform().Parent()) << path;
+        EXPECT_EQ(before[1]->GetTransform().Parent(), before[0]->GetTransform()) << "Mist leaves with Spray";
+        EXPECT_EQ(player->particleSystemArray, player->sfxObj->GetComponentsInChildren<ParticleSystem>());
+        EXPECT_EQ(player->remainer->particles.size(), 3u);
+        for (const auto& part : player->remainer->particles)
+            EXPECT_TRUE(part->GetTransform().IsChildOf(*player->sfxTrans)) << path;
+        Step(30);
+        EXPECT_EQ(Lingering(), 0u);
+    }
 }
 
 TEST_F(Effects, KeepTheirTemplateLoadedWhileAPartLingers) {

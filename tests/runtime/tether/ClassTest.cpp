@@ -67,6 +67,9 @@ struct Lantern : Lamp, ILight {
 
 struct Buoy {};
 
+template <class T>
+struct Mooring {};
+
 const Module& Harbour() {
     static Module root;
     if (!root.Children().empty())
@@ -107,6 +110,7 @@ const Module& Harbour() {
         .Variable<&Lamp::maker>("maker");
     Class<Wick>(module, "Wick").Variable<&Wick::length>("length");
     Class<Buoy>(module, "Buoy").Lazy().Constructor<>();
+    Class<Mooring<Wick>>(module, {"Mooring", {"int", "Sea.Harbour.Wick"}}).Constructor<>();
     ValueClass<Beam>(module, "Beam")
         .Function<&Beam::Grow>("Grow")
         .Function("__mul",
@@ -229,6 +233,8 @@ TEST_F(ClassTest, WrongCallsAreScriptErrorsThatSayWhy) {
         {"lantern:Light(1, true, '', 4)", "invalid arguments to method: Sea.Harbour.Lantern.Light"},
         {"lantern:Aim(true)", "invalid arguments to method: Sea.Harbour.Lantern.Aim"},
         {"Lantern.New()", "invalid arguments to ctor method: Sea.Harbour.Lantern.New"},
+        {"Mooring_int_Sea_Harbour_Wick.New(1)",
+         "invalid arguments to ctor method: Sea.Harbour.Mooring<int,Sea.Harbour.Wick>.New"},
         {"return Beam.New() * 'x'", "invalid arguments to method: Sea.Harbour.Beam.op_Multiply"},
         {"Lantern.Burn(nil, 1)", "Sea.Harbour.Lantern expected, got nil"},
         {"Lantern.Burn(Beam.New(), 1)", "Sea.Harbour.Lantern expected, got Sea.Harbour.Beam"},

@@ -44,7 +44,7 @@ FInt ReadEntry(const FIntMap& map, const std::string& key) {
 }
 
 void Bind(Module& module) {
-    Class<FIntMap>(module, "Map_string_FIXEDMATH_FInt")
+    Class<FIntMap>(module, {"Map", {"string", "FIXEDMATH.FInt"}})
         .Constructor()
         .Function<&FIntMap::Add>("Add")
         .Function<&FIntMap::Remove>("Remove")

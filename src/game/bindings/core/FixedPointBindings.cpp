@@ -7,10 +7,11 @@ namespace {
 
 using Long = std::int64_t;
 
-/// The other three types refuse to be compared with a value of another kind.
-bool FactorEqualsAny(FFactor self, const Value& other) {
-    const auto same = other.Unbox<FFactor>();
-    return same && self.Equals(*same);
+/// `FInt` and `FFactor` are equal to nothing of another kind; the vectors refuse such a value.
+template <class T>
+bool EqualsAny(T self, const Value& other) {
+    const auto same = other.Unbox<T>();
+    return same && self == *same;
 }
 
 /// What the four types share.
@@ -33,6 +34,7 @@ void BindFInt(Module& module) {
         .Constructor<float>()
         .Constructor<Long>()
         .Function("Equals", [](FInt a, FInt b) { return a == b; })
+        .Function("Equals", EqualsAny<FInt>)
         .Function<&FInt::CompareTo>("CompareTo")
         .Function<&FInt::Clamp>("Clamp")
         .Function<&FInt::Min>("Min")
@@ -144,7 +146,7 @@ void BindFInt3(Module& module) {
 void BindFFactor(Module& module) {
     FixedClass<FFactor>(module, "FFactor")
         .Constructor<Long, Long>()
-        .Function("Equals", FactorEqualsAny)
+        .Function("Equals", EqualsAny<FFactor>)
         .Function<&FFactor::CompareTo>("CompareTo")
         .Function<&FFactor::strip>("strip")
         .Function<&FFactor::Parse>("Parse")

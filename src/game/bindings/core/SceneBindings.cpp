@@ -38,7 +38,7 @@ void BindManager(Module& module) {
 
 void Bind(Module& global) {
     SingletonClass<SceneMan>(global.Nested("Framework.Utils.NonPlinth"),
-                             "Singleton_Framework_SceneMgr_SceneMan");
+                             {"Singleton", {"Framework.SceneMgr.SceneMan"}});
     Module& module = global.Nested("Framework.SceneMgr");
     BindManager(module);
 

@@ -127,7 +127,8 @@ void BindProxy(Module& module) {
 }
 
 void Bind(Module& global) {
-    SingletonClass<DataPoolProxy>(global.Nested("Framework.Utils.NonPlinth"), "Singleton_DataPoolProxy");
+    SingletonClass<DataPoolProxy>(global.Nested("Framework.Utils.NonPlinth"),
+                                  {"Singleton", {"DataPoolProxy"}});
     BindProxy(global);
     BindVariable(global);
 }

@@ -21,7 +21,7 @@ auto GetAsync(CObjectPool<T>& self, const std::string& tag, const LuaFunction& f
 }
 
 template <class T>
-void BindPool(Module& module, std::string_view name) {
+void BindPool(Module& module, const GenericName& name) {
     using Pool = CObjectPool<T>;
     Class<Pool>(module, name)
         .Constructor()
@@ -39,8 +39,8 @@ void BindPool(Module& module, std::string_view name) {
 }
 
 void Bind(Module& module) {
-    BindPool<AnimationClip>(module, "CObjectPool_Engine_AnimationClip");
-    BindPool<AnimatorController>(module, "CObjectPool_Engine_AnimatorController");
+    BindPool<AnimationClip>(module, {"CObjectPool", {"Engine.AnimationClip"}});
+    BindPool<AnimatorController>(module, {"CObjectPool", {"Engine.AnimatorController"}});
 }
 
 const Bindings bindings("Gameplay", Bind);

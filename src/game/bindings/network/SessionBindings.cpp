@@ -1,12 +1,14 @@
-#include "base/ScopeExit.h"
 #include "game/bindings/Bindings.h"
 #include "game/network/CorvidSession.h"
 #include "game/network/NetworkManager.h"
 #include "game/network/chat/ChatSession.h"
 #include "game/network/session/SocketInfo.h"
 
-#include <sys/mman.h>
+#include <sys/uio.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -22,10 +24,24 @@ void Connect(Session& self, const std::optional<std::string>& address, std::int3
 }
 
 /// The system reports an address that it cannot copy from, where touching it here would end the process.
+/// Protection is kept per page, so reading one byte of each page that the range touches is enough.
 bool IsReadable(const void* memory, std::int32_t count) {
-    const int scratch = memfd_create("probe", MFD_CLOEXEC);
-    const ScopeExit release([scratch] { close(scratch); });
-    return write(scratch, memory, count) == count;
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(memory);
+    const auto last = first + static_cast<std::uintptr_t>(count) - 1;
+    if (last < first)
+        return false;
+    std::vector<iovec> pages;
+    pages.reserve((last / page) - (first / page) + 1);
+    for (std::uintptr_t at = first; at <= last; at = (at / page + 1) * page) {
+        pages.push_back({reinterpret_cast<void*>(at), 1});
+        if (at / page == last / page)
+            break;
+    }
+    std::vector<char> sink(pages.size());
+    iovec local{sink.data(), sink.size()};
+    const ssize_t read = process_vm_readv(getpid(), &local, 1, pages.data(), pages.size(), 0);
+    return read == static_cast<ssize_t>(pages.size());
 }
 
 void SendFromHandle(ScriptSender& self, std::int32_t id, std::int32_t length, const void* body) {
@@ -83,12 +99,13 @@ void BindSessions(Module& module) {
             [](bool flag) { NetworkManager::IsCarrierDataNetwork = flag; });
 
     Class<Sender>(module, "Sender").Function<&Sender::ProcessCustomData>("ProcessCustomData");
-    Class<ScriptSender, Sender>(module, "Sender_int_int_NativeHandle").Function<&SendFromHandle>("Send");
+    Class<ScriptSender, Sender>(module, {"Sender", {"int", "int", "NativeHandle"}})
+        .Function<&SendFromHandle>("Send");
 
     Class<Receiver>(module, "Receiver")
         .Function<&Receiver::Receive>("Receive")
         .Function<&Receiver::Update>("Update");
-    Class<ScriptReceiver, Receiver>(module, "Receiver_int_TetherRuntime_LuaByteBuffer")
+    Class<ScriptReceiver, Receiver>(module, {"Receiver", {"int", "TetherRuntime.LuaByteBuffer"}})
         .Function<&ScriptReceiver::Update>("Update")
         .Event<&ScriptReceiver::OnReceived>("OnReceived");
 }

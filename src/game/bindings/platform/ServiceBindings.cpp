@@ -9,10 +9,10 @@ namespace Game {
 namespace {
 
 void BindSingletons(Module& module) {
-    SingletonClass<BanShuSDK>(module, "Singleton_KVSDK_BanShuSDK");
-    SingletonClass<LoginSDK>(module, "Singleton_KVSDK_LoginSDK");
-    SingletonClass<NotifySDK>(module, "Singleton_KVSDK_NotifySDK");
-    SingletonClass<PaySDK>(module, "Singleton_KVSDK_PaySDK");
+    SingletonClass<BanShuSDK>(module, {"Singleton", {"KVSDK.BanShuSDK"}});
+    SingletonClass<LoginSDK>(module, {"Singleton", {"KVSDK.LoginSDK"}});
+    SingletonClass<NotifySDK>(module, {"Singleton", {"KVSDK.NotifySDK"}});
+    SingletonClass<PaySDK>(module, {"Singleton", {"KVSDK.PaySDK"}});
 }
 
 void BindServices(Module& module) {

@@ -16,6 +16,8 @@
 #include "game/render/effects/components/ParticleRemainer.h"
 #include "game/render/materials/MaterialCustomTimer.h"
 
+#include <algorithm>
+#include <memory>
 #include <ranges>
 
 namespace Game {
@@ -83,6 +85,26 @@ AutoDestroy& AddAutoDestroy(const Handle<Component>& part) {
     const auto added = part->Owner().AddComponent<AutoDestroyTrail>();
     added->trail = part.As<TrailRenderer>();
     return *added;
+}
+
+/// The objects that leave the instance: those of the lingering parts that are inside it, less those that
+/// leave anyway with an object above them. Parts outside have left with an earlier play.
+std::vector<Handle<SceneObject>> LeavingObjects(const std::vector<Handle<Component>>& parts,
+                                                const Handle<SceneObject>& instance) {
+    std::vector<Handle<SceneObject>> leaving;
+    if (!instance)
+        return leaving;
+    for (const auto& part : parts) {
+        const Transform& at = part->GetTransform();
+        const auto carries = [&](const Handle<Component>& other) {
+            return &other->Owner() != &part->Owner() && at.IsChildOf(other->GetTransform());
+        };
+        const Handle<SceneObject> owner(&part->Owner());
+        if (at.IsChildOf(instance->GetTransform()) && std::ranges::none_of(parts, carries) &&
+            std::ranges::count(leaving, owner) == 0)
+            leaving.push_back(owner);
+    }
+    return leaving;
 }
 
 void Linger(const Handle<Component>& part, float remainTime, float speed, const IAssetRequest* source) {
@@ -341,19 +363,17 @@ void SfxPlayer::LeaveRemainsBehind() {
     const float remainTime = remainer->remainTime, speed = m_speed == 0 ? 1 : m_speed;
     const auto source = m_request;
     const auto parts = LingeringParts(*remainer);
-    for (const auto& part : Living(parts)) {
-        // One that has left with an earlier part needs no stand-in of its own.
-        if (!sfxObj || !part->GetTransform().IsChildOf(sfxObj->GetTransform())) {
-            Linger(part, remainTime, speed, source.get());
-            continue;
-        }
-        // The scripts on the stand-in may do anything to this player, so they come last.
-        StandIn standIn(part->Owner());
-        SwapParts(standIn);
-        EndAllBut(parts, part->Owner());
-        Linger(part, remainTime, speed, source.get());
-        standIn.TakePlace();
+    // Every handle is pointed at the stand-ins before any of their scripts runs.
+    std::vector<std::unique_ptr<StandIn>> standIns;
+    for (const auto& leaving : LeavingObjects(parts, sfxObj)) {
+        SwapParts(*standIns.emplace_back(std::make_unique<StandIn>(*leaving)));
+        EndAllBut(parts, *leaving);
     }
+    for (const auto& part : parts)
+        Linger(part, remainTime, speed, source.get());
+    // The scripts on the stand-ins may do anything to this player, so they come last.
+    for (const auto& standIn : standIns)
+        standIn->TakePlace();
 }
 
 void SfxPlayer::StepParticles(float step) {

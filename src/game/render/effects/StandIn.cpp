@@ -6,7 +6,7 @@
 namespace Game {
 
 StandIn::StandIn(SceneObject& leaving)
-    : m_leaving(leaving), m_dormantCopy(Scenes::Workshop().CreateObject(leaving.Name())) {
+    : m_leaving(&leaving), m_dormantCopy(Scenes::Workshop().CreateObject(leaving.Name())) {
     CopyTree(leaving, *m_dormantCopy);
     Pair(leaving, *m_dormantCopy);
 }
@@ -16,7 +16,9 @@ StandIn::~StandIn() {
 }
 
 void StandIn::TakePlace() {
-    Transform& transform = m_leaving.GetTransform();
+    if (!m_leaving || !m_dormantCopy)
+        return;
+    Transform& transform = m_leaving->GetTransform();
     if (const Handle<Transform> parent = transform.Parent()) {
         const int place = transform.SiblingIndex();
         transform.SetParent(nullptr);
@@ -25,7 +27,7 @@ void StandIn::TakePlace() {
         if (m_dormantCopy)
             m_dormantCopy->GetTransform().SetSiblingIndex(place);
     } else {
-        m_leaving.GetScene()->Adopt(*m_dormantCopy);
+        m_leaving->GetScene()->Adopt(*m_dormantCopy);
     }
     m_dormantCopy = nullptr;
 }

@@ -16,7 +16,7 @@ public:
     /// Destroys a copy that has not taken the place.
     ~StandIn();
 
-    /// The object becomes a top-level one, at the same world pose.
+    /// The object becomes a top-level one, at the same world pose. Nothing happens if it has been destroyed.
     void TakePlace();
 
     /// Points a handle of anything that leaves at its copy. Other handles stay as they are.
@@ -35,7 +35,7 @@ public:
 private:
     void Pair(SceneObject& original, SceneObject& copy);
 
-    SceneObject& m_leaving;
+    Handle<SceneObject> m_leaving;
     Handle<SceneObject> m_dormantCopy;
     std::unordered_map<const Object*, Handle<Object>> m_copies;
 };

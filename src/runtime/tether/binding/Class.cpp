@@ -2,6 +2,9 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Tether {
 namespace {
 
@@ -36,6 +39,18 @@ template <int (*Invoke)(lua_State*, const Form&)>
 constexpr Signature kUnchecked{Invoke, nullptr, 0, true};
 
 } // namespace
+
+GenericName::GenericName(std::string_view type, std::initializer_list<std::string_view> arguments)
+    : key(type), shown(type) {
+    const char* separator = "<";
+    for (const std::string_view argument : arguments) {
+        key += '_';
+        std::ranges::replace_copy(argument, std::back_inserter(key), '.', '_');
+        shown.append(separator).append(argument);
+        separator = ",";
+    }
+    shown += '>';
+}
 
 Defaults::Defaults() = default;
 Defaults::~Defaults() = default;

@@ -25,6 +25,16 @@ private:
     Value::List m_values;
 };
 
+/// The names of a generic class's instance. Scripts know it by its key: the class's name and each type
+/// argument's, joined by "_", with the points of namespaces turned into "_" too. Error texts show it with
+/// its arguments in angle brackets.
+struct GenericName {
+    GenericName(std::string_view type, std::initializer_list<std::string_view> arguments);
+
+    std::string key;
+    std::string shown;
+};
+
 /// The part of Class that does not depend on the C++ type.
 class ClassBuilder {
 protected:
@@ -54,6 +64,9 @@ private:
 template <class T, class ScriptBase = void, Type::Kind Kind = Type::Kind::Object>
 class Class : ClassBuilder {
 public:
+    Class(Module& module, const GenericName& name) : Class(module, name.key) {
+        m_type.genericName = module.Qualified(name.shown);
+    }
     Class(Module& module, std::string_view name) : ClassBuilder(module.Add(NewType(), name, Kind)) {
         if constexpr (!std::is_void_v<ScriptBase>)
             AddAncestor(TypeOf<ScriptBase>(), Upcast<T, ScriptBase>, true);

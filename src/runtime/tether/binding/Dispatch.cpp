@@ -27,7 +27,7 @@ const Member& RunningMember(lua_State* L) {
     const char* kind = member.role == Role::Constructor ? "ctor "
                        : member.role == Role::Function  ? ""
                                                         : "operator ";
-    throw LuaException(Format("invalid arguments to {0}method: {1}.{2}", kind, member.owner->fullName,
+    throw LuaException(Format("invalid arguments to {0}method: {1}.{2}", kind, member.owner->ShownName(),
                               op == std::end(kOperatorNames) ? member.name : op->second));
 }
 
@@ -123,7 +123,7 @@ int RunEventWriter(lua_State* L) {
         throw LuaException(
             Format("The event '{0}.{1}' can only appear on the left hand side of += or -= when "
                    "used outside of the type '{0}'",
-                   event.owner->fullName, event.name));
+                   event.owner->ShownName(), event.name));
     }
     const auto changes = Stack<EventObject>::Read(L, 2).changes;
     for (const EventObject::Change& change : changes) {

@@ -40,9 +40,10 @@ public:
     const std::vector<DelegateConstructor>& DelegateConstructors() const { return m_constructors; }
     const std::list<Module>& Children() const { return m_children; }
 
-private:
+    /// The name with this module's path in front.
     std::string Qualified(std::string_view name) const;
 
+private:
     std::string m_name;
     std::string m_path;
     std::vector<const Type*> m_types;

@@ -62,6 +62,8 @@ public:
     void* Cast(void* object, const Type& wanted) const;
 
     bool IsBound() const { return kind != Kind::Unbound; }
+    /// The full name that error texts give.
+    const std::string& ShownName() const { return genericName.empty() ? fullName : genericName; }
     bool IsCopied() const { return kind == Kind::Value || kind == Kind::Record; }
 
     /// True when a script object holds the bytes themselves and needs no finaliser.
@@ -75,6 +77,8 @@ public:
     std::string name;
     /// With the module's path in front. For an unbound type, its C++ name.
     std::string fullName;
+    /// How error texts name a generic instance: its type arguments in angle brackets. Empty for the others.
+    std::string genericName;
     bool lazy = false;
 
     /// The base that scripts see.
