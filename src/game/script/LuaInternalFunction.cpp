@@ -2,16 +2,21 @@
 
 #include "base/NeverDestroyed.h"
 #include "game/bindings/Bindings.h"
-#include "game/script/LuaScriptMgr.h"
+#include "runtime/tether/LuaState.h"
 
 #include <lua.hpp>
 
 namespace Game {
 namespace {
 
+/// The registry's entry for the state that a script's functions act on.
+constexpr const char* kStateKey = "LuaInternalFunction.state";
+
 /// A table sets the environment and nil clears it; anything else is ignored.
 int SetLoaderEnv(lua_State* L) {
-    Tether::LuaState* const state = LuaScriptMgr::GetMainState();
+    lua_getfield(L, LUA_REGISTRYINDEX, kStateKey);
+    auto* const state = static_cast<Tether::LuaState*>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
     if (state && (lua_istable(L, 1) || lua_isnil(L, 1)))
         state->SetLoaderEnv(LuaTable(L, 1));
     return 0;
@@ -30,6 +35,8 @@ struct InternalFunctions : Module {
 
 void RegisterInternalFunction(Tether::LuaState& state) {
     state.Install(NeverDestroyed<InternalFunctions>());
+    lua_pushlightuserdata(state.Raw(), &state);
+    lua_setfield(state.Raw(), LUA_REGISTRYINDEX, kStateKey);
 }
 
 } // namespace Game

@@ -6,8 +6,8 @@ class LuaState;
 
 namespace Game {
 
-/// Gives the main state the global table `LuaInternalFunction`: `SetLoaderEnv`, `Int64ToNumber` and
-/// `UInt64ToNumber`.
+/// Gives a state the global table `LuaInternalFunction`: `SetLoaderEnv`, which sets that state's loader
+/// environment, `Int64ToNumber` and `UInt64ToNumber`.
 void RegisterInternalFunction(Tether::LuaState& state);
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/types/RegisterType.h"
 #include "game/tools/aqua/scene/AquaRoot.h"
+#include "game/tools/aqua/scene/DebugDrawUtil.h"
 #include "game/tools/aqua/scene/Placement.h"
 #include "game/tools/aqua/scene/PointList.h"
 
@@ -53,12 +54,8 @@ std::vector<GizmoShape> FishPath::DrawGizmos() const {
     const std::vector<Vector3> points = PointList::Positions(waypoints);
     const Color yellow(1, 0.92156863f, 0.015686275f, 1);
     if (points.size() >= 2 && !Label.empty())
-        shapes.push_back({GizmoShape::Kind::Text,
-                          highlight ? yellow : Color(0, 1, 0, 1),
-                          points[0],
-                          {},
-                          0,
-                          "Path:[" + Label + "]"});
+        shapes.push_back(DebugDrawUtil::DrawString("Path:[" + Label + "]", points[0],
+                                                   highlight ? yellow : Color(0, 1, 0, 1)));
     const Color line = highlight ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1);
     for (std::size_t i = 0; i < points.size(); ++i) {
         shapes.push_back({GizmoShape::Kind::Sphere,
