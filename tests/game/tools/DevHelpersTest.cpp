@@ -58,7 +58,9 @@ TEST_F(DevHelpers, BoneNameListWritesTheActiveBonesOrTheRenderersBones) {
     EXPECT_TRUE(m_log.Contains("bone 3 is missing"));
 }
 
-TEST_F(DevHelpers, DirectoryWatcherReportsScriptsOnceAFrameOnTheMainThread) {
+using DirectoryWatcherThreaded = DevHelpers;
+
+TEST_F(DirectoryWatcherThreaded, ReportsScriptsOnceAFrameOnTheMainThreadAndNothingOnceGone) {
     EXPECT_FALSE(DirectoryWatcher(m_data.Path() / "absent", {}).IsWatching());
 
     std::filesystem::create_directories(m_data.Path() / "sub");
