@@ -89,7 +89,7 @@ def play(programs, folder, fish):
                 status = client.wait()
 
     if touring and status == 0:
-        print("\nPictures:", *(data / f"{name}.png" for name in ("update", "battle", "catch")), sep="\n  ")
+        print("\nPictures:", *(data / f"{name}.png" for name in ("update", "battle", "catch", "list")), sep="\n  ")
     return status if status >= 0 else 128 - status
 
 

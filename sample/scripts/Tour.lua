@@ -1,6 +1,7 @@
 -- Plays one cast, and saves pictures of it in the data folder. play.py asks for this when there is no display.
 
 local Fish = require "View.Fish"
+local Hud = require "View.Hud"
 local Robot = require "Robot"
 
 local picture = Engine.Graphics.SaveScreenshot
@@ -22,5 +23,8 @@ return function()
 
     coroutine.wait(2)
     picture("catch.png")
+    Hud.TurnBoard(1)
+    coroutine.wait(0.5)
+    picture("list.png")
     Engine.Application.Quit(result == "caught" and 0 or 1)
 end

@@ -9,6 +9,14 @@ local CALM_PROMPT, URGENT_PROMPT = Color.New(0.03, 0.13, 0.24, 0.88), Color.New(
 local Hud = {}
 local root, prompt, catch
 
+-- The board's other anglers, whom the player overtakes by catching.
+local RIVALS = { { id = "Maris", catches = 3 }, { id = "Oskar", catches = 2 }, { id = "Ines", catches = 1 },
+    { id = "Tove", catches = 0 } }
+local ME = "You"
+local TRACE_SAMPLES = 60
+local board, ranking, logRows, trace = nil, nil, nil, {}
+local myCatches = 0
+
 local function part(path, class)
     local transform = root:Find(path)
     return class and transform:GetComponent(class) or transform
@@ -22,6 +30,8 @@ local function translate()
     write("Language/Label", Texts.Get("other_language"))
     write("Gauges/Label", Texts.Get("tension"))
     write("Prompt/Label", Texts.Get(prompt))
+    write("Board/Pages/Ranking/Title", Texts.Get("ranking"))
+    write("Board/Pages/Log/Title", Texts.Get("catch_log"))
     if catch then
         write("Card/Title", Texts.Get("catch"))
         write("Card/Name", Texts.FishName(catch.fishId))
@@ -29,8 +39,49 @@ local function translate()
     end
 end
 
+-- Places by catches, best first; equal catches share no fixed order.
+local function rank()
+    local anglers = { { id = ME, catches = myCatches } }
+    for _, rival in ipairs(RIVALS) do anglers[#anglers + 1] = rival end
+    table.sort(anglers, function(a, b) return a.catches > b.catches end)
+    for place, angler in ipairs(anglers) do ranking:SetRankData(angler.id, place) end
+end
+
+local function catchesOf(id)
+    if id == ME then return myCatches end
+    for _, rival in ipairs(RIVALS) do
+        if rival.id == id then return rival.catches end
+    end
+end
+
+local function fillRow(row, id, place)
+    row:Find("Place"):GetComponent(UI.Text).text = tostring(place)
+    row:Find("Name"):GetComponent(UI.Text).text = id
+    row:Find("Score"):GetComponent(UI.Text).text = tostring(catchesOf(id))
+    row:GetComponent(UI.Image).color = id == ME and Color.New(1, 0.85, 0.56, 0.3) or Color.New(1, 1, 1, 0.1)
+end
+
+local function initBoard()
+    board = part("Board")
+    ranking = part("Board/Pages/Ranking/Rows", UI.RankingList)
+    ranking:AddOnItemUpdateCallback(fillRow)
+    logRows = part("Board/Pages/Log/View/Rows")
+    rank()
+    ranking:ResetContent(true)
+end
+
+-- A row at the top of the catch log.
+local function logCatch(bite)
+    local row = Engine.Object.Instantiate(logRows:Find("Row").gameObject, logRows).transform
+    row.gameObject:SetActive(true)
+    row:SetSiblingIndex(1)
+    row:Find("Fish"):GetComponent(UI.Text).text = Texts.FishName(bite.fishId)
+    row:Find("Weight"):GetComponent(UI.Text).text = Texts.Get("kilograms", bite.grams / 1000)
+end
+
 function Hud.Init()
-    root = Engine.SceneObject.Find("Hud").transform
+    root = Engine.SceneObject.Find("Hud").transform:Find("Safe")
+    initBoard()
     local button = part("Language", UI.Button)
     button.onClick = button.onClick + Texts.SwitchLanguage
     -- The space bar is the rod's, and would otherwise also press the button that was clicked last.
@@ -51,8 +102,18 @@ function Hud.Prompt(key)
     translate()
 end
 
+-- The board's rows slide to their new places.
 function Hud.ShowScore(catches)
     write("Score/Count", tostring(catches))
+    if catches == myCatches then return end
+    myCatches = catches
+    rank()
+    ranking:ResetContent(false)
+end
+
+-- 0 for the ranking, 1 for the catch log.
+function Hud.TurnBoard(page)
+    board:GetComponent(PagingScrollViewController):SetCurrentPage(page)
 end
 
 function Hud.ShowChat(line)
@@ -63,8 +124,12 @@ end
 -- Nil hides the gauges.
 function Hud.ShowBattle(battle)
     part("Gauges").gameObject:SetActive(battle ~= nil)
-    if not battle then return end
+    if not battle then
+        trace = {}
+        return
+    end
     local strain, bar = battle:Strain(), part("Gauges/Track/Tension", UI.Image)
+    Hud.Trace(strain)
     -- Never shorter than its two round ends.
     bar.rectTransform.anchorMax = { x = 0.055 + 0.945 * strain, y = 1 }
     bar.color = GREEN:Lerp(YELLOW, strain * 4 - 1.2):Lerp(RED, strain * 4 - 2.2)
@@ -72,12 +137,26 @@ function Hud.ShowBattle(battle)
     Hud.Prompt(battle.move.name)
 end
 
--- Takes the server's answer to the cast. Nil hides the card.
+-- The line under the tension bar: the last strains, oldest at the left.
+function Hud.Trace(strain)
+    trace[#trace + 1] = strain
+    if #trace > TRACE_SAMPLES then table.remove(trace, 1) end
+    local points = {}
+    for i, value in ipairs(trace) do
+        points[i] = { x = (i - 1) / (TRACE_SAMPLES - 1), y = 0.1 + 0.8 * value }
+    end
+    part("Gauges/Trace", UI.Extensions.UISmoothLineRenderer).Points = points
+end
+
+-- Takes the server's answer to the cast. Nil hides the card and the board.
 function Hud.ShowCatch(bite)
     catch = bite
     local card = part("Card")
     card.gameObject:SetActive(bite ~= nil)
+    board.gameObject:SetActive(bite ~= nil)
     if not bite then return end
+    logCatch(bite)
+    Hud.TurnBoard(0)
     translate()
     card.localScale = Engine.Vector3.one * 0.5
     Tween.Scale(card, Engine.Vector3.one, 0.35):SetEase(Engine.Ease.OutBack)

@@ -57,7 +57,7 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
     EXPECT_THAT(first.Output(), AllOf(HasSubstr("There is no display"), HasSubstr(kDownloads),
                                       HasSubstr("Chat: Guest: Tight lines"), HasSubstr("Game: caught"),
                                       HasSubstr("Exit Game"), Not(HasSubstr(kLoggedError))));
-    for (const char* name : {"data/update.png", "data/battle.png", "data/catch.png"}) {
+    for (const char* name : {"data/update.png", "data/battle.png", "data/catch.png", "data/list.png"}) {
         EXPECT_THAT(first.Output(), HasSubstr(name));
         EXPECT_GT(file_size(folder / name), 50'000u) << name << " is all but blank";
     }
@@ -118,7 +118,7 @@ TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
 
         coroutine.wait(1)
         expect(Shown("Card/Title"), "Nice catch!")
-        Robot.Tap("Hud/Language")
+        Robot.Tap("Hud/Safe/Language")
         coroutine.step(2)
         expect(Shown("Card/Title"), "钓到了！")
         expect(Game.state, "caught")

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kBeforePlayer[] = R"(
     local Game, Robot = require "Game", require "Robot"
-    local function Shown(path) return Engine.SceneObject.Find("Hud/" .. path):GetComponent(Engine.UI.Text).text end
+    local function Shown(path) return Engine.SceneObject.Find("Hud/Safe/" .. path):GetComponent(Engine.UI.Text).text end
     -- Callers may run the game far faster than the clock, which the chat server cannot follow.
     Chat.ChatUtil.SetPingTime(1e6)
     Chat.ChatUtil.SetConnectingRetryTime(1e6)

@@ -9,7 +9,7 @@ const RegisterType<PageControl, Behaviour> registered("PageControl");
 }
 
 void PageControl::Describe(TypeBuilder<PageControl>& type) {
-    type.Field<&PageControl::indicatorBase>("indicatorBase");
+    type.Field<&PageControl::indicatorBase>("indicatorBase").Field<&PageControl::indicators>("indicators");
 }
 
 void PageControl::OnCreate() {
