@@ -3,6 +3,7 @@
 #include "base/NeverDestroyed.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Mask.h"
 #include "engine/canvas/RectMask.h"
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Screen.h"
@@ -18,6 +19,10 @@ struct State {
 };
 
 const RegisterType<Canvas, Behaviour> registered("Canvas");
+
+std::optional<Rect> Within(const std::optional<Rect>& clip, Rect bounds) {
+    return clip ? Rect::Intersection(*clip, bounds) : bounds;
+}
 
 // The bounds of a rectangle of the object's space, in the canvas's.
 Rect Bounds(const Matrix4x4& toCanvas, Rect rect) {
@@ -184,7 +189,7 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<UIHit>& hits) {
     Root().FitToScreen();
     FindGraphics();
     const std::optional<Vector2> onCanvas = ScreenToLocal(GetTransform(), screenPoint);
-    for (const auto& [graphic, toCanvas, groups, clip] : m_graphics) {
+    for (const auto& [graphic, toCanvas, groups, clip, mask] : m_graphics) {
         if (!graphic->raycastTarget || !groups.blocksRaycasts ||
             (clip && !(onCanvas && clip->Contains(*onCanvas))))
             continue;
@@ -219,13 +224,14 @@ Rect Canvas::ClipToPixels(Rect clip) {
 
 void Canvas::FindGraphics() {
     m_graphics.clear();
-    FindGraphics(Owner(), {}, CanvasGroup::EffectOn(Owner().Parent()), std::nullopt);
+    FindGraphics(Owner(), {}, CanvasGroup::EffectOn(Owner().Parent()), std::nullopt, std::nullopt);
 }
 
 // The matrices are made from the local poses, so that a canvas that moves as a whole keeps its batches.
 void Canvas::FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, CanvasGroup::Effect groups,
-                          std::optional<Rect> clip) {
+                          std::optional<Rect> clip, const std::optional<MaskShape>& mask) {
     Graphic* shown = nullptr;
+    const Mask* shaping = nullptr;
     for (const auto& component : object.Components() | std::views::drop(1)) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             if (!shown && graphic->IsActiveAndEnabled())
@@ -235,28 +241,41 @@ void Canvas::FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, 
         } else if (const auto* inner = dynamic_cast<const Canvas*>(component.get())) {
             if (&object != &Owner() && (inner->overrideSorting || !inner->IsEnabled()))
                 return;
-        } else if (const auto* mask = dynamic_cast<const RectMask*>(component.get());
-                   mask && mask->IsEnabled()) {
-            const Rect area = RectTransform::Of(mask->Owner()).GetRect();
-            const Vector4 inset = mask->padding;
+        } else if (const auto* rectMask = dynamic_cast<const RectMask*>(component.get());
+                   rectMask && rectMask->IsEnabled()) {
+            const Rect area = RectTransform::Of(rectMask->Owner()).GetRect();
+            const Vector4 inset = rectMask->padding;
             const Rect inner{area.x + inset.x, area.y + inset.y, area.width - inset.x - inset.z,
                              area.height - inset.y - inset.w};
-            const Rect bounds = Bounds(toCanvas, inner);
-            clip = clip ? Rect::Intersection(*clip, bounds) : bounds;
+            clip = Within(clip, Bounds(toCanvas, inner));
+        } else if (const auto* shape = dynamic_cast<const Mask*>(component.get());
+                   shape && shape->IsEnabled()) {
+            shaping = shape;
         }
     }
     if (clip && (clip->width <= 0 || clip->height <= 0))
         return;
-    if (shown && (!clip || clip->Overlaps(Bounds(toCanvas, shown->GetRectTransform().GetRect()))))
-        m_graphics.push_back({shown, toCanvas, groups, clip});
+    if (shown && (!shaping || shaping->showMaskGraphic) &&
+        (!clip || clip->Overlaps(Bounds(toCanvas, shown->GetRectTransform().GetRect()))))
+        m_graphics.push_back({shown, toCanvas, groups, clip, mask});
 
+    // A mask without a graphic to give it a shape clips nothing; one of no area hides all below it.
+    std::optional<MaskShape> below = mask;
+    if (shaping && shown) {
+        below = Mask::ShapeOf(*shown, toCanvas);
+        if (!below)
+            return;
+        clip = Within(clip, Bounds(toCanvas, shown->GetRectTransform().GetRect()));
+        if (clip->width <= 0 || clip->height <= 0)
+            return;
+    }
     for (const auto& child : object.Children()) {
         if (!child->IsActiveSelf())
             continue;
         const Transform& pose = child->GetTransform();
         FindGraphics(*child,
                      toCanvas * Matrix4x4::TRS(pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale()),
-                     groups, clip);
+                     groups, clip, below);
     }
 }
 

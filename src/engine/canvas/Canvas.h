@@ -75,7 +75,7 @@ private:
     void FitToCamera(const Camera& camera, RectTransform& rect);
     void FindGraphics();
     void FindGraphics(const SceneObject& object, const Matrix4x4& toCanvas, CanvasGroup::Effect groups,
-                      std::optional<Rect> clip);
+                      std::optional<Rect> clip, const std::optional<MaskShape>& mask);
     /// The scissor of a clip in the canvas's space.
     Rect ClipToPixels(Rect clip);
 

@@ -35,18 +35,21 @@ void Append(MeshData& data, const UIMesh& mesh, const Matrix4x4& toCanvas, Color
 
 void CanvasBatcher::Update(std::span<const PlacedGraphic> graphics, float pixelScale, Vector2 pixelCorner) {
     std::size_t count = 0;
-    for (const auto& [graphic, toCanvas, groups, clip] : graphics) {
+    for (const auto& [graphic, toCanvas, groups, clip, mask] : graphics) {
         if (groups.alpha <= 0 || graphic->CurrentMesh(pixelScale).indices.empty())
             continue;
         const Handle<Texture> texture = graphic->MainTexture();
         const Batch* last = count > 0 ? &m_batches[count - 1] : nullptr;
-        if (!last || last->texture != texture || last->material != graphic->material || last->clip != clip) {
+        if (!last || last->texture != texture || last->material != graphic->material || last->clip != clip ||
+            last->mask != mask) {
             Batch& batch = count < m_batches.size() ? m_batches[count] : m_batches.emplace_back();
             ++count;
             if (std::exchange(batch.material, graphic->material) != graphic->material)
                 batch.merged.clear();
             batch.texture = texture;
             batch.clip = clip;
+            if (std::exchange(batch.mask, mask) != mask || batch.properties.IsEmpty())
+                SetMaskValues(batch);
             batch.pieces.clear();
         }
         m_batches[count - 1].pieces.push_back(
@@ -59,6 +62,17 @@ void CanvasBatcher::Update(std::span<const PlacedGraphic> graphics, float pixelS
         if (batch.pieces != batch.merged)
             Merge(batch, pixelScale);
     }
+}
+
+void CanvasBatcher::SetMaskValues(Batch& batch) {
+    static const PropertyId maskTex("_MaskTex"), tiling("_MaskTex_ST"), toUnit("_MaskMatrix"),
+        masked("_Masked");
+    batch.properties.SetFloat(masked, batch.mask ? 1 : 0);
+    if (!batch.mask)
+        return;
+    batch.properties.SetTexture(maskTex, batch.mask->texture);
+    batch.properties.SetVector(tiling, batch.mask->tiling);
+    batch.properties.SetMatrix(toUnit, batch.mask->canvasToUnit);
 }
 
 void CanvasBatcher::Merge(Batch& batch, float pixelScale) {
@@ -84,6 +98,7 @@ void CanvasBatcher::Draws(const Matrix4x4& canvasToWorld, std::vector<DrawCall>&
         draws[i].mainTexture = batch.texture.Get();
         draws[i].objectToWorld = canvasToWorld;
         draws[i].scissor = batch.clip;
+        draws[i].properties = &batch.properties;
     }
 }
 

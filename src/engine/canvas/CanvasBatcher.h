@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Mask.h"
 #include "engine/graphics/pipeline/DrawCall.h"
+#include "engine/graphics/shading/PropertyBlock.h"
 #include "engine/math/Color.h"
 
 namespace Engine::UI {
@@ -15,6 +17,8 @@ struct PlacedGraphic {
     CanvasGroup::Effect groups;
     /// The part of the canvas that it may draw on, if a mask clips it.
     std::optional<Rect> clip;
+    /// The shape that the nearest Mask above it leaves it.
+    std::optional<MaskShape> mask;
 };
 
 /// Joins graphics that follow each other with one texture and material into one mesh, and keeps each such
@@ -46,12 +50,16 @@ private:
         Handle<Texture> texture;
         Handle<Mesh> mesh;
         std::optional<Rect> clip;
+        std::optional<MaskShape> mask;
+        /// The mask's values for the shader.
+        PropertyBlock properties;
         std::vector<Piece> pieces;
         /// What the mesh was made from.
         std::vector<Piece> merged;
     };
 
     static void Merge(Batch& batch, float pixelScale);
+    static void SetMaskValues(Batch& batch);
 
     std::vector<Batch> m_batches;
 };
