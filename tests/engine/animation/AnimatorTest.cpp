@@ -152,3 +152,28 @@ TEST_F(Animating, RefusesFaultyControllers) {
 }
 
 } // namespace
+
+namespace {
+
+class Bending : public Testing::EngineTest {};
+
+TEST_F(Bending, HoldsAStateAtTheShareOfItsClipThatItsTimeParameterGives) {
+    m_package.Write("Bend.anim", R"({"length": 2,
+        "tracks": [{"channel": "position", "keys": [[0, [0, 0, 0]], [2, [0, 4, 0]]]}]})");
+    m_package.Write(
+        "Rod.controller",
+        R"({"parameters": {"Blend": 0.0}, "states": {"Bend": {"clip": "Bend.anim", "time": "Blend"}}})");
+    const Handle<SceneObject> rod = SceneObject::Create("Rod");
+    const auto animator = rod->AddComponent<Animator>();
+    animator->SetController(Resources::Load<AnimatorController>("Rod"));
+    for (const auto& [blend, height] : {std::pair(0.25f, 1.0f), {0.25f, 1.0f}, {0.75f, 3.0f}, {4.0f, 4.0f}}) {
+        animator->SetFloat(Animator::StringToHash("Blend"), blend);
+        Step(1, 0.5);
+        EXPECT_NEAR(rod->GetTransform().Position().y, height, 1e-5f) << blend;
+    }
+    m_package.Write("Odd.controller", R"({"parameters": {"on": true}, "states": {"A": {"time": "on"}}})");
+    EXPECT_FALSE(Resources::Load<AnimatorController>("Odd"));
+    EXPECT_THAT(m_log.Errors(), ElementsAre(testing::HasSubstr("no float parameter")));
+}
+
+} // namespace

@@ -133,6 +133,8 @@ void Animator::Update(float seconds) {
         return FinishPose();
     }
     TakeDueTransition();
+    if (const auto& time = m_controller->Data().states[m_state].timeParameter)
+        m_current->SetTime(Math::Clamp01(static_cast<float>(m_parameters[*time])) * StateLength());
     std::vector<AnimationEvent> passed;
     m_mixer.Advance(seconds * speed, passed);
     AdvanceFade(std::abs(seconds * speed));
@@ -187,7 +189,7 @@ void Animator::Enter(std::size_t state, float fadeDuration, double startTime) {
     const ControllerData::State& entered = m_controller->Data().states[state];
     m_state = state;
     m_current = std::make_shared<ClipNode>(entered.clip);
-    m_current->speed = entered.speed;
+    m_current->speed = entered.timeParameter ? 0 : entered.speed;
     m_current->SetTime(startTime * entered.speed);
 
     std::erase_if(m_mixer.inputs, [](const auto& input) { return input.weight < kLeastVisibleWeight; });

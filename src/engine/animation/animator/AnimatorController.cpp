@@ -40,11 +40,17 @@ ControllerData::Parameter ReadParameter(const std::string& name, const Value& va
     return {name, value.IsBool() ? ParameterKind::Bool : number, ReadOperand(value)};
 }
 
-ControllerData::State ReadState(const std::string& name, const Value& value, AssetFile& file) {
+ControllerData::State ReadState(const std::string& name, const Value& value, AssetFile& file,
+                                const ControllerData& data) {
     const Value clip = value.IsString() ? value : value.MemberOr("clip", {});
     ControllerData::State state{name, nullptr, value.MemberOr("speed", 1).AsFloat()};
     if (!clip.IsNull() && !(state.clip = file.Load<AnimationClip>(clip.AsString())))
         throw FormatError(Format("{0}: {1} is no clip", name, clip));
+    if (const Value* time = value.IsRecord() ? value.Find("time") : nullptr) {
+        state.timeParameter = data.ParameterIndex(time->AsString());
+        if (data.parameters[*state.timeParameter].kind != ParameterKind::Float)
+            throw FormatError(Format("{0}: its time {1} is no float parameter", name, *time));
+    }
     return state;
 }
 
@@ -83,7 +89,7 @@ Handle<Asset> Import(AssetFile& file) {
     for (const auto& [name, value] : parameters.AsRecord())
         data.parameters.push_back(ReadParameter(name, value));
     for (const auto& [name, value] : record.Member("states").AsRecord())
-        data.states.push_back(ReadState(name, value, file));
+        data.states.push_back(ReadState(name, value, file, data));
     if (data.states.empty())
         throw FormatError("a controller needs a state");
     for (const Value& transition : transitions.AsList())

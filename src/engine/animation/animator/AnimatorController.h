@@ -24,6 +24,9 @@ struct ControllerData {
         std::string name;
         Handle<AnimationClip> clip;
         float speed = 1;
+        /// A float parameter that holds the state at that share of its clip, clamped to [0, 1], instead of
+        /// letting it play: a pose picked by a number, such as how far a rod bends.
+        std::optional<std::size_t> timeParameter;
     };
 
     struct Condition {
