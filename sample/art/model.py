@@ -87,15 +87,32 @@ class Model:
         self._add("skins", {"joints": self.bones, "inverseBindMatrices": self._data("f", rest)})
         return self.bones
 
+    def skeleton(self, joints):
+        """Bones from (name, parent's name or None, place relative to the parent) rows, parents first, and a skin
+        of them all. Returns the bones' indices in the skin by name."""
+        self.bones, places, order = [], {}, {}
+        for name, parent, offset in joints:
+            node = self.node(name, self.bones[order[parent]] if parent else None, translation=list(offset))
+            places[name] = [a + b for a, b in zip(places[parent], offset)] if parent else list(offset)
+            order[name] = len(self.bones)
+            self.bones.append(node)
+        rest = [(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -x, -y, -z, 1) for x, y, z in places.values()]
+        self._add("skins", {"joints": self.bones, "inverseBindMatrices": self._data("f", rest)})
+        return order
+
     def mesh(self, name, mesh, material, parent=None, skinned=False, **members):
-        """The material is the path of a .mat file. A skinned mesh follows the chain."""
+        """The material is the path of a .mat file. A skinned mesh follows the chain, or the skeleton when the mesh
+        names a bone for each of its points in `mesh.bones`."""
         attributes = {"POSITION": self._data("f", mesh.points, bounded=True), "NORMAL": self._data("f", mesh.normals())}
         if any(map(any, mesh.uvs)):
             attributes["TEXCOORD_0"] = self._data("f", mesh.uvs)
         if set(mesh.colours) != {WHITE}:
             attributes["COLOR_0"] = self._data("B", [(*map(round, c), 255) for c in mesh.colours], normalized=True)
         if skinned:
-            joints, weights = zip(*(self._nearest_bones(z) for _, _, z in mesh.points))
+            if getattr(mesh, "bones", None):
+                joints, weights = [(bone, 0, 0, 0) for bone in mesh.bones], [(255, 0, 0, 0)] * len(mesh.bones)
+            else:
+                joints, weights = zip(*(self._nearest_bones(z) for _, _, z in mesh.points))
             attributes["JOINTS_0"] = self._data("B", joints)
             attributes["WEIGHTS_0"] = self._data("B", weights, normalized=True)
             members["skin"] = 0

@@ -1,5 +1,6 @@
 """The rod, which lies along +z with its reel on top, and the float."""
 
+import json
 import math
 
 from model import Mesh, Model, steps
@@ -7,6 +8,10 @@ from paint import colour
 
 MATERIAL = "./Tackle.mat"
 LENGTH, GRIP_END, BONES = 2.7, 0.78, 12
+# The line's nodes after the tip's guide, which the rod's controller lays out towards the line's end.
+LINE_NODES = 16
+# Degrees of bend over the whole rod at either end of the bend animation, and the axes it bends about.
+LEAST_BEND, MOST_BEND, BEND_AXES = -30, 130, (0.8, -0.42, 0)
 CORK, BLANK, GOLD, STEEL, RED, IVORY = map(colour, ("d2a46a", "1a2236", "f0b840", "c8d0d8", "f0442c", "fff8ec"))
 
 
@@ -35,7 +40,13 @@ def rod():
         mesh.lathe([(z - 0.04, radius_at(z) + 0.002), (z + 0.01, radius_at(z) + 0.002)], RED, sides=8)
         wire = [(z + 0.003 * math.cos(a), size + 0.003 * math.sin(a)) for a in steps(4, 0, math.tau)]
         mesh.lathe(wire, STEEL, centre=(0, height, 0))
-        model.node("Guide", bones[bone], translation=[0, round(height, 4), round(z - places[bone], 4)])
+        guide = model.node("Guide", bones[bone], translation=[0, round(height, 4), round(z - places[bone], 4)])
+    node = guide
+    for index in range(LINE_NODES):
+        node = model.node(f"Line{index + 1}", node, translation=[0, 0, 0.01])
+    # Where the hands hold it, on the corks below and above the reel.
+    model.node("GripRear", translation=[0, 0, 0.2])
+    model.node("GripFore", translation=[0, 0, 0.64])
 
     reel = (0, 0.085, 0.41)
     mesh.lathe([(-0.04, 0.046), (0.04, 0.046)], colour("d8f0c0"), "x", reel, 16)
@@ -48,7 +59,26 @@ def rod():
     crank.lathe([(-0.015, 0), (-0.012, 0.009), (0.085, 0.006)], STEEL, "y", (0.074, 0, 0), 6)
     crank.lathe([(0.07, 0.005), (0.09, 0.008), (0.1, 0.018), (0.122, 0.02), (0.134, 0)], BLANK, "x", (0, 0.08, 0))
     model.mesh("Crank", crank, MATERIAL, translation=reel)
+
+    # The line's material, which the rod's controller takes from here.
+    thread = Mesh()
+    thread.lathe([(0.4, 0.001), (0.42, 0.001)], IVORY, sides=3)
+    model.mesh("yuxian", thread, "./Line.mat", skinned=True)
     return model
+
+
+def bend():
+    """The rod from its least to its most bend, which the animator's "Blend" picks."""
+    def angles(bone, share):
+        degrees = (LEAST_BEND + (MOST_BEND - LEAST_BEND) * share) * 2 * bone / (BONES * (BONES - 1))
+        return [round(axis * degrees, 4) for axis in BEND_AXES]
+
+    tracks, path = [], "Bend1"
+    for bone in range(BONES):
+        keys = [[share, angles(bone, share)] for share in steps(4)]
+        tracks.append({"path": path, "channel": "rotation", "keys": keys})
+        path += f"/Bend{bone + 2}"
+    return {"length": 1, "tracks": tracks}
 
 
 def bobber():
@@ -63,4 +93,5 @@ def bobber():
 
 def make(sample):
     rod().write(sample / "Assets/Tackle/Rod.gltf")
+    (sample / "Assets/Tackle/Bend.anim").write_text(json.dumps(bend()) + "\n")
     bobber().write(sample / "Assets/Tackle/Float.gltf")

@@ -1,11 +1,16 @@
--- The player's side of the picture: the camera, the rod, its line and the float.
+-- The player's side of the picture: the camera, the angler, the rod, its line and the float.
 
 local Vector3, Quaternion, Time, Math = Engine.Vector3, Engine.Quaternion, Engine.Time, Engine.Math
+local AvatarHelper = Gameplay.AvatarHelper
 
-local LINE_POINTS = 16
--- Down, and somewhat to the left: from behind, a rod that bends straight down looks straight.
-local BEND_AXES = Vector3.New(0.8, -0.42, 0)
 local FLOAT_SIZE, FAR_FLOAT_SIZE = 0.035, 0.13
+-- The rod's bend animation runs from the least to the most bend, in degrees over the whole rod.
+local LEAST_BEND, MOST_BEND = -30, 130
+-- How far a slack line hangs below the straight one, in metres at its middle.
+local SLACK = 0.35
+-- Where the angler stands and which way it faces, in the space of the camera's holder.
+local BODY_AT, BODY_TURN = Vector3.New(0.32, -1.71, 1.48), 0
+local ANGLER_MODEL = "Assets/Angler/Angler.prefab"
 
 -- Degrees above the horizon and to the right, degrees of bend over the whole rod, and how far the line sags.
 local REST = { lift = 33, lean = -6, bend = 8, sag = 0 }
@@ -15,7 +20,8 @@ local ASIDE = { lift = 20, lean = 40, bend = 8, sag = 0 }
 
 local Angler = {}
 local angler, boat, bow, rod, crank, line, float
-local bones, guides = {}, {}
+local controller, body, looks
+local guides, nodes = {}, {}
 local pose, wanted = { lift = 0, lean = 0, bend = 0, sag = 0, turn = 0, crank = 0 }, REST
 -- The transform at the end of the line; without one the float hangs from the tip.
 local hooked
@@ -31,6 +37,9 @@ local function poseBody()
     angler.localEulerAngles = Vector3.New(0.3 * swell, pose.turn, 0.4 * math.sin(Time.now * 0.7))
     boat.localEulerAngles = Vector3.New(1.2 * swell, pose.turn * 0.7, 1.6 * math.sin(Time.now * 0.7))
     boat.position = Quaternion.Euler(0, pose.turn * 0.7, 0) * bow
+    body.pos = angler:TransformPoint(BODY_AT)
+    body.rot = angler.rotation * Quaternion.Euler(0, BODY_TURN, 0)
+    if looks then looks.lookAtTarget = hooked or float end
 end
 
 local function poseRod()
@@ -39,29 +48,54 @@ local function poseRod()
     end
     rod.localEulerAngles = Vector3.New(-pose.lift, pose.lean, 0)
     crank.localEulerAngles = Vector3.New(pose.crank, 0, 0)
-    -- The thinner the rod, the more it gives.
-    for index, bone in ipairs(bones) do
-        bone.localEulerAngles = BEND_AXES * (pose.bend * 2 * (index - 1) / (#bones * (#bones - 1)))
-    end
+    controller:SetReelState((pose.bend - LEAST_BEND) / (MOST_BEND - LEAST_BEND))
 end
 
-local function drawLine()
-    local points = {}
-    for index, guide in ipairs(guides) do
-        points[index] = guide.position
-    end
-    local tip = points[#points]
+-- The rod's controller draws the line from the tip on: it pulls the nodes, which hang here as a slack line
+-- would, towards the straight one as far as the line is taut, and lets the drawn line trail while slack.
+local function hangLine()
+    local tip = guides[#guides].position
     if not hooked then
         local dangling = tip + Vector3.New(0.03 * math.sin(Time.now * 2), -0.55, 0)
         float.position = float.position:Lerp(dangling, Time.delta * 12)
     end
     local far = (hooked or float).position
-    for index = 1, LINE_POINTS do
-        local share = index / LINE_POINTS
-        points[#points + 1] = tip:Lerp(far, share) - Vector3.up * (pose.sag * 4 * share * (1 - share))
+    for index, node in ipairs(nodes) do
+        local share = (index - 1) / (#nodes - 1)
+        node.position = tip:Lerp(far, share) - Vector3.up * (SLACK * 4 * share * (1 - share))
+    end
+    controller:setLineEndPos(far)
+    controller:setLineBlend(1 - pose.sag / SLACK)
+    controller.RodLineRenderer.endWidth = 0.0018 * far:Distance(angler.position)
+end
+
+local function drawGuides()
+    local points = {}
+    for index, guide in ipairs(guides) do
+        points[index] = guide.position
     end
     line.positions = points
-    line.endWidth = 0.0018 * far:Distance(angler.position)
+end
+
+local function dress(entity)
+    local model = entity.mainPrefab
+    local parts = model:GetComponentsInChildren(Engine.SkinnedMeshRenderer)
+    local hat
+    local joined = {}
+    for _, part in ipairs(parts) do
+        if part.gameObject.name == "Hat" then hat = part else joined[#joined + 1] = part end
+    end
+    AvatarHelper.CombineToSkeleton(model, joined)
+    for _, part in ipairs(joined) do
+        Engine.Object.Destroy(part.gameObject)
+    end
+    model:GetComponent(Gameplay.AvatarSkeleton):AttachToSkeleton(hat, true, 1, true)
+
+    looks = model:GetComponent(Gameplay.AvatarIKHelper)
+    looks.animator = model:GetComponent(Engine.Animator)
+    looks.enable_lookAtTarget, looks.lookAtWeight, looks.lookAtBodyWeight = true, 1, 0.3
+    looks.enable_R_handTarget, looks.R_handTarget, looks.R_handPositionWeight = true, rod:Find("GripRear"), 1
+    looks.enable_L_handTarget, looks.L_handTarget, looks.L_handPositionWeight = true, rod:Find("GripFore"), 1
 end
 
 function Angler.Init()
@@ -70,17 +104,36 @@ function Angler.Init()
     end
     angler, boat, rod, float = find("Angler"), find("Boat"), find("Angler/Rod"), find("Float")
     bow, crank, line = boat.position, rod:Find("Crank"), find("Line"):GetComponent(Engine.LineRenderer)
-    local bone = rod
+    local bone, bones = rod, 0
     while bone do
         guides[#guides + 1] = bone:Find("Guide")
-        bone = bone:Find("Bend" .. #bones + 1)
-        bones[#bones + 1] = bone
+        bones = bones + 1
+        bone = bone:Find("Bend" .. bones)
     end
+    local node = guides[#guides]
+    repeat
+        nodes[#nodes + 1] = node
+        node = node:Find("Line" .. #nodes)
+    until not node
+
+    controller = rod:GetComponent(Gameplay.RodController)
+    controller.RodLineStart, controller.RodLineEnd = nodes[1], nodes[#nodes]
+    controller.transformShake = rod:Find("Bend1")
+    controller:InitRod()
+    local drawn = controller.RodLineRenderer
+    drawn.startWidth, drawn.startColor, drawn.endColor = line.startWidth, line.startColor, line.endColor
+    line.endWidth, line.endColor = line.startWidth, line.startColor
+
+    body = find("Angler/Body"):GetComponent(Gameplay.Entity.CommonEntityController)
+    body.syncSpeed = 1
+    body.onMainPrefabLoaded = dress
+    body:LoadMainPrefab(ANGLER_MODEL, false, false)
     -- Late, so that the line ends where the animation has put the fish's mouth.
     LateUpdateBeat:Add(function()
         poseBody()
         poseRod()
-        drawLine()
+        hangLine()
+        drawGuides()
     end)
 end
 
@@ -111,6 +164,7 @@ end
 function Angler.Hook(mouth)
     hooked = mouth
     float.gameObject:SetActive(false)
+    controller:Shake()
 end
 
 function Angler.Follow(battle)
@@ -122,6 +176,7 @@ function Angler.Follow(battle)
         bend = (battle.reeling and 62 or 38) + 45 * strain + shudder,
         sag = battle.reeling and 0.03 or 0.35 * (1 - strain),
     }
+    controller:SetLineTensionValue(battle.reeling and 1 or strain)
     if battle.reeling then pose.crank = (pose.crank + 900 * Time.delta) % 360 end
 end
 
