@@ -54,5 +54,25 @@ TEST_F(GraphicsBindings, AScriptBuildsASceneAndReadsItsPicture) {
     EXPECT_THAT(ErrorOf("UseDestroyed()"), testing::HasSubstr("destroyed"));
 }
 
+TEST_F(GraphicsBindings, AScriptDrivesAModelsMaterialCopies) {
+    Run(R"(
+        local E = Engine
+        local model = E.SceneObject.CreatePrimitive(E.Primitive.Cube)
+        local shared = model:GetComponent(E.Renderer).sharedMaterial
+        local controller = model:AddComponent(Corvid.Graphics.DynamicMaterialController)
+        local color = E.Shader.PropertyToID("_Color")
+        controller:SetAllMaterialColor(color, E.Color.New(1, 0, 0, 1))
+        assert(controller:HasProperty(0, 0, "_Color") and controller:HasProperty(0, 0, color))
+        assert(controller:GetMaterial(0, 0).color == E.Color.New(1, 0, 0, 1))
+        assert(shared.color ~= E.Color.New(1, 0, 0, 1))
+        assert(controller:GetMaterial(0, 5) == nil and #controller.cachedRenderers == 1)
+        controller:ReplaceMaterial(shared)
+        controller:RestoreCachedMaterial()
+        controller:CacheMaterials()
+        controller:SetCaustic(true)
+        assert(type(Corvid.Graphics.DynamicMaterialController.ID_CausticsTex) == "number")
+    )");
+}
+
 } // namespace
 } // namespace Game

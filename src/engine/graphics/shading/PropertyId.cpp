@@ -24,6 +24,12 @@ PropertyId::PropertyId(std::string_view name) {
     numbers.emplace(names.emplace_back(name), m_number);
 }
 
+std::optional<PropertyId> PropertyId::FromNumber(int number) {
+    if (number < 0 || number >= std::ssize(NeverDestroyed<State>().names))
+        return std::nullopt;
+    return PropertyId(Known{}, number);
+}
+
 const std::string& PropertyId::Name() const {
     return NeverDestroyed<State>().names[m_number];
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Prelude.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,18 @@ public:
     PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
     PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
+    /// The id of that number, which a name was given before; empty for any other number.
+    static std::optional<PropertyId> FromNumber(int number);
+
     int Number() const { return m_number; }
     const std::string& Name() const;
 
     bool operator==(const PropertyId&) const = default;
 
 private:
+    struct Known {};
+    PropertyId(Known, int number) : m_number(number) {}
+
     int m_number;
 };
 

@@ -133,6 +133,7 @@ void BindShading(Module& module) {
 
     Class<Shader, Asset>(module, "Shader")
         .Function<&Shader::Find>("Find")
+        .Function("PropertyToID", [](std::string_view name) { return PropertyId(name).Number(); })
         .Variable<&Shader::Globals>("globals");
 
     AddKeywords<Material>(AddProperties<Material>(Class<Material, Asset>(module, "Material")))
