@@ -1,0 +1,35 @@
+#include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
+#include "support/game/BindingTest.h"
+
+namespace Game {
+namespace {
+
+using ControlBindingsTest = Testing::BindingTest;
+
+TEST_F(ControlBindingsTest, AScriptHearsAVirtualButtonAndASwipe) {
+    SceneObject::Create("Events")->AddComponent<StandaloneInputModuleWithMultitouchSwitch>();
+    Run(R"(
+        local SceneObject = Engine.SceneObject
+        local root = SceneObject.New("Canvas")
+        root:AddComponent(Engine.UI.Canvas)
+        local pad = SceneObject.New("Pad", root.transform)
+        pad:AddComponent(Engine.UI.Image)
+        local button = pad:AddComponent(UI.VirtualButton)
+        button.OnButtonDown = button.OnButtonDown + function(self, event) pressed = { self, event.position } end
+        local swipes = pad:AddComponent(UI.DragDir)
+        swipes.OnLeft = swipes.OnLeft + function(self) swiped = self end
+        centre = button.rectTransform:GetScreenRect().center
+        Engine.Inject.TouchDown(0, centre)
+    )");
+    Step();
+    Run(R"(
+        assert(pressed[1].isHold and pressed[2] == centre)
+        Engine.Inject.TouchMove(0, centre - Engine.Vector2.New(40, 0))
+    )");
+    Step(2);
+    Run("assert(swiped.IsDrag == false)");
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Game
