@@ -233,10 +233,11 @@ int UISmoothLineRenderer::GetSegmentPointCount() const {
 }
 
 Vector2 UISmoothLineRenderer::GetPosition(int index, int segmentIndex) const {
+    // Counted from 1, and in long long so that the most negative index is refused rather than overflowing.
     if (segmentIndex > 0)
-        return At(At(m_segments, segmentIndex - 1), index - 1);
+        return At(At(m_segments, segmentIndex - 1LL), index - 1LL);
     if (m_segments.empty())
-        return At(m_points, index - 1);
+        return At(m_points, index - 1LL);
     long long rest = index;
     for (const auto& points : m_segments) {
         if (rest <= static_cast<long long>(points.size()))
@@ -247,7 +248,7 @@ Vector2 UISmoothLineRenderer::GetPosition(int index, int segmentIndex) const {
 }
 
 Vector2 UISmoothLineRenderer::GetPositionBySegment(int index, int segment) const {
-    return At(At(m_segments, segment), index - 1);
+    return At(At(m_segments, segment), index - 1LL);
 }
 
 Vector2 UISmoothLineRenderer::GetClosestPoint(Vector2 p1, Vector2 p2, Vector2 p3) {
