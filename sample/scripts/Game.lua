@@ -9,6 +9,7 @@ local Effects = require "View.Effects"
 local Fish = require "View.Fish"
 local Hud = require "View.Hud"
 local Launch = require "Launch"
+local Lens = require "View.Lens"
 local Server = require "Network.Server"
 local Sound = require "Sound"
 local Tables = require "Tables"
@@ -42,6 +43,7 @@ local function openScene()
     Fish.Init()
     Angler.Init()
     Angler.Rest()
+    Lens.Init()
     Sound.Music("Calm")
 end
 
@@ -84,6 +86,8 @@ local function fight(bite)
     enter("fighting", battle.move.name)
     Fish.Show(fish)
     Angler.Hook(Fish.Mouth())
+    Lens.Strike()
+    Lens.Near(true)
     Sound.Music("Battle")
 
     while not battle.result and Server.IsOnline() do
@@ -95,11 +99,14 @@ local function fight(bite)
         Fish.Follow(battle, math.min(owed / Battle.STEP, 1))
         Angler.Follow(battle)
         Hud.ShowBattle(battle)
+        Hud.Mark(Fish.Mouth().position + Engine.Vector3.up * 0.6)
         Sound.SetReeling(battle.reeling)
         coroutine.step()
     end
 
     Hud.ShowBattle(nil)
+    Hud.Mark(nil)
+    Lens.Near(false)
     Sound.SetReeling(false)
     Sound.Music("Calm")
     return battle.result

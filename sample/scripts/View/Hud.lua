@@ -90,6 +90,30 @@ function Hud.Init()
     Hud.ShowScore(0)
 end
 
+-- Its own canvas, whose units are those of the locator's places: pixels times the game's resolution scale.
+local function fitMarker(marker, point)
+    local camera = Engine.Camera.main
+    Gameplay.HUDLocator.CullingCamera = camera
+    local placed, scaled = Gameplay.HUDLocator.WorldPosToScreenPos(point, nil)
+    local pixels = camera and camera:WorldToScreenPoint(point)
+    if not placed or not pixels or math.abs(pixels.x) < 1 then return false end
+    local scale = scaled.x / pixels.x
+    marker:GetComponentInParent(UI.Canvas).scaleFactor = 1 / scale
+    marker.transform.sizeDelta = Engine.Vector2.New(30, 30) * scale
+    marker.transform:Find("Dot").sizeDelta = Engine.Vector2.New(12, 12) * scale
+    return true
+end
+
+-- Keeps the marker over a point of the world, or hides it for none.
+local marker, fitted
+function Hud.Mark(point)
+    marker = marker or Engine.SceneObject.Find("Markers").transform:Find("Marker"):GetComponent(Gameplay.HUDLocator)
+    fitted = fitted or (point and fitMarker(marker, point))
+    marker.gameObject:SetActive(point ~= nil and fitted)
+    marker.isSyncPos = point ~= nil
+    if point then marker.worldPos = point end
+end
+
 function Hud.HasButtonAt(position)
     return part("Language"):GetScreenRect():Contains(position)
 end

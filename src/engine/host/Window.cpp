@@ -81,6 +81,7 @@ Window::Window() {
         Fail(SDL_GetError());
 
     SDL_GL_SetSwapInterval(1);
+    m_sensors.emplace();
     Device::SetWindowed(true);
     current = this;
 }
@@ -102,7 +103,7 @@ void Window::PollEvents() {
             Application::NotifyLowMemory();
         else if (event.type == SDL_WINDOWEVENT)
             OnWindowEvent(event.window);
-        else
+        else if (!m_sensors->Inject(event))
             InjectWindowInput(event, Vector2(width, height), PictureArea(width, height));
     }
 }
@@ -134,6 +135,7 @@ void Window::Fail(std::string reason) {
 }
 
 void Window::Close() {
+    m_sensors.reset();
     if (m_context)
         SDL_GL_DeleteContext(m_context);
     if (m_window)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/host/MotionSensors.h"
 #include "engine/math/Rect.h"
+
 #include "engine/scene/Handle.h"
+#include <optional>
 
 struct SDL_Window;
 struct SDL_WindowEvent;
@@ -50,6 +53,7 @@ private:
     bool m_minimised = false;
     /// Drawn, and not yet shown.
     Handle<RenderTexture> m_picture;
+    std::optional<MotionSensors> m_sensors;
 };
 
 } // namespace Engine

@@ -80,6 +80,28 @@ void Text(std::string text) {
     Coming().keystrokes.push_back({Key::None, std::move(text)});
 }
 
+void Acceleration(Vector3 g) {
+    Coming().accelerometerPresent = true;
+    Coming().acceleration = g;
+}
+
+void RotationRate(Vector3 radiansPerSecond) {
+    Coming().gyroscopePresent = true;
+    Coming().rotationRate = radiansPerSecond;
+}
+
+void SensorsLost(bool accelerometer, bool gyroscope) {
+    InputState::Devices& devices = Coming();
+    if (accelerometer) {
+        devices.accelerometerPresent = false;
+        devices.acceleration = {};
+    }
+    if (gyroscope) {
+        devices.gyroscopePresent = false;
+        devices.rotationRate = {};
+    }
+}
+
 void ReleaseAll() {
     Tracker().CancelAll();
     Coming().wentUp |= Coming().held;

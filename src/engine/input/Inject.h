@@ -31,6 +31,12 @@ void KeyUp(Key key);
 /// Typed text, in UTF-8.
 void Text(std::string text);
 
+/// What the motion sensors read, in the units of Input.h. Each reading also tells that its sensor is present.
+void Acceleration(Vector3 g);
+void RotationRate(Vector3 radiansPerSecond);
+/// A sensor that has gone, or that tests want absent again; its reading becomes zero.
+void SensorsLost(bool accelerometer, bool gyroscope);
+
 /// Cancels every touch and lifts every key, for a window that will not hear of their ends.
 void ReleaseAll();
 

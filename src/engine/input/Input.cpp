@@ -96,6 +96,30 @@ std::span<const Keystroke> Keystrokes() {
     return Present().keystrokes;
 }
 
+bool IsAccelerometerPresent() {
+    return Present().accelerometerPresent;
+}
+
+Vector3 Acceleration() {
+    return Present().acceleration;
+}
+
+bool IsGyroscopePresent() {
+    return Present().gyroscopePresent;
+}
+
+bool IsGyroEnabled() {
+    return InputState::Get().gyroEnabled;
+}
+
+void SetGyroEnabled(bool enabled) {
+    InputState::Get().gyroEnabled = enabled;
+}
+
+Vector3 GyroRotationRateUnbiased() {
+    return IsGyroEnabled() ? Present().rotationRate : Vector3();
+}
+
 bool IsTextEntryWanted() {
     return InputState::Get().textEntryWanted;
 }

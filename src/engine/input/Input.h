@@ -37,6 +37,18 @@ bool IsButtonHeld(std::string_view name);
 bool ButtonWentDown(std::string_view name);
 bool ButtonWentUp(std::string_view name);
 
+/// Motion sensors. The acceleration is in g, as the device feels it: at rest, screen up in portrait, it is
+/// (0, -1, 0), with x to the screen's right and z out of its back. Zero without an accelerometer.
+bool IsAccelerometerPresent();
+Vector3 Acceleration();
+
+/// The gyroscope reads only while it is enabled, which a program asks for; off, or absent, its rate is zero.
+bool IsGyroscopePresent();
+bool IsGyroEnabled();
+void SetGyroEnabled(bool enabled);
+/// Radians per second about the device's x (screen right), y (screen up) and z axes, without bias.
+Vector3 GyroRotationRateUnbiased();
+
 /// Either a key, which repeats while it is held, or a piece of text.
 struct Keystroke {
     Key key = Key::None;

@@ -16,7 +16,18 @@ void BeginFrame() {
     state.coming.keystrokes.clear();
 }
 
+/// Sensors are not heard of again after a restart until the host or a test reports them.
+void ForgetSensors() {
+    InputState& state = InputState::Get();
+    for (InputState::Devices* devices : {&state.present, &state.coming}) {
+        devices->accelerometerPresent = devices->gyroscopePresent = false;
+        devices->acceleration = devices->rotationRate = {};
+    }
+    state.gyroEnabled = false;
+}
+
 const FrameHook hook(FrameStage::Input, BeginFrame);
+const FrameHook shutdownHook(FrameStage::Shutdown, ForgetSensors);
 
 } // namespace
 

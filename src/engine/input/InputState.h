@@ -17,6 +17,10 @@ struct InputState {
         std::vector<Input::Keystroke> keystrokes;
         bool mousePresent = false;
         bool touchSupported = false;
+        bool accelerometerPresent = false;
+        bool gyroscopePresent = false;
+        Vector3 acceleration;
+        Vector3 rotationRate;
     };
 
     static InputState& Get();
@@ -26,6 +30,7 @@ struct InputState {
     Devices coming;
     TouchTracker touches;
     bool textEntryWanted = false;
+    bool gyroEnabled = false;
 };
 
 } // namespace Engine

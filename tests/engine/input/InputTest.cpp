@@ -72,5 +72,24 @@ TEST_F(InputTest, ARepeatIsAKeystrokeButNoNewPress) {
     EXPECT_THROW(Input::Axis("Sideways"), ArgumentError);
 }
 
+TEST_F(InputTest, MotionSensorsReadWhatWasReportedAndTheGyroscopeOnlyWhileEnabled) {
+    EXPECT_FALSE(Input::IsAccelerometerPresent() || Input::IsGyroscopePresent());
+    Inject::Acceleration({0.25f, -1, 0});
+    Inject::RotationRate({3, 0, -1});
+    EXPECT_EQ(Input::Acceleration(), Vector3()) << "not before the next frame";
+    Step();
+    EXPECT_TRUE(Input::IsAccelerometerPresent() && Input::IsGyroscopePresent());
+    EXPECT_EQ(Input::Acceleration(), Vector3(0.25f, -1, 0));
+    EXPECT_EQ(Input::GyroRotationRateUnbiased(), Vector3());
+    Input::SetGyroEnabled(true);
+    EXPECT_EQ(Input::GyroRotationRateUnbiased(), Vector3(3, 0, -1));
+
+    Inject::SensorsLost(true, false);
+    Step();
+    EXPECT_FALSE(Input::IsAccelerometerPresent());
+    EXPECT_EQ(Input::Acceleration(), Vector3());
+    EXPECT_TRUE(Input::IsGyroscopePresent());
+}
+
 } // namespace
 } // namespace Engine

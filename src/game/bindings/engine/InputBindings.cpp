@@ -57,7 +57,12 @@ void Bind(Module& module) {
         .Variable<&Input::MousePosition>("mousePosition")
         .Variable<&Input::MouseScroll>("mouseScroll")
         .Variable<&Input::IsMousePresent>("mousePresent")
-        .Variable<&Input::IsTouchSupported>("touchSupported");
+        .Variable<&Input::IsTouchSupported>("touchSupported")
+        .Variable<&Input::IsAccelerometerPresent>("accelerometerPresent")
+        .Variable<&Input::Acceleration>("acceleration")
+        .Variable<&Input::IsGyroscopePresent>("gyroscopePresent")
+        .Variable<&Input::IsGyroEnabled, &Input::SetGyroEnabled>("gyroEnabled")
+        .Variable<&Input::GyroRotationRateUnbiased>("gyroRotationRateUnbiased");
 
     Library(module, "Inject")
         .Function("TouchDown", [](int fingerId, Vector2 position) { Inject::TouchDown(fingerId, position); })
@@ -70,6 +75,8 @@ void Bind(Module& module) {
         .Function<&Inject::KeyDown>("KeyDown")
         .Function<&Inject::KeyUp>("KeyUp")
         .Function<&Inject::Text>("Text")
+        .Function<&Inject::Acceleration>("Acceleration")
+        .Function<&Inject::RotationRate>("RotationRate")
         .Function<&Inject::ReleaseAll>("ReleaseAll");
 }
 

@@ -1,0 +1,99 @@
+#include "game/gameplay/touch/Joystick.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/types/RegisterType.h"
+
+namespace Game {
+namespace {
+
+const RegisterType<Joystick, Behaviour> registered("Joystick");
+
+} // namespace
+
+void Joystick::Describe(TypeBuilder<Joystick>& type) {
+    type.Field<&Joystick::joyType>("joyType")
+        .Field<&Joystick::baseRect>("baseRect")
+        .Field<&Joystick::jsContainer>("jsContainer")
+        .Field<&Joystick::joystick>("joystick")
+        .Field<&Joystick::ResetSpeed>("ResetSpeed")
+        .Field<&Joystick::DragScale>("DragScale")
+        .Field<&Joystick::RectH>("RectH")
+        .Field<&Joystick::RectV>("RectV")
+        .Field<&Joystick::FixedContainerPos>("FixedContainerPos");
+}
+
+void Joystick::OnStart() {
+    baseRect = UI::RectTransform::On(Owner());
+    HorizontalValue = VerticalValue = 0;
+}
+
+void Joystick::SetJoystickType(e_JoystickType type) {
+    if (type == e_JoystickType::Floating) {
+        Base().SetAnchoredPosition({});
+        ShowBase(false);
+    } else {
+        Base().SetAnchoredPosition(FixedContainerPos);
+        ShowBase(true);
+    }
+    Knob().SetAnchoredPosition({});
+    HorizontalValue = VerticalValue = 0;
+    joyType = type;
+}
+
+std::optional<Vector2> Joystick::ToLocal(const UI::RectTransform& rect, Vector2 screenPoint) const {
+    const auto canvas = rect.Owner().GetComponentInParent<UI::Canvas>();
+    return canvas ? canvas->ScreenToLocal(rect, screenPoint) : std::nullopt;
+}
+
+void Joystick::OnPointerDown(UI::PointerEvent& event) {
+    isDrag = true;
+    if (joyType == e_JoystickType::Floating) {
+        if (const auto local = baseRect ? ToLocal(*baseRect, event.position) : std::nullopt)
+            Base().SetAnchoredPosition(*local);
+        ShowBase(true);
+    }
+    OnDrag(event);
+}
+
+void Joystick::OnDrag(UI::PointerEvent& event) {
+    const UI::RectTransform& base = Base();
+    const std::optional<Vector2> local = ToLocal(base, event.position);
+    const Vector2 size = base.GetRect().Size();
+    if (!local || size.x <= 0 || size.y <= 0)
+        return;
+    Vector3 direction(local->x / size.x, local->y / size.y, 0);
+    if (direction.Magnitude() > 1)
+        direction = direction.Normalized();
+    InputDirection = direction;
+    const float x = std::clamp(direction.x * size.x / DragScale, -RectH, RectH);
+    const float y = std::clamp(direction.y * size.y / DragScale, -RectV, RectV);
+    Knob().SetAnchoredPosition({x, y});
+    HorizontalValue = x / RectH;
+    VerticalValue = y / RectV;
+}
+
+void Joystick::OnPointerUp(UI::PointerEvent&) {
+    ShowBase(true);
+    InputDirection = {};
+    Knob().SetAnchoredPosition({});
+    HorizontalValue = VerticalValue = 0;
+    isDrag = false;
+    if (joyType == e_JoystickType::Floating)
+        ShowBase(false);
+}
+
+void Joystick::OnUpdate() {
+    if (isDrag)
+        return;
+    const float share = Math::Clamp01(ResetSpeed * Time::Delta());
+    HorizontalValue += (0 - HorizontalValue) * share;
+    VerticalValue += (0 - VerticalValue) * share;
+}
+
+void Joystick::OnDestroy() {
+    HorizontalValue = VerticalValue = 0;
+    if (joystick)
+        Knob().SetAnchoredPosition({});
+}
+
+} // namespace Game

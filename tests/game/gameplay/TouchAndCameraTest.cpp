@@ -1,0 +1,237 @@
+#include "engine/canvas/events/EventSystem.h"
+#include "engine/input/Inject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/app/CGame.h"
+#include "game/core/events/GameEventManager.h"
+#include "game/core/touch/ScreenToucher.h"
+#include "game/gameplay/camera/CameraLensCtrl.h"
+#include "game/gameplay/camera/HUDLocator.h"
+#include "game/gameplay/camera/SensorManager.h"
+#include "game/gameplay/touch/Joystick.h"
+#include "game/gameplay/touch/TouchClick.h"
+#include "game/gameplay/touch/TouchRotate.h"
+#include "support/engine/CanvasTest.h"
+
+using namespace Game;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Vector2 kMiddle{200, 150};
+
+/// A screen of 400 by 300 whose touches become notifications, seen by a main camera at the origin that looks
+/// along +z with a field of view of 60 degrees.
+class Handling : public Testing::CanvasTest {
+protected:
+    Handling() {
+        m_stage->AddComponent<UI::EventSystem>();
+        m_stage->AddComponent<ScreenToucher>();
+        m_camera->Owner().SetTag("MainCamera");
+    }
+
+    ~Handling() override {
+        for (const char* event : {"FISH_TAPPED", SensorManager::kShakeEvent})
+            GameEventManager::Instance()->RemoveEventAll(event);
+        SensorManager::EnableSensor = false;
+        HUDLocator::CullingCamera = nullptr;
+    }
+
+    void Record(const char* event) {
+        GameEventManager::Instance()->RegisterEvent(
+            event, [this, event](const Value::List&) { m_heard.push_back(event); });
+    }
+
+    /// Ten pixels to the right, from the middle, by a finger or by the mouse.
+    void Drag(int finger) {
+        const Vector2 to = kMiddle + Vector2(10, 0);
+        if (finger == Input::kMouseFinger) {
+            Inject::MouseMove(kMiddle);
+            Inject::KeyDown(Key::MouseLeft);
+            Step(2);
+            Inject::MouseMove(to);
+            Step();
+            Inject::KeyUp(Key::MouseLeft);
+        } else {
+            Inject::TouchDown(finger, kMiddle);
+            Step(2);
+            Inject::TouchMove(finger, to);
+            Step();
+            Inject::TouchUp(finger, to);
+        }
+        Step(2);
+    }
+
+    Handle<SceneObject> m_stage = SceneObject::Create("Stage");
+    Handle<Camera> m_camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    std::vector<std::string> m_heard;
+};
+
+TEST_F(Handling, ADragOfTheFirstFingerOrTheMouseTurnsTheObjectAboutItsOwnUpAxis) {
+    Transform& turntable = SceneObject::Create("Turntable")->GetTransform();
+    const Quaternion tilted = Quaternion::Euler({20, 30, 0});
+    turntable.SetRotation(tilted);
+    turntable.Owner().AddComponent<TouchRotate>();
+
+    Drag(0);
+    const Quaternion once = tilted * Quaternion::AngleAxis(-8, Vector3::Up());
+    EXPECT_LT(Quaternion::Angle(turntable.Rotation(), once), 1e-3f);
+    Drag(Input::kMouseFinger);
+    const Quaternion twice = once * Quaternion::AngleAxis(-8, Vector3::Up());
+    EXPECT_LT(Quaternion::Angle(turntable.Rotation(), twice), 1e-3f);
+    Drag(1);
+    EXPECT_LT(Quaternion::Angle(turntable.Rotation(), twice), 1e-3f) << "the second finger";
+}
+
+TEST_F(Handling, IdleItTurnsByItselfAndWithTurningOffItReturnsToRest) {
+    const auto rotate = SceneObject::Create("Turntable")->AddComponent<TouchRotate>();
+    rotate->EnableAutoRotate = true;
+    Step(10, 0.19);
+    EXPECT_EQ(rotate->GetTransform().Rotation(), Quaternion()) << "1.9 s idle";
+    Step(3, 0.19);
+    EXPECT_NEAR(Quaternion::Angle(rotate->GetTransform().Rotation(), Quaternion()), 3 * 0.8f, 1e-3f);
+
+    int resets = 0;
+    rotate->onRotateReset = [&](Handle<TouchRotate>) { ++resets; };
+    rotate->EnableRotate = false;
+    Step(10, 0.05);
+    EXPECT_EQ(resets, 0) << "still on its way back";
+    rotate->ResetSpeed = 10;
+    Step(10, 0.1);
+    EXPECT_EQ(resets, 10);
+}
+
+TEST_F(Handling, ATapOnTheColliderReachesItsTouchClickAndThenTheEvent) {
+    const Handle<SceneObject> buoy = SceneObject::Create("Buoy");
+    buoy->GetTransform().SetPosition({0, 0, 5});
+    const auto click = buoy->AddComponent<TouchClick>();
+    click->collider = buoy->AddComponent<BoxCollider>();
+    click->ClickMessage = "FISH_TAPPED";
+    click->onClick = [&](Handle<TouchClick> clicked) {
+        EXPECT_EQ(clicked, click);
+        m_heard.push_back("click");
+    };
+    Record("FISH_TAPPED");
+
+    for (const Vector2 at : {kMiddle, Vector2(20, 280)}) {
+        Inject::Tap(at);
+        Step(3);
+    }
+    EXPECT_THAT(m_heard, ElementsAre("click", "FISH_TAPPED"));
+    click->CastMaxDist = 4;
+    Inject::Tap(kMiddle);
+    Step(3);
+    EXPECT_EQ(m_heard.size(), 2u) << "out of reach";
+}
+
+TEST_F(Handling, TheJoystickKeepsItsAxesWithinOneAndItsDirectionWithinTheBase) {
+    // The whole canvas; the base and the knob are anchored at the middle of what holds them.
+    const Handle<SceneObject> area = SceneObject::Create("Stick", m_canvas->GetTransform());
+    UI::RectTransform& whole = UI::RectTransform::Of(*area);
+    whole.SetAnchorMin({});
+    whole.SetAnchorMax({1, 1});
+    whole.SetSizeDelta({});
+    area->SetActive(false);
+    const auto stick = area->AddComponent<Joystick>();
+    const auto image = [](const std::string& name, Transform& parent, float size) {
+        const Handle<SceneObject> object = SceneObject::Create(name, parent);
+        UI::RectTransform::Of(*object).SetSizeDelta({size, size});
+        return object->AddComponent<UI::Image>();
+    };
+    stick->jsContainer = image("Base", whole, 50);
+    stick->joystick = image("Knob", stick->jsContainer->GetTransform(), 20);
+    stick->RectH = 30;
+    stick->RectV = 20;
+    stick->FixedContainerPos = {100, -50};
+    area->SetActive(true);
+    Step();
+
+    const struct {
+        Vector2 at;
+        Vector2 axes;
+        float length;
+    } cases[] = {{{310, 105}, {10 / 30.0f, 5 / 20.0f}, std::hypot(0.2f, 0.1f)},
+                 {{900, 100}, {1, 0}, 1},
+                 {{-500, -500}, {-1, -1}, 1}};
+    for (const auto& [at, axes, length] : cases) {
+        UI::PointerEvent press;
+        press.position = at;
+        stick->OnPointerDown(press);
+        EXPECT_NEAR(Joystick::HorizontalValue, axes.x, 1e-5f) << at.x;
+        EXPECT_NEAR(Joystick::VerticalValue, axes.y, 1e-5f) << at.x;
+        EXPECT_NEAR(stick->InputDirection.Magnitude(), length, 1e-5f) << at.x;
+    }
+    UI::PointerEvent lift;
+    stick->OnPointerUp(lift);
+    EXPECT_EQ(Vector2(Joystick::HorizontalValue, Joystick::VerticalValue), Vector2());
+
+    stick->SetJoystickType(e_JoystickType::Floating);
+    EXPECT_FALSE(stick->jsContainer->IsEnabled());
+    UI::PointerEvent press;
+    press.position = {300, 200};
+    stick->OnPointerDown(press);
+    EXPECT_TRUE(stick->jsContainer->IsEnabled());
+    EXPECT_EQ(UI::RectTransform::Of(stick->jsContainer->Owner()).AnchoredPosition(), Vector2(100, 50));
+    EXPECT_EQ(Vector2(Joystick::HorizontalValue, Joystick::VerticalValue), Vector2());
+}
+
+TEST_F(Handling, SensorsTiltTheAxisAndAShakeRaisesOneEventInItsCoolDown) {
+    SensorManager::CreateInstance();
+    EXPECT_EQ(SensorManager::CreateInstance(), SensorManager::_instance);
+    SensorManager::EnableSensor = true;
+    Record(SensorManager::kShakeEvent);
+    for (const auto& [tilt, axis] : {std::pair(0.8f, 1.0f), {-0.5f, -0.75f}}) {
+        Inject::Acceleration({tilt, -1, 0});
+        Inject::RotationRate({});
+        Step(2);
+        EXPECT_FLOAT_EQ(SensorManager::accelerationInputX, axis);
+    }
+    SensorManager::SetHardWareEnable(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        // Spikes at 0.6 s, 0.9 s and 1.5 s.
+        Inject::RotationRate({frame == 5 || frame == 8 || frame == 14 ? 3.0f : 0, 0, 0});
+        Step(1, 0.1);
+        GameEventManager::Instance()->Tick();
+    }
+    EXPECT_THAT(m_heard, ElementsAre(SensorManager::kShakeEvent, SensorManager::kShakeEvent));
+}
+
+TEST_F(Handling, TheLocatorPutsItsElementWhereTheCameraSeesThePoint) {
+    CGame::CreateInstance();
+    CGame::Instance()->resolutionScale = 0.5f;
+    const auto locator = Add<HUDLocator>({0, 0, 10, 10});
+    locator->isSyncPos = true;
+    locator->worldPos = {1, 0.5f, 5};
+    Step();
+    const float height = 5 * std::tan(Math::kPi / 6), width = height * 4 / 3;
+    const Vector2 expected = Vector2((1 + 1 / width) * 200, (1 + 0.5f / height) * 150) * 0.5f;
+    EXPECT_LT(Vector2::Distance(locator->RectTrans->AnchoredPosition(), expected), 1e-3f);
+
+    // Beyond a margin of a fifth of the view the element stays where it was.
+    for (const auto& [across, placed] : {std::pair(1.15f, true), {1.25f, false}}) {
+        locator->worldPos = {(across * 2 - 1) * width, 0, 5};
+        Step();
+        const float x = locator->RectTrans->AnchoredPosition().x;
+        EXPECT_EQ(std::abs(x - across * 400 * 0.5f) < 1e-2f, placed) << across;
+    }
+    CGame::Instance()->Dispose();
+}
+
+TEST_F(Handling, TheLensClosesATwelfthOfItsGapEachSixtiethAndTheCameraFollows) {
+    const auto rig = SceneObject::Create("Rig")->AddComponent<VirtualCamera>();
+    rig->camera = m_camera;
+    const auto lens = rig->Owner().AddComponent<CameraLensCtrl>();
+    lens->vCamera = rig;
+    lens->SetFov2Near();
+    float expected = 60;
+    for (int frame = 0; frame < 5; ++frame) {
+        Step(1, 1.0 / 60);
+        expected -= (expected - 40) / 12;
+        EXPECT_NEAR(rig->lens.fieldOfView, expected, 1e-4f) << frame;
+        EXPECT_EQ(m_camera->fieldOfView, rig->lens.fieldOfView);
+    }
+    lens->ResetDefault();
+    EXPECT_EQ(rig->lens.fieldOfView, 60);
+}
+
+} // namespace
