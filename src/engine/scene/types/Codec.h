@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/types/TypeInfo.h"
 
+#include <optional>
 #include <span>
 
 namespace Engine {
@@ -87,13 +88,34 @@ struct Codec<std::vector<T>> {
     }
 };
 
+/// Null when absent.
+template <class T>
+struct Codec<std::optional<T>> {
+    static Value Write(const std::optional<T>& field) { return field ? Codec<T>::Write(*field) : Value(); }
+
+    static void Read(const Value& value, std::optional<T>& field, References& references) {
+        if (value.IsNull()) {
+            field.reset();
+            return;
+        }
+        T read{};
+        Codec<T>::Read(value, read, references);
+        field = std::move(read);
+    }
+};
+
 /// In a file, "#name" for an object or component of the same file, or an asset's path.
 template <class T>
 struct Codec<Handle<T>> {
     static Value Write(const Handle<T>& field) { return field; }
 
     static void Read(const Value& value, Handle<T>& field, References& references) {
-        const auto accepts = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+        const auto accepts = [](const Object& object) {
+            if constexpr (std::is_same_v<T, Object>)
+                return true;
+            else
+                return dynamic_cast<const T*>(&object) != nullptr;
+        };
         const Handle<Object> target = references.Resolve(value, {typeid(T), accepts});
         if (target && !accepts(*target))
             throw CastError(target->Name() + " is of another type");
