@@ -62,6 +62,28 @@ Tween::Pointer Rotate(Transform& transform, Vector3 end, float duration) {
                    duration);
 }
 
+Tween::Pointer Rotate(Transform& transform, Vector3 angles, float duration, RotateMode mode) {
+    const Handle<Transform> target(transform);
+    const Quaternion from = transform.Rotation();
+    switch (mode) {
+    case RotateMode::Fast:
+        return Rotate(transform, angles, duration);
+    case RotateMode::FastBeyond360: {
+        const Vector3 start = transform.EulerAngles();
+        return Tween::Start(target, duration, [=](float t) {
+            target->SetRotation(Quaternion::Euler(start + (angles - start) * t));
+        });
+    }
+    case RotateMode::WorldAxisAdd:
+        return Tween::Start(target, duration,
+                            [=](float t) { target->SetRotation(Quaternion::Euler(angles * t) * from); });
+    case RotateMode::LocalAxisAdd:
+        return Tween::Start(target, duration,
+                            [=](float t) { target->SetRotation(from * Quaternion::Euler(angles * t)); });
+    }
+    throw ArgumentError("no such rotate mode");
+}
+
 Tween::Pointer LocalRotate(Transform& transform, Vector3 end, float duration) {
     return Animate(transform, &Transform::SetLocalRotation, transform.LocalRotation(), Quaternion::Euler(end),
                    duration);

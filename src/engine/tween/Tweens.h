@@ -27,6 +27,12 @@ Tween::Pointer AnchoredMove(UI::RectTransform& rect, Vector2 end, float duration
 
 /// To Euler angles, along the shorter arc.
 Tween::Pointer Rotate(Transform& transform, Vector3 end, float duration);
+
+/// Fast is the shorter arc. FastBeyond360 turns each Euler angle from its present value to the end value,
+/// whole turns included. WorldAxisAdd and LocalAxisAdd turn by the angles, about the world's axes or the
+/// object's own.
+enum class RotateMode { Fast, FastBeyond360, WorldAxisAdd, LocalAxisAdd };
+Tween::Pointer Rotate(Transform& transform, Vector3 angles, float duration, RotateMode mode);
 Tween::Pointer LocalRotate(Transform& transform, Vector3 end, float duration);
 
 /// The alpha.

@@ -79,6 +79,21 @@ TEST_F(TextTest, AFullAtlasLosesNoGlyphAndSparesOlderTexts) {
     EXPECT_NE(older->MainTexture(), large->MainTexture());
 }
 
+TEST_F(TextTest, OnlyTheFirstVisibleCharactersAreDrawnAcrossLines) {
+    const auto text = Add<Text>({0, 0, 300, 100});
+    text->SetText("Tide\nturns");
+    EXPECT_EQ(text->CharacterCount(), 9) << "the line feed is no character";
+    const struct {
+        int visible;
+        std::size_t quads;
+    } cases[] = {{-1, 9}, {0, 0}, {3, 3}, {6, 6}, {50, 9}};
+    for (const auto& row : cases) {
+        text->SetMaxVisibleCharacters(row.visible);
+        EXPECT_EQ(text->CurrentMesh().vertices.size(), row.quads * 4) << row.visible;
+    }
+    EXPECT_EQ(text->PreferredWidth(), (text->SetMaxVisibleCharacters(-1), text->PreferredWidth()));
+}
+
 TEST_F(TextTest, ABrokenFontIsLoggedByName) {
     m_package.Write("Broken.ttf", "no font at all");
     EXPECT_FALSE(Resources::Load<Font>("Broken"));

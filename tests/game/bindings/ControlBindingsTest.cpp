@@ -31,5 +31,25 @@ TEST_F(ControlBindingsTest, AScriptHearsAVirtualButtonAndASwipe) {
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(ControlBindingsTest, AScriptDrivesTheAnimatedWidgets) {
+    Run(R"(
+        local Util = Corvid.Lua.Util
+        local line = Engine.SceneObject.New("Line")
+        line:AddComponent(Engine.UI.Text)
+        writer = line:AddComponent(TypeWriterEffect)
+        writer.TotalTime = 0.2
+        writer:StartEffect("Bite")
+        assert(writer.m_text.text == "Bite" and Util.GetAutoDisableTime(line.transform) == 0)
+        local reel = Engine.SceneObject.New("Reel")
+        reel:AddComponent(CustomAnimationCurve)
+        Util.RotateWithCustomCurve(reel.transform, Engine.Vector3.New(0, 0, 90), 0.1, Engine.RotateMode.Fast,
+                                   function() turned = reel.transform.eulerAngles.z end)
+        Util.RotateWithCustomCurve(line.transform, Engine.Vector3.New(0, 0, 90), 0.1, Engine.RotateMode.Fast, nil)
+    )");
+    Step(10);
+    Run("assert(math.abs(turned - 90) < 0.01, turned)");
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Game

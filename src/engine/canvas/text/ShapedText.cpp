@@ -116,4 +116,22 @@ ShapedText::Paragraph ShapedText::ShapeParagraph(std::u32string text) const {
     return clusters;
 }
 
+std::size_t ShapedText::ClusterCount() const {
+    std::size_t count = 0;
+    for (const Paragraph& paragraph : m_paragraphs)
+        count += paragraph.size();
+    return count;
+}
+
+std::size_t ShapedText::Ordinal(const Cluster& cluster) const {
+    std::size_t before = 0;
+    for (const Paragraph& paragraph : m_paragraphs) {
+        if (!paragraph.empty() && &cluster >= paragraph.data() &&
+            &cluster < paragraph.data() + paragraph.size())
+            return before + static_cast<std::size_t>(&cluster - paragraph.data());
+        before += paragraph.size();
+    }
+    return before;
+}
+
 } // namespace Engine::UI

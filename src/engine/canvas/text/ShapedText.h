@@ -37,6 +37,10 @@ public:
     ShapedText(std::string_view text, FontFaces faces);
 
     const std::vector<Paragraph>& Paragraphs() const { return m_paragraphs; }
+    /// Clusters in reading order, paragraph after paragraph.
+    std::size_t ClusterCount() const;
+    /// Where a cluster of this text stands in that count.
+    std::size_t Ordinal(const Cluster& cluster) const;
     /// The first face's, so that lines are equally far apart in every script.
     float Ascent() const;
     float LineHeight() const;

@@ -24,6 +24,7 @@ void Text::Describe(TypeBuilder<Text>& type) {
         .Property<&Text::BestFit, &Text::SetBestFit>("bestFit")
         .Property<&Text::BestFitMin, &Text::SetBestFitMin>("bestFitMin")
         .Property<&Text::BestFitMax, &Text::SetBestFitMax>("bestFitMax")
+        .Property<&Text::MaxVisibleCharacters, &Text::SetMaxVisibleCharacters>("maxVisibleCharacters")
         .Property<&Text::GetText, &Text::StoreText>("text");
 }
 
@@ -112,8 +113,19 @@ void Text::OnPopulateMesh(UIMesh& mesh) {
 
 bool Text::AddGlyphs(UIMesh& mesh, const TextLayout& layout, GlyphAtlas& atlas) {
     m_glyphs = atlas.GetTexture();
+    Delegate<bool(const ShapedText::Cluster&)> shows;
+    if (m_maxVisibleCharacters >= 0) {
+        const auto limit = static_cast<std::size_t>(m_maxVisibleCharacters);
+        shows = [&shaped = Shaped(), limit](const ShapedText::Cluster& cluster) {
+            return shaped.Ordinal(cluster) < limit;
+        };
+    }
     return layout.AddGlyphQuads(mesh, GetRectTransform().GetRect(), m_alignment, atlas, PixelScale(),
-                                GetColor());
+                                GetColor(), shows);
+}
+
+int Text::CharacterCount() {
+    return static_cast<int>(Shaped().ClusterCount());
 }
 
 } // namespace Engine::UI

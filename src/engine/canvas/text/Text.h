@@ -44,6 +44,12 @@ public:
     void SetBestFitMin(int size) { ChangeMesh(m_bestFitMin, ClampSize(size)); }
     void SetBestFitMax(int size) { ChangeMesh(m_bestFitMax, ClampSize(size)); }
 
+    /// How many of the text's characters are drawn, from its start in reading order; -1 for all. A character
+    /// here is a cluster: a letter with its marks, or a space. Layout and sizes do not change with it.
+    int MaxVisibleCharacters() const { return m_maxVisibleCharacters; }
+    void SetMaxVisibleCharacters(int count) { ChangeMesh(m_maxVisibleCharacters, std::max(count, -1)); }
+    int CharacterCount();
+
     /// At the font size: the width without wrapping, and the height at the rectangle's width.
     float PreferredWidth();
     float PreferredHeight();
@@ -82,6 +88,7 @@ private:
     bool m_bestFit = false;
     int m_bestFitMin = 10;
     int m_bestFitMax = 40;
+    int m_maxVisibleCharacters = -1;
 
     std::optional<ShapedText> m_shaped;
     unsigned m_shapedRevision = 0;

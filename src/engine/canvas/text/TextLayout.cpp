@@ -122,11 +122,14 @@ Rect TextLayout::Caret(std::size_t character, Rect area, Alignment alignment) co
 }
 
 bool TextLayout::AddGlyphQuads(UIMesh& mesh, Rect area, Alignment alignment, GlyphAtlas& atlas,
-                               float pixelScale, Color color) const {
+                               float pixelScale, Color color,
+                               const Delegate<bool(const ShapedText::Cluster&)>& shows) const {
     const int wanted = std::max(RoundToInt(m_fontSize * pixelScale), 1);
     const int pixelsPerEm = std::min(wanted, kLargestPixelsPerEm);
     const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixelsPerEm) / pixelScale;
     for (const auto& [cluster, pen] : Place(area, alignment)) {
+        if (shows && !shows(*cluster))
+            continue;
         for (const ShapedText::Glyph& glyph : cluster->glyphs) {
             const GlyphAtlas::Entry* entry = atlas.Find(*cluster->face, glyph.id, pixelsPerEm);
             if (!entry)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Delegate.h"
 #include "engine/canvas/Alignment.h"
 #include "engine/canvas/text/ShapedText.h"
 #include "engine/math/Color.h"
@@ -32,10 +33,10 @@ public:
     /// Line after line, from left to right.
     std::vector<Placed> Place(Rect area, Alignment alignment) const;
 
-    /// The glyphs' quads, pixel-aligned at `pixelScale` pixels a unit. False, with the mesh partly filled,
-    /// when the atlas has no room for them all.
+    /// The glyphs' quads, pixel-aligned at `pixelScale` pixels a unit, of the clusters that `shows` lets
+    /// through, or of all. False, with the mesh partly filled, when the atlas has no room for them all.
     bool AddGlyphQuads(UIMesh& mesh, Rect area, Alignment alignment, GlyphAtlas& atlas, float pixelScale,
-                       Color color) const;
+                       Color color, const Delegate<bool(const ShapedText::Cluster&)>& shows = {}) const;
 
     /// Where a caret before that character of the first line stands, as a rectangle without width.
     Rect Caret(std::size_t character, Rect area, Alignment alignment) const;

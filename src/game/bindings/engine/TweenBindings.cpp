@@ -25,6 +25,12 @@ void Bind(Module& module) {
                 {"OutBack", OutBack},
                 {"InOutBack", InOutBack}});
 
+    Enum<Tweens::RotateMode>(module, "RotateMode",
+                             {{"Fast", Tweens::RotateMode::Fast},
+                              {"FastBeyond360", Tweens::RotateMode::FastBeyond360},
+                              {"WorldAxisAdd", Tweens::RotateMode::WorldAxisAdd},
+                              {"LocalAxisAdd", Tweens::RotateMode::LocalAxisAdd}});
+
     Class<Tween>(module, "Tween")
         .Function<&Tweens::Number>("Number")
         .Function<&Tweens::Move>("Move")
@@ -32,7 +38,12 @@ void Bind(Module& module) {
         .Function<&Tweens::Scale>("Scale")
         .Function<&Tweens::ScaleX>("ScaleX")
         .Function<&Tweens::AnchoredMove>("AnchoredMove")
-        .Function<&Tweens::Rotate>("Rotate")
+        .Function("Rotate", [](Transform& transform, Vector3 end,
+                               float duration) { return Tweens::Rotate(transform, end, duration); })
+        .Function("Rotate",
+                  [](Transform& transform, Vector3 angles, float duration, Tweens::RotateMode mode) {
+                      return Tweens::Rotate(transform, angles, duration, mode);
+                  })
         .Function<&Tweens::LocalRotate>("LocalRotate")
         .Function("Fade", [](UI::CanvasGroup& group, float end,
                              float duration) { return Tweens::Fade(group, end, duration); })

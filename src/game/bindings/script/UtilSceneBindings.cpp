@@ -112,6 +112,8 @@ void BindWidgets() {
         .Function<&Util::SetChildsColor>("SetChildsColor")
         .Function<&Util::ForceRebuildLayoutImmediate>("ForceRebuildLayoutImmediate")
         .Function<&Util::SetSafeAreaEnable>("SetSafeAreaEnable")
+        .Function<&Util::RotateWithCustomCurve>("RotateWithCustomCurve")
+        .Function<&Util::GetAutoDisableTime>("GetAutoDisableTime")
         .Variable<&Util::EnableImageLazyLoad>("EnableImageLazyLoad")
         .Variable<&Util::EnableSfxLazyLoad>("EnableSfxLazyLoad");
 }

@@ -11,6 +11,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/script/assets/LuaAssetHelper.h"
 #include "game/ui/localisation/LanguageHelper.h"
+#include "game/ui/widgets/animated/AutoDisable.h"
+#include "game/ui/widgets/animated/CustomAnimationCurve.h"
 #include "game/ui/widgets/layout/SafeArea.h"
 #include "game/ui/widgets/layout/SafeAreaV2.h"
 
@@ -71,6 +73,17 @@ void DoTextValue(Widget transform, int endValue, float duration) {
 void AddLanguageHelper(Widget transform, const std::string& tab, const std::string& param, int id) {
     if (transform)
         transform->Owner().GetOrAddComponent<LanguageHelper>()->SetLanguageInfo(tab, param, id);
+}
+
+void RotateWithCustomCurve(Widget transform, Vector3 angle, float duration, Tweens::RotateMode mode,
+                           Action callback) {
+    if (const auto rotator = Part<CustomAnimationCurve>(transform))
+        rotator->Rotate(angle, duration, mode, std::move(callback));
+}
+
+float GetAutoDisableTime(Widget transform) {
+    const auto disabler = Part<AutoDisable>(transform);
+    return disabler ? disabler->delayTime : 0;
 }
 
 void SetSafeAreaEnable(bool enable) {

@@ -3,6 +3,7 @@
 #include "base/Delegate.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/Prelude.h"
 
 #include <optional>
@@ -33,6 +34,12 @@ void SetImageFillAmount(Widget trans, float percent);
 /// For a UI::GradientTint and a UI::Polygon. Both log what is missing.
 void SetImageGradientColor(Widget transform, Color colorLeft, Color colorRight);
 void SetPolygon(Widget transform, std::vector<float> values);
+
+/// Through the object's CustomAnimationCurve, if it has one.
+void RotateWithCustomCurve(Widget transform, Vector3 angle, float duration, Tweens::RotateMode mode,
+                           Action callback);
+/// The delay of the object's AutoDisable; 0 without one.
+float GetAutoDisableTime(Widget transform);
 
 /// Switches both safe-area fitters, which take it up at their next update.
 void SetSafeAreaEnable(bool enable);
