@@ -89,7 +89,11 @@ def play(programs, folder, fish):
                 status = client.wait()
 
     if touring and status == 0:
-        print("\nPictures:", *(data / f"{name}.png" for name in ("update", "battle", "catch", "list")), sep="\n  ")
+        # The consent screen shows only at the first start.
+        names = ("privacy", "opening", "update", "battle", "catch", "list")
+        print("
+Pictures:", *(data / f"{name}.png" for name in names if (data / f"{name}.png").exists()), sep="
+  ")
     return status if status >= 0 else 128 - status
 
 

@@ -9,10 +9,13 @@ using namespace Engine;
 
 namespace {
 
+constexpr const char* kConsentScene = "Scenes/AgreePrivacy";
+
 struct Arguments {
     std::string package;
     std::string data;
-    std::string scene = "Scenes/Entry";
+    /// By default the consent screen, when the package has one, and else the entry scene.
+    std::string scene;
     bool headless = false;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
@@ -21,7 +24,9 @@ struct Arguments {
 void Describe(CLI::App& program, Arguments& arguments) {
     program.add_option("--package", arguments.package, "The read-only application package")->required();
     program.add_option("--data", arguments.data, "The persistent data folder, which is created")->required();
-    program.add_option("--scene", arguments.scene, "The first scene")->capture_default_str();
+    program.add_option(
+        "--scene", arguments.scene,
+        "The first scene; by default Scenes/AgreePrivacy if the package has it, else Scenes/Entry");
     program.add_flag("--headless", arguments.headless, "Run without a display or a sound card");
     program.add_option("--frames", arguments.frames, "End after this many frames")
         ->check(CLI::Range(0, INT32_MAX));
@@ -31,11 +36,14 @@ void Describe(CLI::App& program, Arguments& arguments) {
 int Play(const Arguments& arguments) {
     Host host(
         {.packageFolder = arguments.package, .dataFolder = arguments.data, .headless = arguments.headless});
-    if (!SceneLoader::Exists(arguments.scene))
-        throw IoError("the package has no scene " + arguments.scene);
+    std::string scene = arguments.scene;
+    if (scene.empty())
+        scene = SceneLoader::Exists(kConsentScene) ? kConsentScene : "Scenes/Entry";
+    if (!SceneLoader::Exists(scene))
+        throw IoError("the package has no scene " + scene);
     Game::SDKInterface::OnBeforeSceneLoadRuntimeMethod();
-    if (!SceneLoader::Load(arguments.scene, LoadSceneMode::Single))
-        throw FormatError("the scene " + arguments.scene + " is damaged");
+    if (!SceneLoader::Load(scene, LoadSceneMode::Single))
+        throw FormatError("the scene " + scene + " is damaged");
 
     const int status = host.Run(arguments.frames);
     if (arguments.screenshot)

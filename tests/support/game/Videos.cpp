@@ -4,6 +4,7 @@
 #include "base/io/Files.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -138,7 +139,22 @@ private:
                 std::memset(m_frame->data[plane] + row * m_frame->linesize[plane],
                             row < whiteRows ? kWhite[plane] : yuv[plane], m_frame->linesize[plane]);
         }
+        if (m_spec.detailed)
+            AddDetail(index);
         m_frame->pts = index;
+    }
+
+    void AddDetail(int index) {
+        std::uint32_t seed = 12345;
+        for (int row = 0; row < m_spec.height; ++row) {
+            std::uint8_t* line = m_frame->data[0] + row * m_frame->linesize[0];
+            for (int column = 0; column < m_spec.width; ++column) {
+                seed = seed * 1664525 + 1013904223;
+                const int wave = static_cast<int>(24 * std::sin((column + index * 6) * 0.05 + row * 0.03));
+                line[column] =
+                    static_cast<std::uint8_t>(std::clamp(line[column] + wave + int(seed >> 28) - 8, 16, 235));
+            }
+        }
     }
 
     void Send(const AVFrame* frame) {

@@ -25,6 +25,8 @@ struct VideoSpec {
     int rate = 25;
     /// Paints the top quarter of every frame white, to tell up from down.
     bool whiteTop = false;
+    /// Lays a moving pattern over the colour, so that decoding costs about what a camera's picture does.
+    bool detailed = false;
 };
 
 /// Red, green and blue from 0 to 255.

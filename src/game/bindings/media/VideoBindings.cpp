@@ -1,6 +1,8 @@
 #include "game/bindings/Bindings.h"
+#include "game/media/video/VireoLogConfig.h"
 #include "game/media/video/VireoVideo3DRenderer.h"
 #include "game/media/video/VireoVideoDecoder.h"
+#include "game/media/video/stream/StreamCacheConfig.h"
 
 namespace Game {
 namespace {
@@ -16,6 +18,14 @@ void BindPlayer(Module& module) {
         .Function<&VireoVideoDecoderBase::SetLooping>("SetLooping")
         .Function<&VireoVideoDecoderBase::SetLoopingFrame>("SetLoopingFrame")
         .Function<&VireoVideoDecoderBase::ChangeVideo>("ChangeVideo", playDefaults)
+        .Function<&VireoVideoDecoderBase::PlayVideoSync>("PlayVideoSync", playDefaults)
+        .Function<&VireoVideoDecoderBase::ChangeVideoSync>("ChangeVideoSync", playDefaults)
+        .Function<&VireoVideoDecoderBase::StopVideoSync>("StopVideoSync")
+        .Function<&VireoVideoDecoderBase::PlayStreamVideo>("PlayStreamVideo", playDefaults)
+        .Function<&VireoVideoDecoderBase::ChangeStreamVideo>("ChangeStreamVideo", playDefaults)
+        .Function<&VireoVideoDecoderBase::StreamSeek>("StreamSeek")
+        .Function<&VireoVideoDecoderBase::StreamSeekToFrame>("StreamSeekToFrame")
+        .Function<&VireoVideoDecoderBase::ClearStreamCache>("ClearStreamCache", Defaults(std::int64_t(0)))
         .Function<&VireoVideoDecoderBase::Play>("Play")
         .Function<&VireoVideoDecoderBase::Stop>("Stop")
         .Function<&VireoVideoDecoderBase::Pause>("Pause")
@@ -44,6 +54,34 @@ void BindPlayer(Module& module) {
         .Variable<&VireoVideoDecoderBase::IsWCGame>("IsWCGame");
 }
 
+void BindStreaming(Module& module) {
+    Class<StreamStart>(module, "VideoStreamStart")
+        .Variable<&StreamStart::IsDone>("isDone")
+        .Variable<&StreamStart::Result>("result");
+
+    Library(module, "StreamCacheConfig")
+        .Variable<&StreamCacheConfig::BasePath, &StreamCacheConfig::SetBasePath>("BasePath")
+        .Function<&StreamCacheConfig::ClearAll>("ClearAll", Defaults(std::int64_t(0)));
+
+    Library(module, "VireoLogConfig")
+        .Variable<&VireoLogConfig::EnableAllLog, &VireoLogConfig::SetEnableAllLog>("EnableAllLog")
+        .Variable<&VireoLogConfig::EnableWorkerManagerLog, &VireoLogConfig::SetEnableWorkerManagerLog>(
+            "EnableWorkerManagerLog")
+        .Variable<&VireoLogConfig::EnableWorkerVideoLog, &VireoLogConfig::SetEnableWorkerVideoLog>(
+            "EnableWorkerVideoLog")
+        .Variable<&VireoLogConfig::EnableWorkerDecoderLog, &VireoLogConfig::SetEnableWorkerDecoderLog>(
+            "EnableWorkerDecoderLog")
+        .Variable<&VireoLogConfig::EnableSoftwareDecoderLog, &VireoLogConfig::SetEnableSoftwareDecoderLog>(
+            "EnableSoftwareDecoderLog")
+        .Variable<&VireoLogConfig::EnableVideoDecoderLog, &VireoLogConfig::SetEnableVideoDecoderLog>(
+            "EnableVideoDecoderLog")
+        .Function<&VireoLogConfig::EnableAll>("EnableAll")
+        .Function<&VireoLogConfig::DisableAll>("DisableAll")
+        .Function<&VireoLogConfig::ShouldLog>("ShouldLog")
+        .Function<&VireoLogConfig::UpdateJSLogConfig>("UpdateJSLogConfig")
+        .Function<&VireoLogConfig::IsInWechatMiniGame>("IsInWechatMiniGame");
+}
+
 void BindRenderers(Module& module) {
     Class<VireoVideoDecoder, VireoVideoDecoderBase>(module, "VireoVideoDecoder")
         .Function<&VireoVideoDecoder::SetChromaKeyColor>("SetChromaKeyColor")
@@ -65,6 +103,7 @@ void BindRenderers(Module& module) {
 
 void Bind(Module& module) {
     BindPlayer(module);
+    BindStreaming(module);
     BindRenderers(module);
 }
 

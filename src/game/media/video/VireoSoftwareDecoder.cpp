@@ -202,15 +202,24 @@ int VireoSoftwareDecoder::DecodeOnce() {
             return received;
         if (inputEnded)
             return 1;
+        if (m_packetPending) {
+            // The codec has just said that it wants input, so it cannot refuse the packet again.
+            const int sent = avcodec_send_packet(m_codec, m_packet);
+            DropPendingPacket();
+            if (sent < 0 && sent != AVERROR(EAGAIN))
+                return 3;
+            continue;
+        }
 
         const int read = av_read_frame(format, m_packet);
         if (read >= 0) {
             readErrors = 0;
-            int sent = 0;
-            if (m_packet->stream_index == m_videoStreamIndex)
-                sent = avcodec_send_packet(m_codec, m_packet);
-            av_packet_unref(m_packet);
-            if (sent < 0 && sent != AVERROR(EAGAIN))
+            if (m_packet->stream_index != m_videoStreamIndex) {
+                av_packet_unref(m_packet);
+                continue;
+            }
+            m_packetPending = true;
+            if (const int sent = SendPendingPacket(); sent < 0)
                 return 3;
         } else if (read == AVERROR_EOF || (!IsStreaming() && ++readErrors >= kMostReadErrors)) {
             const int sent = avcodec_send_packet(m_codec, nullptr);
@@ -221,6 +230,22 @@ int VireoSoftwareDecoder::DecodeOnce() {
             return 10;
         }
     }
+}
+
+// A codec that still holds frames refuses a packet; the packet waits for the next turn instead of being lost,
+// which would lose its frame. Answers the codec's error, or 0.
+int VireoSoftwareDecoder::SendPendingPacket() {
+    const int sent = avcodec_send_packet(m_codec, m_packet);
+    if (sent == AVERROR(EAGAIN))
+        return 0;
+    DropPendingPacket();
+    return sent;
+}
+
+void VireoSoftwareDecoder::DropPendingPacket() {
+    if (m_packet)
+        av_packet_unref(m_packet);
+    m_packetPending = false;
 }
 
 // Frames are numbered from the stream's start, which some containers place well above 0; a frame without
@@ -246,6 +271,7 @@ void VireoSoftwareDecoder::Reposition() {
                        sought ? m_lastSeekPts : StartTime(), std::numeric_limits<std::int64_t>::max(),
                        sought ? AVSEEK_FLAG_FRAME : 0);
     avcodec_flush_buffers(m_codec);
+    DropPendingPacket();
     m_input->ClearEndOfFile();
 }
 
@@ -255,6 +281,7 @@ void VireoSoftwareDecoder::SeekTo(std::int64_t target) {
     avformat_seek_file(m_input->Format(), m_videoStreamIndex, std::numeric_limits<std::int64_t>::min(),
                        target, std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_FRAME);
     avcodec_flush_buffers(m_codec);
+    DropPendingPacket();
 }
 
 void VireoSoftwareDecoder::Seek(double ms) {

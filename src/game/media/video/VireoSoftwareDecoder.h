@@ -73,6 +73,8 @@ private:
     void ReadFrameRate();
     void CountFrames();
     int DecodeOnce();
+    int SendPendingPacket();
+    void DropPendingPacket();
     void NumberFrame();
     void Reposition();
     void SeekTo(std::int64_t target);
@@ -92,6 +94,8 @@ private:
     AVCodecContext* m_codec = nullptr;
     AVFrame* m_frame = nullptr;
     AVPacket* m_packet = nullptr;
+    /// The packet holds one that the codec has not taken yet.
+    bool m_packetPending = false;
     int m_videoStreamIndex = -1;
 
     std::int64_t m_lastSeekPts;

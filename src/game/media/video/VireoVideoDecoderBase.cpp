@@ -504,10 +504,11 @@ void VireoVideoDecoderBase::DestroyTextures() {
 
 // Streaming
 
-std::shared_ptr<const StreamStart>
-VireoVideoDecoderBase::PlayStreamVideo(std::string url, PlayAlphaType playAlpha, bool multithreadedDecode,
-                                       std::int64_t beginFrameIndex, bool syncDecodeFirstFrame,
-                                       bool fastDecode) {
+std::shared_ptr<StreamStart> VireoVideoDecoderBase::PlayStreamVideo(std::string url, PlayAlphaType playAlpha,
+                                                                    bool multithreadedDecode,
+                                                                    std::int64_t beginFrameIndex,
+                                                                    bool syncDecodeFirstFrame,
+                                                                    bool fastDecode) {
     auto start = std::make_shared<StreamStart>();
     if (_isDestroying) {
         LogWarning("PlayStreamVideo: 组件正在销毁，取消播放");
@@ -603,13 +604,15 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
     }
 }
 
-// A start that is cut short answers -1 and leaves nothing behind.
+// A start that is cut short answers -1 and leaves nothing behind; its routine may have been ended already, by
+// the component's destruction.
 void VireoVideoDecoderBase::CancelStart() {
-    if (!m_streamStart.IsRunning())
+    const bool pending = m_startResult && !m_startResult->result;
+    if (!pending && !m_streamStart.IsRunning())
         return;
     m_streamStart.Stop();
     CleanupStreamResources();
-    if (m_startResult && !m_startResult->result)
+    if (pending)
         m_startResult->result = -1;
 }
 
@@ -626,7 +629,7 @@ void VireoVideoDecoderBase::CleanupStreamResources() {
     }
 }
 
-std::shared_ptr<const StreamStart>
+std::shared_ptr<StreamStart>
 VireoVideoDecoderBase::ChangeStreamVideo(std::string url, PlayAlphaType playAlpha, bool multithreadedDecode,
                                          std::int64_t beginFrameIndex, bool syncDecodeFirstFrame,
                                          bool fastDecode) {

@@ -13,9 +13,13 @@ namespace Game {
 
 class StreamDownloadManager;
 
-/// The outcome of a streamed start, once it is known.
+/// The outcome of a streamed start or change, once it is known: 0 once the video plays.
 struct StreamStart {
     std::optional<int> result;
+
+    bool IsDone() const { return result.has_value(); }
+    /// -1 until it is done.
+    int Result() const { return result.value_or(-1); }
 };
 
 /// Plays one video at a time on its object: decodes it on a thread of its own or in the frame update, shows
@@ -50,17 +54,13 @@ public:
 
     /// Starts playing a URL in chunks through the chunk cache. The start goes on over frames; while it does,
     /// play calls answer as if a video played, and a stop, a change or destruction cancels it with -1.
-    std::shared_ptr<const StreamStart> PlayStreamVideo(std::string url, PlayAlphaType playAlpha,
-                                                       bool multithreadedDecode,
-                                                       std::int64_t beginFrameIndex = 1,
-                                                       bool syncDecodeFirstFrame = true,
-                                                       bool fastDecode = true);
+    std::shared_ptr<StreamStart> PlayStreamVideo(std::string url, PlayAlphaType playAlpha,
+                                                 bool multithreadedDecode, std::int64_t beginFrameIndex = 1,
+                                                 bool syncDecodeFirstFrame = true, bool fastDecode = true);
     /// Its result is 0 once the new video plays.
-    std::shared_ptr<const StreamStart> ChangeStreamVideo(std::string url, PlayAlphaType playAlpha,
-                                                         bool multithreadedDecode,
-                                                         std::int64_t beginFrameIndex = 1,
-                                                         bool syncDecodeFirstFrame = true,
-                                                         bool fastDecode = true);
+    std::shared_ptr<StreamStart> ChangeStreamVideo(std::string url, PlayAlphaType playAlpha,
+                                                   bool multithreadedDecode, std::int64_t beginFrameIndex = 1,
+                                                   bool syncDecodeFirstFrame = true, bool fastDecode = true);
     /// Seeks once the chunks at the target have arrived. Milliseconds.
     void StreamSeek(double ms);
     void StreamSeekToFrame(std::int64_t frame);

@@ -35,7 +35,7 @@ Handle<TextAsset> VideoAsset(const Testing::VideoSpec& spec) {
 class VideoPlayerTest : public Testing::RenderTest {
 protected:
     VideoPlayerTest() {
-        const auto folder = Testing::SourcePath("sample/Assets/InBundle/Shaders/Video");
+        const auto folder = Testing::SourcePath("sample/package/Shaders/VireoVideo");
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() != ".shader")
                 continue;

@@ -1,0 +1,189 @@
+#include "base/io/Files.h"
+#include "base/text/Format.h"
+#include "game/media/video/VideoThreadOwner.h"
+#include "game/media/video/VireoLogConfig.h"
+#include "game/media/video/VireoVideo3DRenderer.h"
+#include "game/media/video/stream/StreamDownloadManager.h"
+#include "support/HttpPeer.h"
+#include "support/Paths.h"
+#include "support/engine/RenderTest.h"
+#include "support/game/Videos.h"
+
+using namespace Game;
+using Testing::HttpPeer;
+using Testing::VideoKind;
+
+namespace {
+
+constexpr int kChunk = 256;
+constexpr float kTolerance = 8 / 255.0f;
+
+Color ColourOf(std::int64_t frame) {
+    const Testing::Rgb rgb = Testing::FrameColour(static_cast<int>(frame - 1));
+    return Color(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f);
+}
+
+const std::string& Video() {
+    static const std::string file = Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40});
+    return file;
+}
+
+class StreamedPlayer : public Testing::RenderTest {
+protected:
+    StreamedPlayer() {
+        StreamDownloadManager::ResetProcessState();
+        const auto folder = Testing::SourcePath("sample/package/Shaders/VireoVideo");
+        const auto include = [&](std::string_view name) { return ReadFile(folder / name); };
+        m_shader =
+            Asset::Create<Shader>(ShaderSource::Parse(ReadFile(folder / "YUV420P_3D.shader"), include));
+        AddPixelCamera();
+        m_peer.Serve("/v.mp4", Video());
+        VireoLogConfig::SetEnableVideoDecoderLog(true);
+    }
+    ~StreamedPlayer() override {
+        VireoLogConfig::DisableAll();
+        StreamDownloadManager::ResetProcessState();
+    }
+
+    Handle<VireoVideo3DRenderer> AddPlayer() {
+        const auto square = AddSquare({32, 32, 0}, 64, Testing::kWhite);
+        const auto player = square->Owner().AddComponent<VireoVideo3DRenderer>();
+        player->SetStreamChunkSizes(kChunk, 8 * kChunk);
+        player->SetLooping(false);
+        player->OnPlayCompleted += [this] { ++m_completed; };
+        player->OnBuffering += [this](bool waiting) { m_buffering.push_back(waiting); };
+        return player;
+    }
+
+    int Start(VireoVideoDecoderBase& player, bool threaded) {
+        const auto start = player.PlayStreamVideo(m_peer.Url("/v.mp4"), PlayAlphaType::None, threaded);
+        EXPECT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        return start->result.value_or(-100);
+    }
+
+    /// The frames shown until the video completes, each checked for its colour. Frames wait for the network
+    /// in real time.
+    std::vector<std::int64_t> PlayToTheEnd(VireoVideoDecoderBase& player) {
+        std::vector<std::int64_t> shown;
+        for (int step = 0; step < 200 && m_completed == 0; ++step) {
+            const std::int64_t before = player.PlayFrameIndex();
+            EXPECT_TRUE(
+                StepUntil([&] { return player.PlayFrameIndex() != before || m_completed > 0; }, 0.04));
+            const std::int64_t frame = player.PlayFrameIndex();
+            if (frame < 1 || frame == before)
+                continue;
+            shown.push_back(frame);
+            EXPECT_THAT(Testing::Picture().At(32, 24), Testing::IsColor(ColourOf(frame), kTolerance))
+                << "frame " << frame;
+        }
+        return shown;
+    }
+
+    std::map<std::string, int> RangesAsked() const {
+        std::map<std::string, int> ranges;
+        for (const auto& request : m_peer.Requests("/v.mp4")) {
+            if (request.method == "GET" && request.Header("Range") != "bytes=0-0")
+                ++ranges[request.Header("Range")];
+        }
+        return ranges;
+    }
+
+    std::string CachedFile(const StreamDownloadManager& manager) const {
+        std::string joined;
+        for (int index = 0; index < manager.ChunkCount(); ++index)
+            joined += ReadFile(manager.CacheDir() / Format("c{0}.bin", index));
+        return joined;
+    }
+
+    Handle<Shader> m_shader;
+    HttpPeer m_peer;
+    int m_completed = 0;
+    std::vector<bool> m_buffering;
+};
+
+std::vector<std::int64_t> OneTo(int last) {
+    std::vector<std::int64_t> frames;
+    for (int frame = 1; frame <= last; ++frame)
+        frames.push_back(frame);
+    return frames;
+}
+
+TEST_F(StreamedPlayer, PlaysEveryFrameFetchingEachChunkOnceAndTheSecondTimeFromTheCache) {
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        StreamDownloadManager::ResetProcessState();
+        std::filesystem::remove_all(StreamDownloadManager::CacheBasePath());
+        m_peer.ForgetRequests();
+        m_completed = 0;
+        const auto player = AddPlayer();
+        ASSERT_EQ(Start(*player, threaded), 0);
+        ASSERT_LE(player->StreamManager()->ChunkCount(), 32);
+        EXPECT_EQ(PlayToTheEnd(*player), OneTo(40));
+        EXPECT_EQ(m_completed, 1);
+
+        const auto manager = player->StreamManager();
+        ASSERT_TRUE(StepUntil([&] { return manager->IsFullyDownloaded(); }));
+        const auto ranges = RangesAsked();
+        EXPECT_EQ(static_cast<int>(ranges.size()), manager->ChunkCount());
+        for (const auto& [range, count] : ranges)
+            EXPECT_EQ(count, 1) << range;
+        ASSERT_TRUE(Testing::WaitUntil([&] {
+            try {
+                return CachedFile(*manager) == Video();
+            } catch (const IoError&) {
+                return false;
+            }
+        }));
+        DestroyImmediate(player->Owner());
+
+        m_peer.ForgetRequests();
+        m_completed = 0;
+        const auto again = AddPlayer();
+        ASSERT_EQ(Start(*again, threaded), 0);
+        EXPECT_EQ(PlayToTheEnd(*again), OneTo(40));
+        EXPECT_TRUE(RangesAsked().empty()) << "only the size is asked for";
+        DestroyImmediate(again->Owner());
+    }
+}
+
+TEST_F(StreamedPlayer, SeeksOnceTheChunksAtTheTargetHaveArrived) {
+    const auto player = AddPlayer();
+    ASSERT_EQ(Start(*player, false), 0);
+    m_buffering.clear();
+    player->StreamSeekToFrame(30);
+    EXPECT_TRUE(m_log.Contains("Seek 预取: target=frame 30")) << m_log.Text();
+    EXPECT_EQ(m_buffering, std::vector<bool>{true});
+    ASSERT_TRUE(StepUntil([&] { return m_log.Contains("Seek 就绪，执行 SeekToFrame 30"); }));
+    EXPECT_EQ(m_buffering.back(), false);
+    Step(3, 0.04);
+    EXPECT_GE(player->PlayFrameIndex(), 25) << "the demuxer lands on the key frame before the target";
+}
+
+TEST_F(StreamedPlayer, EndsCleanlyWhenDestroyedWhileStartingOrPlaying) {
+    for (int round = 0; round < 6; ++round) {
+        const auto player = AddPlayer();
+        const auto start = player->PlayStreamVideo(m_peer.Url("/v.mp4"), PlayAlphaType::None, round % 2 == 1);
+        EXPECT_EQ(player->PlayStreamVideo(m_peer.Url("/v.mp4"), PlayAlphaType::None, false)->result, 0)
+            << "a second start answers as if playing";
+        Step(round, 0.04);
+        if (round >= 4)
+            player->StreamSeekToFrame(20);
+        DestroyImmediate(player->Owner());
+        Step(2);
+        if (round == 0) {
+            EXPECT_EQ(start->result, -1);
+        }
+    }
+    EXPECT_EQ(VideoThreadOwner::Count(), 0u);
+}
+
+TEST_F(StreamedPlayer, AnswersMinusOneWithoutAFileToStream) {
+    const auto player = AddPlayer();
+    EXPECT_EQ(player->PlayStreamVideo("", PlayAlphaType::None, false)->result, -1);
+    const auto start = player->PlayStreamVideo(m_peer.Url("/missing.mp4"), PlayAlphaType::None, false);
+    ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+    EXPECT_EQ(start->result, -1);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+} // namespace
