@@ -26,6 +26,10 @@ public:
     int Init(std::shared_ptr<const std::string>, std::int64_t, bool, bool) override { return 0; }
     int InternalPlay(std::int64_t, bool) override { return 0; }
     int DecodeNextFrame() override { return 0; }
+    /// The worker's own calls, which the player never makes.
+    int InternalRestart() { return 0; }
+    int StartStreaming() { return 0; }
+    bool WaitForStartComplete() { return true; }
     void InternalStop() override {}
     void Seek(double) override {}
     void SeekToFrame(std::int64_t) override {}

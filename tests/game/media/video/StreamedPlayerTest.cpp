@@ -159,7 +159,9 @@ TEST_F(StreamedPlayer, SeeksOnceTheChunksAtTheTargetHaveArrived) {
     EXPECT_GE(player->PlayFrameIndex(), 25) << "the demuxer lands on the key frame before the target";
 }
 
-TEST_F(StreamedPlayer, EndsCleanlyWhenDestroyedWhileStartingOrPlaying) {
+class StreamedPlayerThreaded : public StreamedPlayer {};
+
+TEST_F(StreamedPlayerThreaded, EndsCleanlyWhenDestroyedWhileStartingOrPlaying) {
     for (int round = 0; round < 6; ++round) {
         const auto player = AddPlayer();
         const auto start = player->PlayStreamVideo(m_peer.Url("/v.mp4"), PlayAlphaType::None, round % 2 == 1);

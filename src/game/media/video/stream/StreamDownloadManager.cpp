@@ -306,6 +306,14 @@ int StreamDownloadManager::GetExpectedChunkSize(int chunkIndex) const {
     return m_chunkSize;
 }
 
+std::filesystem::path StreamDownloadManager::GetChunkCachePath(int chunkIndex) const {
+    return m_cacheDir.empty() ? std::filesystem::path() : m_cacheDir / Format("c{0}.bin", chunkIndex);
+}
+
+int StreamDownloadManager::GetInitialTailChunks(std::int64_t) {
+    return ENABLE_INITIAL_TAIL_DOWNLOAD ? 1 : 0;
+}
+
 // Cache
 
 std::filesystem::path StreamDownloadManager::CacheBasePath() {
@@ -377,17 +385,20 @@ Routine StreamDownloadManager::ProbeSteps(Self self) {
 void StreamDownloadManager::CacheChunk(int chunkIndex, const Bytes& data) const {
     if (!m_cacheEnabled || m_cacheDir.empty())
         return;
-    Workers().Post([path = m_cacheDir / Format("c{0}.bin", chunkIndex), data](std::stop_token) {
+    Workers().Post([path = GetChunkCachePath(chunkIndex), data](std::stop_token) {
         try {
             WriteFile(path, *data);
         } catch (const IoError&) {
             return;
         }
-        const auto bytes = static_cast<std::int64_t>(data->size());
-        std::int64_t known = Process().totalCacheBytes;
-        while (known >= 0 && !Process().totalCacheBytes.compare_exchange_weak(known, known + bytes))
-            continue;
+        TrackCacheWrite(static_cast<std::int64_t>(data->size()));
     });
+}
+
+void StreamDownloadManager::TrackCacheWrite(std::int64_t bytes) {
+    std::int64_t known = Process().totalCacheBytes;
+    while (bytes > 0 && known >= 0 && !Process().totalCacheBytes.compare_exchange_weak(known, known + bytes))
+        continue;
 }
 
 std::int64_t StreamDownloadManager::TotalCacheBytes() {
@@ -513,21 +524,20 @@ Routine StreamDownloadManager::DownloadChunk(Self self, int chunkIndex) {
     }
     if (cached) {
         const int expected = self->GetExpectedChunkSize(chunkIndex);
-        auto read = RunTask(
-            [path = self->m_cacheDir / Format("c{0}.bin", chunkIndex), expected, chunkIndex]() -> Bytes {
-                try {
-                    std::string bytes = ReadFile(path);
-                    if (static_cast<int>(bytes.size()) == expected)
-                        return std::make_shared<const std::string>(std::move(bytes));
-                    VireoLogConfig::LogWarning("StreamDownload",
-                                               Format("缓存 chunk {0} 大小不匹配 ({1}/{2})，删除", chunkIndex,
-                                                      bytes.size(), expected));
-                    std::error_code ignored;
-                    std::filesystem::remove(path, ignored);
-                } catch (const std::exception&) {
-                }
-                return nullptr;
-            });
+        auto read = RunTask([path = self->GetChunkCachePath(chunkIndex), expected, chunkIndex]() -> Bytes {
+            try {
+                std::string bytes = ReadFile(path);
+                if (static_cast<int>(bytes.size()) == expected)
+                    return std::make_shared<const std::string>(std::move(bytes));
+                VireoLogConfig::LogWarning(
+                    "StreamDownload",
+                    Format("缓存 chunk {0} 大小不匹配 ({1}/{2})，删除", chunkIndex, bytes.size(), expected));
+                std::error_code ignored;
+                std::filesystem::remove(path, ignored);
+            } catch (const std::exception&) {
+            }
+            return nullptr;
+        });
         const Bytes bytes = co_await read;
         if (!bytes) {
             const std::lock_guard lock(self->m_cachedLock);
@@ -555,9 +565,12 @@ Routine StreamDownloadManager::InitialSteps(Self self, int size) {
         co_return;
     const int head =
         static_cast<int>((static_cast<std::int64_t>(size) + self->m_chunkSize - 1) / self->m_chunkSize);
-    Log(Format("下载初始数据: 头部 {0} chunks + 尾部 {1} chunks", head, 0));
+    const int tail = GetInitialTailChunks(self->m_totalSize);
+    Log(Format("下载初始数据: 头部 {0} chunks + 尾部 {1} chunks", head, tail));
     std::vector<RoutineHandle> downloads;
     for (int index = 0; index < head && index < self->m_chunkCount; ++index)
+        downloads.push_back(self->Start(DownloadChunk(self, index)));
+    for (int index = std::max(head, self->m_chunkCount - tail); index < self->m_chunkCount; ++index)
         downloads.push_back(self->Start(DownloadChunk(self, index)));
     for (const RoutineHandle& download : downloads)
         co_await download;

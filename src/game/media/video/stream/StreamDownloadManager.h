@@ -94,6 +94,10 @@ public:
     void UpdateReadPosition(std::int64_t bytePosition);
     void SetOnChunkDownloaded(ChunkCallback callback) { m_onChunkDownloaded = std::move(callback); }
     int GetExpectedChunkSize(int chunkIndex) const;
+    /// Empty when the video is not cached.
+    std::filesystem::path GetChunkCachePath(int chunkIndex) const;
+    /// Chunks at the end of the file that the initial data also fetches: none.
+    static int GetInitialTailChunks(std::int64_t totalSize);
     void Destroy();
 
     std::int64_t TotalSize() const { return m_totalSize; }
@@ -124,6 +128,8 @@ public:
     static std::int64_t TotalCacheBytes();
     /// Recomputes the running total on a worker.
     static void NotifyCacheChanged();
+    /// Adds a write to the running total, while it is known. Any thread.
+    static void TrackCacheWrite(std::int64_t bytes);
     /// Chunk requests of the process on the network now.
     static std::size_t RequestsInFlight() { return InflightDownloads().size(); }
     /// Forgets the running total, the shared requests and the custom folder, for tests.
