@@ -16,8 +16,11 @@ function Controls.Tapped()
     return touch and touch.phase == TouchPhase.Began or Input.WentDown(Key.Space)
 end
 
--- The battle's command byte: holding reels in, and holding further to a side leans the rod that way.
+-- The battle's command byte: holding reels in, and holding further to a side leans the rod that way. The rod's
+-- buttons lean it as far as it goes.
 function Controls.Command()
+    local lean = Hud.Lean()
+    if lean ~= 0 then return BattleCore.CBattleHelper.EncodeCMD(2, lean, true, false) end
     local touch = finger()
     local side = touch and touch.position.x / Engine.Screen.width * 2 - 1 or 0
     local level = math.min(math.floor(math.abs(side) * 3), 2)

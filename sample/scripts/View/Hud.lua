@@ -16,6 +16,7 @@ local ME = "You"
 local TRACE_SAMPLES = 60
 local board, ranking, logRows, trace = nil, nil, nil, {}
 local myCatches = 0
+local startMetres
 
 local function part(path, class)
     local transform = root:Find(path)
@@ -29,7 +30,8 @@ end
 local function translate()
     write("Language/Label", Texts.Get("other_language"))
     write("Gauges/Label", Texts.Get("tension"))
-    write("Prompt/Label", Texts.Get(prompt))
+    -- Each prompt types itself out.
+    part("Prompt/Label", TypeWriterEffect):StartEffect(Texts.Get(prompt))
     write("Board/Pages/Ranking/Title", Texts.Get("ranking"))
     write("Board/Pages/Log/Title", Texts.Get("catch_log"))
     if catch then
@@ -115,7 +117,18 @@ function Hud.Mark(point)
 end
 
 function Hud.HasButtonAt(position)
-    return part("Language"):GetScreenRect():Contains(position)
+    for _, path in ipairs({ "Language", "Rod/LeanLeft", "Rod/LeanRight" }) do
+        local button = part(path)
+        if button.gameObject.activeInHierarchy and button:GetScreenRect():Contains(position) then return true end
+    end
+    return false
+end
+
+-- -1 or 1 while a finger holds the rod's left or right button, else 0.
+function Hud.Lean()
+    if part("Rod/LeanLeft", UI.VirtualButton).isHold then return -1 end
+    if part("Rod/LeanRight", UI.VirtualButton).isHold then return 1 end
+    return 0
 end
 
 -- `key` names a row of the table "hud_language".
@@ -148,10 +161,16 @@ end
 -- Nil hides the gauges.
 function Hud.ShowBattle(battle)
     part("Gauges").gameObject:SetActive(battle ~= nil)
+    part("Rod").gameObject:SetActive(battle ~= nil)
     if not battle then
-        trace = {}
+        trace, startMetres = {}, nil
         return
     end
+    -- The share of the line still out; its trail shows how much the last pull won.
+    startMetres = startMetres or math.max(battle:MetresLeft(), 1)
+    local line = part("Gauges/Line").gameObject
+    line:SendMessage("SetValue", battle:MetresLeft() / startMetres)
+    line:SendMessage("TweenMid", Engine.Time.delta)
     local strain, bar = battle:Strain(), part("Gauges/Track/Tension", UI.Image)
     Hud.Trace(strain)
     -- Never shorter than its two round ends.

@@ -16,7 +16,9 @@ void DescribeBar(TypeBuilder<Bar>& type) {
         .template Field<&Bar::mid>("mid")
         .template Field<&Bar::tweenSpeed>("tweenSpeed")
         .template Field<&Bar::delayTime>("delayTime")
-        .template Field<&Bar::fixedTweenTime>("fixedTweenTime");
+        .template Field<&Bar::fixedTweenTime>("fixedTweenTime")
+        .template Message<&Bar::SetValueMessage>("SetValue")
+        .template Message<&Bar::TweenMidMessage>("TweenMid");
 }
 
 float Share(const Handle<UI::Image>& layer) {

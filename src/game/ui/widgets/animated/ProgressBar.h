@@ -17,6 +17,10 @@ public:
     void SetValue(float value, bool withMid);
     void TweenMid(float deltaTime);
 
+    /// For SceneObject::SendMessage, as "SetValue" (a share that the middle trails) and "TweenMid" (seconds).
+    void SetValueMessage(const Value& value) { SetValue(value.AsFloat(), false); }
+    void TweenMidMessage(const Value& seconds) { TweenMid(seconds.AsFloat()); }
+
     Handle<Layer> front, mid;
     float tweenSpeed = 1;
     float delayTime = 0;
