@@ -1,5 +1,6 @@
 #include "game/core/app/OpenVideo.h"
 #include "game/core/app/PanelAgreePrivacy.h"
+#include "game/core/app/PreludeTour.h"
 
 #include "base/io/Files.h"
 #include "engine/assets/TextAsset.h"
@@ -159,6 +160,30 @@ TEST_F(Prelude, DecliningQuits) {
     panel->btn_AgreePrivacy_No->Press();
     EXPECT_EQ(Application::QuitStatus(), 0);
     EXPECT_FALSE(std::filesystem::exists(Marker()));
+}
+
+TEST_F(Prelude, TheTourTakesAPictureAndPressesOnlyWhenTheLauncherAsksForIt) {
+    for (const bool touring : {false, true}) {
+        if (touring)
+            WriteFile(m_data / "launch.json", R"({"autoplay": "Tour"})");
+        const auto object = SceneObject::Create("Screen");
+        const auto tour = object->AddComponent<PreludeTour>();
+        tour->shown = SceneObject::Create("Dialog", object->GetTransform());
+        tour->shown->SetActive(false);
+        tour->picture = "screen.png";
+        tour->seconds = 0.5f;
+        tour->press = object->AddComponent<UI::Button>();
+        int pressed = 0;
+        tour->press->onClick += [&] { ++pressed; };
+        Step(30);
+        EXPECT_EQ(pressed, 0) << "the dialog is not shown yet";
+        tour->shown->SetActive(true);
+        Step(2);
+        EXPECT_EQ(pressed, touring ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(m_data / "screen.png"), touring);
+        Destroy(object);
+        Step();
+    }
 }
 
 class Opening : public Prelude {
