@@ -10,11 +10,22 @@ namespace Engine {
 float ValueNoise(Vector3 point, std::uint32_t seed);
 
 /// Three independent fields, summed over octaves: each further octave has `scale` times the frequency and
-/// `multiplier` times the strength. The sum is divided back into -1 to 1.
+/// `multiplier` times the strength. The sum is divided back into -1 to 1. The fields repeat every 256 units.
 Vector3 NoiseField(Vector3 point, int octaves, float multiplier, float scale);
 
+/// Inline, since every module of every particle draws its chances through it in every step.
+constexpr std::uint32_t Hash(std::uint32_t value) {
+    value ^= value >> 16;
+    value *= 0x7feb352du;
+    value ^= value >> 15;
+    value *= 0x846ca68bu;
+    value ^= value >> 16;
+    return value;
+}
+
 /// A steady number from 0 to 1.
-float HashToUnit(std::uint32_t value);
-std::uint32_t Hash(std::uint32_t value);
+constexpr float HashToUnit(std::uint32_t value) {
+    return static_cast<float>(Hash(value) >> 8) / 16777216.0f;
+}
 
 } // namespace Engine

@@ -16,11 +16,27 @@ float Positive(float value) {
     return value > 0 ? value : 0;
 }
 
-Vector3 Rotated(Vector3 offset, Vector3 radians) {
-    return Quaternion::Euler(radians * (180 / Math::kPi)) * offset;
+} // namespace
+
+/// Turns `a` towards `b` by the angle, in the plane of the two axes.
+void ParticleMotion::Angle::Turn(float& a, float& b, float angle) {
+    if (angle == 0)
+        return;
+    if (angle != radians)
+        radians = angle, cos = std::cos(angle), sin = std::sin(angle);
+    const float turnedA = a * cos - b * sin;
+    b = a * sin + b * cos;
+    a = turnedA;
 }
 
-} // namespace
+// As Quaternion::Euler (z, then x, then y) turns it, one axis at a time and only about the axes that turn,
+// since every orbiting particle does this in every step, mostly by the same angles.
+Vector3 ParticleMotion::Rotated(Vector3 offset, Vector3 radians) const {
+    m_turns[2].Turn(offset.x, offset.y, radians.z);
+    m_turns[0].Turn(offset.y, offset.z, radians.x);
+    m_turns[1].Turn(offset.z, offset.x, radians.y);
+    return offset;
+}
 
 float SpeedShare(float speed, Vector2 range) {
     return range.y == range.x ? (speed >= range.y ? 1.0f : 0.0f) : Math::InverseLerp(range.x, range.y, speed);
@@ -184,7 +200,9 @@ void ParticleMotion::Limit(Particle& particle, float progress, float seconds) co
     if (!module.enabled)
         return;
     const float chance = particle.Chance(kLimit);
-    const float keep = std::pow(1 - Math::Clamp01(module.dampen), seconds / kDampenStep);
+    if (seconds != m_keep.seconds || module.dampen != m_keep.dampen)
+        m_keep = {seconds, module.dampen, std::pow(1 - Math::Clamp01(module.dampen), seconds / kDampenStep)};
+    const float keep = m_keep.share;
     const auto brake = [&](float value, float limit) {
         limit = Positive(limit);
         const float size = std::abs(value);
@@ -207,8 +225,10 @@ void ParticleMotion::Limit(Particle& particle, float progress, float seconds) co
     float drag = module.drag.Evaluate(progress, particle.Chance(kDrag));
     if (drag <= 0)
         return;
-    if (module.multiplyDragByParticleSize)
-        drag *= SizeOf(particle) * SizeOf(particle);
+    if (module.multiplyDragByParticleSize) {
+        const float size = SizeOf(particle);
+        drag *= size * size;
+    }
     if (module.multiplyDragByParticleVelocity)
         drag *= particle.velocity.Magnitude();
     particle.velocity = particle.velocity * Positive(1 - drag * seconds);

@@ -6,6 +6,8 @@
 #include "engine/particles/SubEmission.h"
 #include "engine/particles/settings/ParticleSettings.h"
 
+#include <array>
+
 namespace Engine {
 
 /// Moves particles by the modules for one step of their system: gravity and forces, velocity, limits,
@@ -36,6 +38,21 @@ private:
         Vector3 point, normal;
     };
 
+    /// The last angle's sine and cosine, which most particles of a step share.
+    struct Angle {
+        void Turn(float& a, float& b, float angle);
+
+        float radians = 0, cos = 1, sin = 0;
+    };
+
+    /// What the limit module keeps of the excess speed in a step of that many seconds.
+    struct Keep {
+        float seconds = -1, dampen = 0, share = 1;
+    };
+
+    /// About z, then x, then y.
+    Vector3 Rotated(Vector3 offset, Vector3 radians) const;
+
     bool InWorld() const { return m_settings.main.simulationSpace != SimulationSpace::Local; }
 
     Vector3 Acceleration(const Particle& particle, float seconds, Random& random) const;
@@ -52,6 +69,9 @@ private:
     Vector3 m_centre;
     float m_noiseTime = 0;
     std::vector<Plane> m_planes;
+    /// Worked out once and reused while they stay the same; the system steps on one thread.
+    mutable std::array<Angle, 3> m_turns;
+    mutable Keep m_keep;
 };
 
 /// A by-speed module's place in its range, from 0 to 1.

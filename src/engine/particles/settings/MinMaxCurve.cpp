@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-float MinMaxCurve::Evaluate(float time, float chance) const {
+float MinMaxCurve::EvaluateVarying(float time, float chance) const {
     switch (mode) {
     case Mode::Curve:
         return curveMax.Evaluate(time) * curveMultiplier;

@@ -14,7 +14,9 @@ struct MinMaxCurve {
         : mode(Mode::Curve), curveMultiplier(multiplier), curveMax(std::move(curve)) {}
 
     /// Both from 0 to 1; `chance` picks between the minimum and the maximum.
-    float Evaluate(float time, float chance) const;
+    float Evaluate(float time, float chance) const {
+        return mode == Mode::Constant ? constantMax : EvaluateVarying(time, chance);
+    }
 
     /// The curves' multiplier, or the constant that the modes with constants use.
     float Multiplier() const;
@@ -25,6 +27,9 @@ struct MinMaxCurve {
     float curveMultiplier = 1;
     Curve curveMin, curveMax;
     float constantMin = 0, constantMax = 0;
+
+private:
+    float EvaluateVarying(float time, float chance) const;
 };
 
 } // namespace Engine
