@@ -80,7 +80,13 @@ std::string_view LocaleName() {
 void Start(const Options& options) {
     const auto packageFolder = ExistingFolder(options.packageFolder, "package");
     Current().options = {packageFolder, CreatedFolder(options.dataFolder, "data folder"), options.headless};
+    // A start after a shutdown, as in tests, begins as the first did.
     Current().quitStatus.reset();
+    Current().targetFrameRate = 0;
+    Current().reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    Current().paused = false;
+    Current().focused = true;
+    Time::Restart();
     // Real time counts from its first reading.
     Time::Real();
     Preferences::Open(DataFolder() / "preferences.json");

@@ -16,18 +16,10 @@ void BeginFrame() {
     state.coming.keystrokes.clear();
 }
 
-/// Sensors are not heard of again after a restart until the host or a test reports them.
-void ForgetSensors() {
-    InputState& state = InputState::Get();
-    for (InputState::Devices* devices : {&state.present, &state.coming}) {
-        devices->accelerometerPresent = devices->gyroscopePresent = false;
-        devices->acceleration = devices->rotationRate = {};
-    }
-    state.gyroEnabled = false;
-}
-
 const FrameHook hook(FrameStage::Input, BeginFrame);
-const FrameHook shutdownHook(FrameStage::Shutdown, ForgetSensors);
+// Keys and fingers that were down belong to the run that ends, and a later start, as in tests, has none down;
+// nor are sensors heard of again until the host or a test reports them.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] { InputState::Get() = {}; });
 
 } // namespace
 

@@ -54,6 +54,12 @@ double Time::Real() {
     return Times().clock();
 }
 
+void Time::Restart() {
+    Clock clock = std::move(Times().clock);
+    Times() = {};
+    Times().clock = std::move(clock);
+}
+
 void Time::SetClock(Clock clock) {
     Times().clock = std::move(clock);
 }

@@ -20,6 +20,9 @@ public:
     /// The clock's reading at this very moment, counted from the start.
     static double Real();
     static void SetClock(Clock clock);
+    /// Back to before the first frame, with the default step and scale; the clock stays. The application's
+    /// start calls it.
+    static void Restart();
 
     /// 1 unless set; 0 stops scaled time and the fixed steps. Throws ArgumentError outside [0, 100].
     static float Scale();

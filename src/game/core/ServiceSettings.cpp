@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "base/text/Json.h"
 #include "engine/assets/Resources.h"
+#include "engine/host/Frame.h"
 
 #include <map>
 #include <mutex>
@@ -17,6 +18,13 @@ struct Overrides {
     std::mutex mutex;
     std::map<std::string, std::string, std::less<>> values;
 };
+
+// A run ends with the engine's shutdown, and a later start, as in tests, reads the package alone.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] {
+    Overrides& overrides = NeverDestroyed<Overrides>();
+    const std::lock_guard lock(overrides.mutex);
+    overrides.values.clear();
+});
 
 std::optional<std::string> FindOverride(std::string_view name) {
     Overrides& overrides = NeverDestroyed<Overrides>();

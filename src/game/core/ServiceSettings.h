@@ -20,7 +20,7 @@ public:
     static std::string GetOr(std::string_view name, std::string_view fallback);
     static std::optional<std::string> Find(std::string_view name);
 
-    /// Overrides the file for the rest of the run. For tests and tools.
+    /// Overrides the file for the rest of the run, which the engine's shutdown ends. For tests and tools.
     static void Set(std::string_view name, std::string value);
 };
 

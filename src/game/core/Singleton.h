@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/NeverDestroyed.h"
+#include "engine/host/Frame.h"
 #include "game/core/Prelude.h"
 
 #include <memory>
@@ -8,7 +9,8 @@
 namespace Game {
 
 /// Gives T, which derives from Singleton<T>, one process-wide instance that is made on first use. Main thread
-/// only. An instance that nobody disposes is never destroyed.
+/// only. The engine's shutdown forgets the instance, since the engine's objects that it holds end there; a
+/// later start, as in tests, makes a new one.
 template <class T>
 class Singleton {
 public:
@@ -19,6 +21,7 @@ public:
 
     /// Never empty. T's constructor must not call this.
     static std::shared_ptr<T> Instance() {
+        static_cast<void>(&s_forgetAtShutdown);
         std::shared_ptr<T>& instance = NeverDestroyed<Slot>().instance;
         if (!instance)
             instance = std::make_shared<T>();
@@ -33,6 +36,9 @@ private:
     struct Slot {
         std::shared_ptr<T> instance;
     };
+
+    static inline const Engine::FrameHook s_forgetAtShutdown{Engine::FrameStage::Shutdown,
+                                                             [] { NeverDestroyed<Slot>().instance.reset(); }};
 };
 
 } // namespace Game

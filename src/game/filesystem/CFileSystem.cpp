@@ -1,6 +1,7 @@
 #include "game/filesystem/CFileSystem.h"
 
 #include "base/NeverDestroyed.h"
+#include "engine/host/Frame.h"
 #include "game/core/ChooseImplementation.h"
 #include "game/filesystem/EmptyFileSystem.h"
 #include "game/filesystem/FileSystem.h"
@@ -11,15 +12,22 @@ namespace {
 using Choice = Implementation<IFileSystem>;
 
 struct State {
-    std::shared_ptr<IFileSystem> _sys = ChooseImplementation(
-        CFileSystem::DI_FILE, {Choice::Of<FileSystem>(CFileSystem::DEFAULT),
-                               Choice::Of<EmptyFileSystem>("Framework.FileSys.EmptyFileSystem")});
+    std::shared_ptr<IFileSystem> _sys;
 };
+
+// The choice is the package's, and the index is the data folder's, so a later start, as in tests, chooses
+// afresh.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] { NeverDestroyed<State>()._sys.reset(); });
 
 } // namespace
 
 IFileSystem& CFileSystem::GetInstance() {
-    return *NeverDestroyed<State>()._sys;
+    std::shared_ptr<IFileSystem>& system = NeverDestroyed<State>()._sys;
+    if (!system)
+        system = ChooseImplementation(CFileSystem::DI_FILE,
+                                      {Choice::Of<FileSystem>(CFileSystem::DEFAULT),
+                                       Choice::Of<EmptyFileSystem>("Framework.FileSys.EmptyFileSystem")});
+    return *system;
 }
 
 FileSystem& CFileSystem::GetVersioned() {

@@ -2,10 +2,25 @@
 
 #include "base/http/Url.h"
 #include "engine/host/Application.h"
+#include "engine/host/Frame.h"
+#include "game/filesystem/RemoteBackups.h"
 
 #include <algorithm>
 
 namespace Game {
+namespace {
+
+const std::string kUnsetRemoteIp = ResourcePaths::REMOTE_IP;
+const std::string kUnsetRemoteRoot = ResourcePaths::REMOTE_ROOT;
+
+// The update screen sets the server from the package of one run, so a later start, as in tests, has none.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] {
+    ResourcePaths::REMOTE_IP = kUnsetRemoteIp;
+    ResourcePaths::REMOTE_ROOT = kUnsetRemoteRoot;
+    RemoteBackups::Set({});
+});
+
+} // namespace
 
 std::string ResourcePaths::PACKAGE_ROOT() {
     return Application::PackageFolder().string() + "/";

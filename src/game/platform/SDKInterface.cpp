@@ -1,5 +1,6 @@
 #include "game/platform/SDKInterface.h"
 
+#include "engine/host/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/types/RegisterType.h"
 #include "game/core/log/CLogger.h"
@@ -27,6 +28,17 @@ void LogServer(int code, const std::string& text) {
     if (code == kSdkSuccess)
         CLogger::Log("xoxo GetServer response " + text);
 }
+
+// The scripts that set them end with the engine, and a later start, as in tests, must not call them.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] {
+    for (CallBack<std::string>* callback :
+         {&SDKInterface::s_SDKInitCallBack, &SDKInterface::s_RefreshSurveyCallBack,
+          &SDKInterface::s_CopyFromClipboard, &SDKInterface::s_ReceiveRemoteNoteInfoCallBack,
+          &SDKInterface::s_ReceiveRemoteNoteInfoClickCallBack, &SDKInterface::s_SendLocalNoteInfoCallBack,
+          &SDKInterface::s_ReceiveLocalNoteInfoCallBack, &SDKInterface::s_ReceiveLocalNoteInfoClickCallBack,
+          &SDKInterface::s_ReceiveStandAlonePayCallBack})
+        *callback = {};
+});
 
 } // namespace
 

@@ -25,20 +25,25 @@ using Tether::LuaTable;
 
 constexpr int kMainStages = 10;
 
-LuaScriptMgr* instance = nullptr;
+std::unique_ptr<LuaScriptMgr>& Slot() {
+    return NeverDestroyed<std::unique_ptr<LuaScriptMgr>>();
+}
 
-// Scripts run until the last object is destroyed, so their state ends after all of them.
+// Scripts run until the last object is destroyed, so their state ends after all of them. A later start, as
+// in tests, gets a host of its own.
 const FrameHook releaseAtShutdown(FrameStage::Shutdown, [] {
-    if (instance)
-        instance->Release();
+    if (Slot()) {
+        Slot()->Release();
+        Slot().reset();
+    }
 });
 
 } // namespace
 
 LuaScriptMgr& LuaScriptMgr::Instance() {
-    if (!instance)
-        instance = &NeverDestroyed<LuaScriptMgr>();
-    return *instance;
+    if (!Slot())
+        Slot() = std::make_unique<LuaScriptMgr>();
+    return *Slot();
 }
 
 LuaScriptMgr::LuaScriptMgr() : RootObject(SceneObject::Create("LuaScriptMgr")) {

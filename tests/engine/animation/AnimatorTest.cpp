@@ -27,6 +27,7 @@ const RegisterType<Listener, Component> registered("Listener");
 class Animating : public Testing::EngineTest {
 protected:
     Animating() {
+        Listener::heard.clear();
         m_package.Write("Walk.anim", R"({"loop": true,
             "tracks": [{"channel": "position", "keys": [[0, [0, 0, 0]], [1, [8, 0, 0]]]}],
             "events": [{"time": 0.5, "function": "Hear", "argument": "half"},

@@ -1,3 +1,4 @@
+#include "base/ScopeExit.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/graphics/components/MeshFilter.h"
 #include "engine/graphics/components/RenderSettings.h"
@@ -25,6 +26,14 @@ Image FourColors() {
     return image;
 }
 
+/// The right half of a white square in the middle of the screen.
+void DrawHalfASquare(RenderContext& context) {
+    context.Draw({.mesh = BuiltIn::GetMesh(Primitive::Quad).Get(),
+                  .material = BuiltIn::GetMaterial("Engine/Sprite").Get(),
+                  .objectToWorld = Matrix4x4::TRS({32, 32, 0}, {}, {8, 8, 1}),
+                  .scissor = Rect(32, 0, 32, 64)});
+}
+
 TEST_F(Pipeline, DrawsALitTexturedMeshFromFilesUnderTheSkyAndAnOverlay) {
     m_package.Write("Art/Four.png", FourColors().EncodePng());
     m_package.Write(
@@ -37,12 +46,8 @@ TEST_F(Pipeline, DrawsALitTexturedMeshFromFilesUnderTheSkyAndAnOverlay) {
         {"name": "Crate", "components": [{"type": "MeshFilter", "mesh": "builtin:Cube"},
                                          {"type": "MeshRenderer", "materials": ["Art/Crate.mat"]}]}]})");
     ASSERT_TRUE(SceneLoader::Load("Pier", LoadSceneMode::Single));
-    RenderPipeline::DrawOverlay() += [](RenderContext& context) {
-        context.Draw({.mesh = BuiltIn::GetMesh(Primitive::Quad).Get(),
-                      .material = BuiltIn::GetMaterial("Engine/Sprite").Get(),
-                      .objectToWorld = Matrix4x4::TRS({32, 32, 0}, {}, {8, 8, 1}),
-                      .scissor = Rect(32, 0, 32, 64)});
-    };
+    RenderPipeline::DrawOverlay() += &DrawHalfASquare;
+    const ScopeExit removed([] { RenderPipeline::DrawOverlay() -= &DrawHalfASquare; });
 
     const Image picture = Picture();
     const float light = 0.2f + std::cos(60 * Math::kDegToRad);
@@ -198,10 +203,15 @@ TEST_F(Pipeline, HandlersAndPassesRunInOrderAndAFailureEndsOnlyItself) {
     AddSquare({16, 32, 0}, 10, kRed);
     AddSquare({48, 32, 0}, 10, kGreen, "Engine/Sprite");
     std::vector<std::string> order;
-    RenderPipeline::BeginCameraRendering() +=
-        [&](Camera& camera) { order.push_back("first"), camera.Render(); };
-    RenderPipeline::BeginCameraRendering() +=
-        [&](Camera&) { order.push_back("second"), Graphics::CaptureScreen(); };
+    using Handler = Delegate<void(Camera&)>;
+    const Handler first = [&](Camera& camera) { order.push_back("first"), camera.Render(); };
+    const Handler second = [&](Camera&) { order.push_back("second"), Graphics::CaptureScreen(); };
+    RenderPipeline::BeginCameraRendering() += first;
+    RenderPipeline::BeginCameraRendering() += second;
+    const ScopeExit removed([&] {
+        RenderPipeline::BeginCameraRendering() -= first;
+        RenderPipeline::BeginCameraRendering() -= second;
+    });
 
     const auto grab = RenderTexture::GetTemporary({.width = 64, .height = 64});
     auto feature = std::make_unique<Steps>();

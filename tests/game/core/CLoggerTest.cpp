@@ -1,4 +1,6 @@
 #include "game/core/log/CLogger.h"
+
+#include "base/ScopeExit.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -11,8 +13,16 @@ using namespace testing;
 
 class CLoggerTest : public Test {
 protected:
-    CLoggerTest() { std::filesystem::current_path(folder.Path()); }
+    CLoggerTest() {
+        std::filesystem::current_path(folder.Path());
+        CLogger::ForgetChoice();
+    }
+    ~CLoggerTest() override {
+        std::filesystem::current_path(m_directory);
+        CLogger::ForgetChoice();
+    }
 
+    const std::filesystem::path m_directory = std::filesystem::current_path();
     Testing::TempFolder folder;
     Testing::LogCapture log;
 };
@@ -52,10 +62,12 @@ TEST_F(CLoggerTest, TakesTheClassNamedInTheFileDespiteALineBreak) {
 
 TEST_F(CLoggerTest, ReportsAnUnknownClassOnceAndUsesTheDefault) {
     folder.Write(CLogger::DI_FILE, "Nobody");
-    Log::Listeners() += [](LogLevel level, std::string_view) {
+    const Delegate<void(LogLevel, std::string_view)> answer = [](LogLevel level, std::string_view) {
         if (level == LogLevel::Error)
             CLogger::Log("heard");
     };
+    Log::Listeners() += answer;
+    const ScopeExit removed([&] { Log::Listeners() -= answer; });
     CLogger::Log("one");
     CLogger::Log("two");
     EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("\"Nobody\""), "heard", "one", "two"));

@@ -14,7 +14,13 @@ namespace {
 using namespace Game;
 using Words = std::vector<std::string>;
 
-TEST(BadWords, MasksTheLettersAndLeavesTheSymbols) {
+class BadWords : public testing::Test {
+protected:
+    BadWords() { BadWordsUtil::Clear(); }
+    ~BadWords() override { BadWordsUtil::Clear(); }
+};
+
+TEST_F(BadWords, MasksTheLettersAndLeavesTheSymbols) {
     const std::string longWord(300, 'q');
     BadWordsUtil::Init(Words{"  A-B\u3000", "abc", "x", "Щука", "坏蛋", "🐟", "z\uFFFF", longWord, " - "}, {});
     const std::pair<std::string, std::string> cases[] = {
@@ -37,7 +43,7 @@ TEST(BadWords, MasksTheLettersAndLeavesTheSymbols) {
     }
 }
 
-TEST(BadWords, LoadsAddUp) {
+TEST_F(BadWords, LoadsAddUp) {
     Testing::TempFolder folder;
     BadWordsUtil::Init(folder / "missing", "-");
     BadWordsUtil::Init(nullptr, "-");
@@ -68,7 +74,7 @@ std::string NaiveFilter(std::string text, const std::set<std::string>& words) {
     return text;
 }
 
-TEST(BadWords, AgreesWithANaiveMatcher) {
+TEST_F(BadWords, AgreesWithANaiveMatcher) {
     std::mt19937 random(1);
     const auto draw = [&](std::string_view alphabet, std::size_t length) {
         std::string text(length, ' ');

@@ -33,15 +33,32 @@ protected:
         m_chat.Init();
         ChatUtil::SetLoginToken(kToken);
         ChatUtil::DebugLog(true);
-        m_session.ListenDisconnected([this] { ++m_disconnects; });
-        m_session.GetThriftReceiver()->Listen([this](const auto&) { ++m_answers; });
-        GameEventManager::Instance()->RegisterEvent(
-            "CHATMSG_SCChatLoginMsg", [this](const Value::List& args) { m_logins.push_back(args); });
+        m_session.ListenDisconnected(m_countDisconnection);
+        m_session.GetThriftReceiver()->Listen(m_countAnswer);
+        GameEventManager::Instance()->RegisterEvent(kLoginEvent, m_keepLogin);
     }
 
     ~ChatThreaded() override {
         m_chat.Release();
+        DropWhatIsLeft();
+        m_session.OnDisconnected -= m_countDisconnection;
+        m_session.OnConnected -= m_onConnected;
+        m_session.GetThriftReceiver()->OnReceived -= m_countAnswer;
+        m_session.GetLuaThriftReceiver()->OnReceived -= m_onScriptMessage;
+        GameEventManager::Instance()->RemoveEvent(kLoginEvent, m_keepLogin);
+        CorvidChat::Address = kAddress;
+        CorvidChat::PingDisconnect = true;
         EXPECT_FALSE(m_log.Contains(kToken));
+    }
+
+    /// What the closed connection still had to say goes nowhere, rather than into the next test.
+    static void DropWhatIsLeft() {
+        for (int tries = 0; tries < 10; ++tries) {
+            try {
+                return NetworkManager::Tick();
+            } catch (const std::exception&) {
+            }
+        }
     }
 
     void Start(std::vector<std::string> server) {
@@ -64,6 +81,16 @@ protected:
             },
             kPatience);
     }
+
+    static constexpr char kLoginEvent[] = "CHATMSG_SCChatLoginMsg";
+    inline static const std::string kAddress = CorvidChat::Address;
+
+    const Action m_countDisconnection = [this] { ++m_disconnects; };
+    const ThriftReceiver::Listener m_countAnswer = [this](const auto&) { ++m_answers; };
+    const GameEventHandler m_keepLogin = [this](const Value::List& args) { m_logins.push_back(args); };
+    /// What a test adds, removed with the rest.
+    Action m_onConnected;
+    LuaThriftReceiver::Listener m_onScriptMessage;
 
     Testing::LogCapture m_log;
     std::optional<Testing::Peer> m_peer;
@@ -101,10 +128,11 @@ TEST_F(ChatThreaded, LogsInPingsAndStops) {
 
 TEST_F(ChatThreaded, ALinesResultGoesToTheScriptsAlone) {
     std::optional<SCChatSendContentMsg> result;
-    m_session.GetLuaThriftReceiver()->Listen([&](int id, const LuaByteBuffer& body) {
+    m_onScriptMessage = [&](int id, const LuaByteBuffer& body) {
         EXPECT_EQ(id, 61);
         DecodeThrift(body.bytes, result.emplace());
-    });
+    };
+    m_session.GetLuaThriftReceiver()->Listen(m_onScriptMessage);
     Start({kTestPeer, "chat"});
     ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
 
@@ -176,13 +204,14 @@ TEST_F(ChatThreaded, ReconnectsAfterTheServerRestarts) {
 }
 
 TEST_F(ChatThreaded, ALoginResultOfAnEarlierConnectionDoesNotCount) {
-    m_session.ListenConnected([&] {
+    m_onConnected = [&] {
         const std::string accepted = EncodeThrift(SCChatLoginMsg());
         LoopBuffer ring(64);
         LoopBufferReadOperator reader;
         reader.SetBuffer(&ring, 0, accepted.copy(ring.InnerBuffer().data(), 64));
         m_session.GetThriftReceiver()->Receive(59, reader.Size(), reader, false);
-    });
+    };
+    m_session.ListenConnected(m_onConnected);
     Start({kTestPeer, "chat", "ignore-login"});
     ASSERT_TRUE(TickUntil([&] { return m_answers == 1; }));
     EXPECT_TRUE(m_session.IsConnected());

@@ -2,7 +2,9 @@
 #include "base/ScopeExit.h"
 #include "base/io/Files.h"
 #include "game/core/CoroutineProxy.h"
+#include "game/network/CorvidSession.h"
 #include "game/network/NetworkManager.h"
+#include "game/network/chat/ChatSession.h"
 #include "game/network/chat/CorvidChat.h"
 #include "support/HttpPeer.h"
 #include "support/game/BindingTest.h"
@@ -28,6 +30,10 @@ protected:
 TEST_F(NetworkScriptsThreaded, AHundredMegabytesCrossEachWayWholeAndInOrder) {
     constexpr int kTotal = 100'000'000;
     Testing::Peer peer({Testing::kTestPeer, "stream", std::to_string(kTotal)});
+    const ScopeExit undone([] {
+        CorvidSession::Instance()->Disconnect();
+        CorvidSession::Instance()->GetLuaThriftReceiver()->OnReceived.Clear();
+    });
     const Value start = m_lua.DoString(ReadFile(Testing::SourcePath("tests/game/network/stream.lua"))).at(0);
     const auto step = start.Unbox<Tether::LuaFunction>()->Call<Tether::LuaFunction>(peer.port, kTotal);
     EXPECT_TRUE(Testing::WaitUntil([&] { return step.Call<bool>(); }, 240)) << peer.process.Output();
@@ -37,6 +43,12 @@ TEST_F(NetworkScriptsThreaded, ChatLogsInWithTheScriptsLanguageAndCarriesTheirLi
     Testing::Peer server({"sample/servers/chat_server.py"});
     m_lua.Globals().Set("port", server.port);
     CorvidChat::Instance().Init();
+    // The session outlives the scripts, which must not be called once their state is closed.
+    const ScopeExit undone([] {
+        CorvidChat::Instance().Release();
+        CorvidChat::Session().OnDisconnected.Clear();
+        CorvidChat::Session().GetLuaThriftReceiver()->OnReceived.Clear();
+    });
     Run(R"(
         CSCall = { host_call_GetLanguage = function() return 7 end }
         session, heard = Corvid.Network.ChatSession.Instance, {}

@@ -19,10 +19,19 @@ constexpr std::string_view kSource = R"({
 
 class Runtime : public testing::Test {
 protected:
+    ~Runtime() override {
+        for (const NativeHandle pool : m_opened)
+            DataPool_Release(pool);
+    }
+
     NativeHandle Open(std::string_view bytes) {
         setupAssetFILEWrapper();
-        return DataPool_CreateFromFileA(m_folder.Write("pool.dpc", bytes).c_str(), 1);
+        const NativeHandle pool = DataPool_CreateFromFileA(m_folder.Write("pool.dpc", bytes).c_str(), 1);
+        m_opened.push_back(pool);
+        return pool;
     }
+
+    std::vector<NativeHandle> m_opened;
 
     Testing::TempFolder m_folder;
     NativeHandle m_pool = Open(CompilePool(kSource));

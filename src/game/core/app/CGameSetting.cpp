@@ -7,6 +7,7 @@
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
 #include "engine/host/Application.h"
+#include "engine/host/Frame.h"
 #include "game/core/events/GameEventManager.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/media/audio/AudioManager.h"
@@ -17,6 +18,9 @@ namespace Game {
 namespace {
 
 enum Field { Effect, Music, TouchSfx, PowerSave, Voice };
+
+// The language is chosen anew in each run, as it is not stored; a later start, as in tests, begins with none.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] { CGameSetting::CurLanguage.clear(); });
 
 constexpr char kDamaged[] = "An exception occured when loading setting data. Old file will be overrided.";
 

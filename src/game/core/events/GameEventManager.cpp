@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
 #include "base/text/Format.h"
+#include "engine/host/Frame.h"
 
 namespace Game {
 namespace {
@@ -12,6 +13,8 @@ constexpr std::string_view kNoEventKey = "GameEventManager SendEvent : find no e
 struct Bus {
     std::shared_ptr<GameEventManager> instance = std::make_shared<GameEventManager>();
 };
+
+const FrameHook resetAtShutdown(FrameStage::Shutdown, [] { GameEventManager::Instance()->Reset(); });
 
 } // namespace
 
@@ -55,6 +58,15 @@ void GameEventManager::RemoveEventAll(std::string_view eventKey) {
 void GameEventManager::Clear() {
     // The map is empty before the first handler dies, since what a handler holds may unregister others.
     const auto dropped = std::exchange(mEventHandle, {});
+}
+
+void GameEventManager::Reset() {
+    {
+        const std::lock_guard lock(m_sendingMutex);
+        qlist0.clear();
+    }
+    qlist.clear();
+    Clear();
 }
 
 void GameEventManager::SendEvent(std::optional<std::string_view> eventKey, Value::List args) {

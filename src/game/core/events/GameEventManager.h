@@ -36,6 +36,9 @@ public:
 
     /// Forgets every handler. Queued events stay queued, and a delivery under way runs to its end.
     void Clear();
+    /// Forgets every handler and every queued event. The engine's shutdown calls it, since both belong to
+    /// objects of that run, and a later start, as in tests, begins with none.
+    void Reset();
 
     /// Queues the event for the next Tick. A script may leave the name out, which only logs a warning.
     void SendEvent(std::optional<std::string_view> eventKey, Value::List args = {});

@@ -1,6 +1,15 @@
 #include "game/core/events/NotiCenter.h"
 
+#include "engine/host/Frame.h"
+
 namespace Game {
+namespace {
+
+// Static listeners belong to objects of one run of the engine, so a later start, as in tests, hears none of
+// them.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, &NotiCenter::RemoveAllStaticListeners);
+
+} // namespace
 
 void NotiCenter::AddListener(std::string_view notiName, Listener action) {
     auto& listeners = m_notiDict[std::string(notiName)];
@@ -25,6 +34,10 @@ void NotiCenter::AddStaticListener(std::string_view notiName, Listener action) {
 
 void NotiCenter::RemoveStaticListener(std::string_view notiName, const Listener& action) {
     Shared().RemoveListener(notiName, action);
+}
+
+void NotiCenter::RemoveAllStaticListeners() {
+    Shared().m_notiDict.clear();
 }
 
 void NotiCenter::DispatchStatic(INotification& noti) {

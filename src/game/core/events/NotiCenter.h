@@ -31,6 +31,8 @@ public:
 
     static void AddStaticListener(std::string_view notiName, Listener action);
     static void RemoveStaticListener(std::string_view notiName, const Listener& action);
+    /// The engine's shutdown calls this.
+    static void RemoveAllStaticListeners();
     static void DispatchStatic(INotification& noti);
 
     template <class... Types>

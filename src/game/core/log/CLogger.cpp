@@ -32,6 +32,13 @@ ILogger& CheckInstance() {
 
 } // namespace
 
+void CLogger::ForgetChoice() {
+    Chosen& chosen = NeverDestroyed<Chosen>();
+    const std::lock_guard lock(chosen.mutex);
+    chosen.choosing = false;
+    chosen._logger.reset();
+}
+
 void CLogger::Log(const Value& message, const Object* context) {
     Log(e_LogLevel::Normal, context, message);
 }

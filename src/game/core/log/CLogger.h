@@ -13,6 +13,9 @@ public:
     static constexpr char DI_FILE[] = "DI/Logger.txt";
     static constexpr char DEFAULT[] = "Framework.Log.PlinthLogger";
 
+    /// Makes the next call pick again, as after a change of DI_FILE. No other thread may be logging then.
+    static void ForgetChoice();
+
     static void Log(const Value& message, const Object* context = nullptr);
     static void LogWarning(const Value& message, const Object* context = nullptr);
     static void LogError(const Value& message, const Object* context = nullptr);

@@ -2,6 +2,7 @@
 
 #include "base/NeverDestroyed.h"
 #include "engine/graphics/components/RenderSettings.h"
+#include "engine/host/Frame.h"
 #include "engine/scene/Scenes.h"
 
 namespace Game::SceneEx {
@@ -28,6 +29,9 @@ struct Caches {
 Caches& Cached() {
     return NeverDestroyed<Caches>();
 }
+
+// What they remember belongs to scenes that end with the engine.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] { Cached() = {}; });
 
 template <class To, class From>
 void CopyFog(const From& from, To& to) {

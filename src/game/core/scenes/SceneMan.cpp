@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/OrderedMap.h"
 #include "base/text/Format.h"
+#include "engine/host/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/routines/Operation.h"
 #include "game/core/scenes/SceneEx.h"
@@ -26,6 +27,9 @@ struct Dicts {
 Dicts& Known() {
     return NeverDestroyed<Dicts>();
 }
+
+// The scenes that they name end with the engine, and a later start, as in tests, begins with none.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] { Known() = {}; });
 
 Node Find(const Nodes& nodes, const std::string& sceneName) {
     const Node* node = nodes.Find(sceneName);

@@ -103,6 +103,14 @@ void BadWordsUtil::Init(const std::vector<std::string>& badWords, const SkipList
     Inited = true;
 }
 
+void BadWordsUtil::Clear() {
+    Tables& tables = TheTables();
+    tables.badWordSet = {};
+    tables.toSkipList = kDefaultSkipList;
+    tables.toSkipBitArray.reset();
+    Inited = false;
+}
+
 bool BadWordsUtil::IsExistBadWords(std::string_view text) {
     const BadWordSet& words = TheTables().badWordSet;
     const std::u16string letters = Normalise(ToUtf16(text));

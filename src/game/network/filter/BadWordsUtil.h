@@ -26,6 +26,8 @@ public:
     /// Words separated by "\r\n"; a bare line feed separates nothing.
     static void Init(const TextAsset* badWordsAsset, const SkipList& skipList);
     static void Init(const std::vector<std::string>& badWords, const SkipList& skipList);
+    /// Forgets every load, as before the first.
+    static void Clear();
 
     static bool IsExistBadWords(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include "base/NeverDestroyed.h"
 #include "base/text/Format.h"
 #include "base/text/NumberText.h"
+#include "engine/host/Frame.h"
 #include "game/core/log/CLogger.h"
 #include "game/platform/PlatformServices.h"
 #include "game/platform/bridge/AndroidCallBack.h"
@@ -26,6 +27,10 @@ struct State {
 State& Current() {
     return NeverDestroyed<State>();
 }
+
+// The SDK is started, and its listener made, once in each run of the engine; a later start, as in tests,
+// begins without either.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] { Current() = {}; });
 
 IJavaBridge& Bridge() {
     return *PlatformServices::Current().bridge;

@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "base/text/Json.h"
 #include "base/text/NumberText.h"
+#include "engine/host/Frame.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/types/RegisterType.h"
 #include "game/core/ServiceSettings.h"
@@ -18,6 +19,13 @@ namespace Game {
 namespace {
 
 using Client = KelvaneSDKInterface;
+
+// The server and the login belong to one run; a later start, as in tests, asks the settings again.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] {
+    Client::userId = 0;
+    Client::jwttoken.clear();
+    Client::sdkUrl.clear();
+});
 using RequestSigning::Parameters;
 
 const RegisterType<KelvaneSDKInterface, Behaviour> registered("KelvaneSDKInterface");

@@ -1,11 +1,13 @@
 #include "game/ui/localisation/LocalizationConfigManager.h"
 
 #include "base/Log.h"
+#include "base/NeverDestroyed.h"
 #include "base/text/Format.h"
 #include "base/text/Json.h"
 #include "base/text/NumberText.h"
 #include "base/text/Strings.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/host/Frame.h"
 
 namespace Game {
 namespace {
@@ -25,6 +27,11 @@ std::optional<LocalizationImageConfigEntry> TryParseImageConfig(const Value& val
     }
     return entry;
 }
+
+// The table is the package's, so a later start, as in tests, loads it afresh.
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] {
+    NeverDestroyed<LocalizationConfigManager>() = LocalizationConfigManager();
+});
 
 } // namespace
 
