@@ -1,9 +1,11 @@
 #include "apps/RunCommandLine.h"
 #include "base/LogThreshold.h"
+#include "base/text/NumberText.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
 #include "game/platform/SDKInterface.h"
+#include "game/tools/automation/TellisUtil.h"
 
 using namespace Engine;
 
@@ -19,7 +21,20 @@ struct Arguments {
     bool headless = false;
     std::optional<int> frames;
     std::optional<std::string> screenshot;
+    std::optional<std::string> automation;
 };
+
+/// "[ADDRESS:]PORT" into the automation server's settings.
+void SetAutomationEndpoint(const std::string& endpoint) {
+    const std::size_t colon = endpoint.rfind(':');
+    if (colon != std::string::npos)
+        Game::Tools::TellisUtil::listenAddress = endpoint.substr(0, colon);
+    const std::string port = colon == std::string::npos ? endpoint : endpoint.substr(colon + 1);
+    const auto number = TryParse<int>(port);
+    if (!number || *number < 0 || *number > 65535 - 10)
+        throw ArgumentError("--automation needs a port from 0 to 65525, not " + port);
+    Game::Tools::TellisUtil::port = *number;
+}
 
 void Describe(CLI::App& program, Arguments& arguments) {
     program.add_option("--package", arguments.package, "The read-only application package")->required();
@@ -31,6 +46,10 @@ void Describe(CLI::App& program, Arguments& arguments) {
     program.add_option("--frames", arguments.frames, "End after this many frames")
         ->check(CLI::Range(0, INT32_MAX));
     program.add_option("--screenshot", arguments.screenshot, "Save the last picture in this PNG file");
+    program.add_option(
+        "--automation", arguments.automation,
+        "Serve a test driver on [ADDRESS:]PORT (0 lets the system choose; the log names the ports). "
+        "Any local process can then run scripts in the game");
 }
 
 int Play(const Arguments& arguments) {
@@ -41,9 +60,13 @@ int Play(const Arguments& arguments) {
         scene = SceneLoader::Exists(kConsentScene) ? kConsentScene : "Scenes/Entry";
     if (!SceneLoader::Exists(scene))
         throw IoError("the package has no scene " + scene);
+    if (arguments.automation)
+        SetAutomationEndpoint(*arguments.automation);
     Game::SDKInterface::OnBeforeSceneLoadRuntimeMethod();
     if (!SceneLoader::Load(scene, LoadSceneMode::Single))
         throw FormatError("the scene " + scene + " is damaged");
+    if (arguments.automation)
+        Game::Tools::TellisUtil::Init();
 
     const int status = host.Run(arguments.frames);
     if (arguments.screenshot)

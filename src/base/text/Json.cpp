@@ -124,4 +124,8 @@ std::string ToJson(const Value& value) {
     return Convert(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string ToAsciiJson(const Value& value) {
+    return Convert(value).dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
 } // namespace Base

@@ -11,4 +11,8 @@ Value ParseJson(std::string_view text);
 /// Compact JSON with non-ASCII text as it is. Throws CastError for a box.
 std::string ToJson(const Value& value);
 
+/// The same, with every character outside ASCII written as \u escapes (a pair of them beyond the BMP), so
+/// that the text's bytes and characters count alike.
+std::string ToAsciiJson(const Value& value);
+
 } // namespace Base

@@ -32,6 +32,7 @@
 #include "game/script/ScriptError.h"
 #include "game/script/assets/LuaAssetHelper.h"
 #include "game/script/util/Calls.h"
+#include "game/tools/automation/TellisUtil.h"
 #include "game/ui/localisation/LocalizationConfigManager.h"
 
 namespace Game {
@@ -118,6 +119,7 @@ bool ToFlag(const Value& value) {
 void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
     type.Field<&GameRoot::LogAudio>("LogAudio")
         .Field<&GameRoot::useEditorLuaByteCode>("useEditorLuaByteCode")
+        .Field<&GameRoot::useTellis>("useTellis")
         .Message<&GameRoot::OnConfigurationChanged>("OnConfigurationChanged");
 }
 
@@ -131,6 +133,8 @@ void GameRoot::OnCreate() {
     Screen::SetSleepTimeout(Screen::kNeverSleep);
     Application::LowMemory() += {this, &GameRoot::OnLowMemory};
     Log::Listeners() += TrackLoggedError;
+    if (useTellis)
+        Tools::TellisUtil::Init();
 }
 
 void GameRoot::PrepareDesktop() const {
@@ -265,6 +269,8 @@ void GameRoot::OnDestroy() {
         game->Dispose();
     NetworkManager::OnApplicationQuit();
     SceneEx::Release();
+    if (useTellis)
+        Tools::TellisUtil::Release();
 }
 
 void GameRoot::OnLowMemory() {

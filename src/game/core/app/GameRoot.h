@@ -39,6 +39,8 @@ public:
     /// Switches for the scene to set.
     bool LogAudio = false;
     bool useEditorLuaByteCode = true;
+    /// Starts the automation server at creation and ends it at destruction.
+    bool useTellis = false;
 
 private:
     void OnCreate() override;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/tools/automation/AutomationClientState.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Game::Tools {
+
+/// One listening TCP server of the automation channel, with a socket thread of its own.
+///
+/// The callbacks run on that thread; set them before Start. Each connection has one write in flight at a
+/// time, and what waits behind it is capped: the oldest pushes give way first, and a peer that lets even its
+/// replies pile up is closed.
+class AutomationTcpServer {
+public:
+    using Client = std::shared_ptr<AutomationClientState>;
+
+    /// Bytes that may wait behind a connection's write in flight.
+    static constexpr std::size_t kMostWaiting = 8 * 1024 * 1024;
+
+    /// Port 0 lets the system choose.
+    AutomationTcpServer(std::string address, int port);
+    /// Stops.
+    ~AutomationTcpServer();
+
+    /// Listens with a backlog of 10 and begins accepting. Throws IoError when the port cannot be bound.
+    void Start();
+    /// Closes the listener and every connection, and joins the socket thread. Nothing after it is sent.
+    void Stop();
+    bool IsRunning() const;
+
+    /// Queues the bytes for the connection. A push may be dropped for later ones; a reply is not. Throws
+    /// StateError when the server does not run and ArgumentError for no connection or no bytes; a connection
+    /// that has gone is skipped.
+    void Send(const Client& client, std::string bytes, bool isPush = false);
+
+    /// The port it listens on once started (the one chosen, for port 0), else the one it was made for.
+    int Port() const;
+
+    std::function<void(const Client&)> onConnected;
+    std::function<void(const Client&)> onDisconnected;
+    std::function<void(const Client&)> onReceived;
+
+private:
+    struct Inner;
+    std::unique_ptr<Inner> m_inner;
+};
+
+} // namespace Game::Tools

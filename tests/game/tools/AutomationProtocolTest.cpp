@@ -1,0 +1,94 @@
+#include "base/Error.h"
+#include "game/tools/automation/AutomationPacketFilter.h"
+#include "game/tools/automation/RPCParser.h"
+
+#include <gmock/gmock.h>
+
+namespace Game::Tools {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Header(std::int32_t length) {
+    const auto bits = static_cast<std::uint32_t>(length);
+    return {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
+            static_cast<char>((bits >> 16) & 0xFF), static_cast<char>(bits >> 24)};
+}
+
+TEST(AutomationPacketFilter, CutsWholeFramesInOrderAndWaitsForTheRest) {
+    AutomationPacketFilter filter;
+    const std::string two = AutomationPacketFilter::pack("{\"a\":1}") + AutomationPacketFilter::pack("[]");
+    const std::string split = AutomationPacketFilter::pack("{\"b\":2}");
+    EXPECT_TRUE(filter.input(two + split.substr(0, 6)));
+    EXPECT_THAT(filter.swap_msgs(), ElementsAre("{\"a\":1}", "[]"));
+    EXPECT_TRUE(filter.input(split.substr(6)));
+    EXPECT_THAT(filter.swap_msgs(), ElementsAre("{\"b\":2}"));
+    EXPECT_THAT(filter.swap_msgs(), IsEmpty());
+
+    // An empty body is taken only once a byte follows it.
+    EXPECT_TRUE(filter.input(Header(0)));
+    EXPECT_THAT(filter.swap_msgs(), IsEmpty());
+    EXPECT_TRUE(filter.input(Header(1)));
+    EXPECT_THAT(filter.swap_msgs(), ElementsAre(""));
+}
+
+TEST(AutomationPacketFilter, RefusesNegativeAndTooLargeLengthsForGood) {
+    for (const std::int32_t length : {-1, AutomationPacketFilter::kLargestBody + 1, 1 << 30}) {
+        AutomationPacketFilter filter;
+        EXPECT_FALSE(filter.input(AutomationPacketFilter::pack("{}") + Header(length))) << length;
+        EXPECT_THAT(filter.swap_msgs(), ElementsAre("{}")) << "what came before stays";
+        EXPECT_FALSE(filter.input(AutomationPacketFilter::pack("{}"))) << length;
+    }
+    AutomationPacketFilter largest;
+    EXPECT_TRUE(largest.input(Header(AutomationPacketFilter::kLargestBody)));
+}
+
+class RpcParserTest : public testing::Test {
+protected:
+    RpcParserTest() {
+        parser.addRpcMethod("Echo", [](const Value& params) { return params; });
+        parser.addRpcMethod("Nothing", [](const Value&) { return Value(); });
+        parser.addRpcMethod("Fail", [](const Value&) -> Value { throw RangeError("no such element"); });
+    }
+
+    RPCParser parser;
+};
+
+TEST_F(RpcParserTest, RepliesWithTheIdAsSentAndNullForNone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"method":"Echo","params":[1,2.5,"t",null,[true]],"id":"x"})",
+         R"({"jsonrpc":"2.0","id":"x","result":[1,2.5,"t",null,[true]]})"},
+        {R"({"jsonrpc":"2.0","method":"Nothing","id":17})", R"({"jsonrpc":"2.0","id":17,"result":null})"},
+        {R"({"method":"Echo","params":["标签😀"]})",
+         R"({"jsonrpc":"2.0","id":null,"result":["\u6807\u7b7e\ud83d\ude00"]})"},
+        {R"({"method":"Fail","id":3})",
+         R"({"jsonrpc":"2.0","id":3,"error":{"code":1,"message":"RangeError: no such element"}})"},
+        {R"({"method":"Absent","params":[]})",
+         R"({"jsonrpc":"2.0","id":null,"error":{"code":1,"message":"RangeError: there is no command Absent"}})"},
+    };
+    for (const auto& [request, reply] : cases)
+        EXPECT_EQ(parser.HandleMessage(request), reply) << request;
+    EXPECT_EQ(parser.HandleMessage(R"({"id":1})"), std::nullopt);
+}
+
+TEST_F(RpcParserTest, ThrowsWithoutAReplyForMalformedRequests) {
+    for (const char* request : {"not json", "[1]", R"({"method":"Echo","params":{"a":1}})"})
+        EXPECT_THROW(parser.HandleMessage(request), Error) << request;
+}
+
+TEST_F(RpcParserTest, ALaterMethodReplacesTheEarlierOne) {
+    parser.addRpcMethod("Echo", [](const Value&) { return Value(5); });
+    EXPECT_EQ(parser.HandleMessage(R"({"method":"Echo","id":1})"), R"({"jsonrpc":"2.0","id":1,"result":5})");
+}
+
+TEST(RpcParser, WritesPushesWithoutAnAbsentId) {
+    EXPECT_EQ(RPCParser::formatMessage("é", "u"), R"({"jsonrpc":"2.0","msg":"\u00e9","id":"u"})");
+    EXPECT_EQ(RPCParser::formatMessage("a", {}), R"({"jsonrpc":"2.0","msg":"a"})");
+    EXPECT_EQ(RPCParser::formatRequest("Ask", 2, Value::List{1, "b"}),
+              R"({"jsonrpc":"2.0","method":"Ask","params":"[1,\"b\"]","id":2})");
+    EXPECT_EQ(RPCParser::formatRequest("Ask", {}, std::nullopt), R"({"jsonrpc":"2.0","method":"Ask"})");
+}
+
+} // namespace
+} // namespace Game::Tools
