@@ -10,6 +10,8 @@ namespace {
 constexpr double kLongestDelta = 1.0 / 3;
 // Lets a step fall due when single and double precision disagree on its length.
 constexpr double kStepTolerance = 1e-6;
+// The share of each change of the frame's length that the smoothed length takes on.
+constexpr float kSmoothing = 0.2f;
 
 struct State {
     Clock clock = SteadySeconds;
@@ -17,6 +19,7 @@ struct State {
     double unscaledNow = 0;
     double unstepped = 0;
     float delta = 0;
+    float smoothDelta = 0;
     float unscaledDelta = 0;
     float fixedDelta = 0.02f;
     float scale = 1;
@@ -32,6 +35,10 @@ State& Times() {
 
 float Time::Delta() {
     return Times().inFixedStep ? Times().fixedDelta : Times().delta;
+}
+
+float Time::SmoothDelta() {
+    return Times().smoothDelta;
 }
 
 float Time::UnscaledDelta() {
@@ -91,6 +98,8 @@ void Time::BeginFrame(double realSeconds) {
     state.unscaledDelta = static_cast<float>(realSeconds);
     state.unscaledNow += realSeconds;
     state.delta = static_cast<float>(scaled);
+    state.smoothDelta =
+        state.now == 0 ? state.delta : state.smoothDelta + (state.delta - state.smoothDelta) * kSmoothing;
     state.now += scaled;
     state.unstepped += scaled;
 }

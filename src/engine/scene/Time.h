@@ -10,6 +10,9 @@ class Time {
 public:
     /// The scaled length of this frame, at most a third of a second unscaled; in a fixed step, the step's.
     static float Delta();
+    /// The scaled length of the frames lately, which follows each change by a fifth, so that a single long
+    /// frame hardly moves it. The first frame's own length.
+    static float SmoothDelta();
     static float UnscaledDelta();
     /// The sums of the deltas since the start.
     static double Now();

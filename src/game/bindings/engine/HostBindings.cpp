@@ -44,6 +44,7 @@ void BindScenes(Module& module) {
 void BindTime(Module& module) {
     Library(module, "Time")
         .Variable<&Time::Delta>("delta")
+        .Variable<&Time::SmoothDelta>("smoothDelta")
         .Variable<&Time::UnscaledDelta>("unscaledDelta")
         .Variable<&Time::Now>("now")
         .Variable<&Time::UnscaledNow>("unscaledNow")
