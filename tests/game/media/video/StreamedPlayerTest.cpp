@@ -147,16 +147,35 @@ TEST_F(StreamedPlayer, PlaysEveryFrameFetchingEachChunkOnceAndTheSecondTimeFromT
 }
 
 TEST_F(StreamedPlayer, SeeksOnceTheChunksAtTheTargetHaveArrived) {
+    // Detail makes the file long enough that the chunks of its last frames are not fetched at the start.
+    static const std::string file =
+        Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .detailed = true});
+    m_peer.Serve("/long.mp4", file);
     const auto player = AddPlayer();
-    ASSERT_EQ(Start(*player, false), 0);
+    player->SetStreamChunkSizes(2048, 8192);
+    const auto start = player->PlayStreamVideo(m_peer.Url("/long.mp4"), PlayAlphaType::None, false);
+    ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+    ASSERT_EQ(start->result, 0);
+    const int count = player->StreamManager()->ChunkCount();
+    const std::int64_t offset = player->Decoder()->EstimateByteOffsetForFrame(36);
+    ASSERT_GT(offset, 0) << "the index gives the frame's place";
+    const int chunk = static_cast<int>(offset / 2048);
+    ASSERT_GT(chunk, 4 + 5) << "beyond what plays first and the background's reach";
+    ASSERT_FALSE(player->Decoder()->IsStreamChunkDownloaded(chunk));
+
     m_buffering.clear();
-    player->StreamSeekToFrame(30);
-    EXPECT_TRUE(m_log.Contains("Seek 预取: target=frame 30")) << m_log.Text();
+    player->StreamSeekToFrame(36);
+    const int end = std::min(chunk + 5, count);
+    EXPECT_TRUE(m_log.Contains(Format("target=frame 36 chunk={0}/{1} range=[{0},{2}) ready={3}", chunk, count,
+                                      end, std::min(3, end - chunk))))
+        << m_log.Text();
     EXPECT_EQ(m_buffering, std::vector<bool>{true});
-    ASSERT_TRUE(StepUntil([&] { return m_log.Contains("Seek 就绪，执行 SeekToFrame 30"); }));
+    ASSERT_TRUE(StepUntil([&] { return m_log.Contains("Seek 就绪，执行 SeekToFrame 36"); }));
+    for (int index = chunk; index < chunk + std::min(3, end - chunk); ++index)
+        EXPECT_TRUE(player->Decoder()->IsStreamChunkDownloaded(index)) << index;
     EXPECT_EQ(m_buffering.back(), false);
-    Step(3, 0.04);
-    EXPECT_GE(player->PlayFrameIndex(), 25) << "the demuxer lands on the key frame before the target";
+    ASSERT_TRUE(StepUntil([&] { return player->PlayFrameIndex() >= 25; }, 0.04))
+        << "the demuxer lands on the key frame before the target";
 }
 
 class StreamedPlayerThreaded : public StreamedPlayer {};
