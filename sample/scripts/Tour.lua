@@ -21,7 +21,10 @@ return function()
         return Robot.Carefully(battle)
     end)
 
-    coroutine.wait(2)
+    -- The catch's icon is on its way to the score.
+    coroutine.wait(0.3)
+    picture("flight.png")
+    coroutine.wait(1.7)
     picture("catch.png")
     Hud.TurnBoard(1)
     coroutine.wait(0.5)

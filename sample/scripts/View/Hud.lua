@@ -197,7 +197,12 @@ function Hud.ShowCatch(bite)
     local card = part("Card")
     card.gameObject:SetActive(bite ~= nil)
     board.gameObject:SetActive(bite ~= nil)
+    local reward = part("Reward")
+    reward.gameObject:SetActive(bite ~= nil)
     if not bite then return end
+    -- The catch's icon flies from the card to the score along an arc.
+    reward.position = card.position
+    reward.gameObject:SendMessage("FlyTo", part("Score/Icon").gameObject)
     logCatch(bite)
     Hud.TurnBoard(0)
     translate()

@@ -156,6 +156,13 @@ TEST_F(ParabolaFlight, TurnsAlongAHorizontalPathByItsInitialAngleAlone) {
     EXPECT_NEAR(m_flight->Owner().GetTransform().EulerAngles().z, 30, 1e-3f);
 }
 
+TEST_F(ParabolaFlight, AMessageFliesItToAnObjectOrRefusesAnythingElse) {
+    const auto target = TargetAt(4);
+    EXPECT_TRUE(m_flight->Owner().SendMessage("FlyTo", Value(target)));
+    ASSERT_TRUE(StepUntil([&] { return Vector3::Distance(Position(), {4, 0, 0}) <= 0.001f; }));
+    EXPECT_THROW(m_flight->FlyTo(Value("Score")), ArgumentError);
+}
+
 TEST(ParabolaAngle, IsTheDirectionFromEndToBeginAndZeroWhenLevel) {
     struct Row {
         Vector3 end;

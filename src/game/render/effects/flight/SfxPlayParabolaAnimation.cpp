@@ -51,7 +51,8 @@ void SfxPlayParabolaAnimation::Describe(TypeBuilder<SfxPlayParabolaAnimation>& t
         .Field<&T::ParticlesParent>("ParticlesParent")
         .Field<&T::IsRotateWithPath>("IsRotateWithPath")
         .Field<&T::InitRotate>("InitRotate")
-        .Field<&T::isTail>("isTail");
+        .Field<&T::isTail>("isTail")
+        .Message<&T::FlyTo>("FlyTo");
 }
 
 std::deque<std::vector<Vector3>>& SfxPlayParabolaAnimation::resultListQueue() {
@@ -79,6 +80,15 @@ void SfxPlayParabolaAnimation::BeginPlay(Vector3 beginPos, Vector3 endPos, Handl
     _onStart = std::move(onStart);
     if (Owner().IsActiveSelf())
         StartRoutine(PlayAction(beginPos, endPos, std::move(targetTrans)));
+}
+
+void SfxPlayParabolaAnimation::FlyTo(const Value& target) {
+    Handle<Transform> end = Handle<Transform>::From(target);
+    if (const auto object = Handle<SceneObject>::From(target))
+        end = object->GetTransform();
+    if (!end)
+        throw ArgumentError("a flight needs an object to fly to");
+    BeginPlay(Owner().GetTransform().Position(), end->Position(), end, 0, false, {}, {});
 }
 
 void SfxPlayParabolaAnimation::DrawOffsets(Vector3 beginPos, Vector3 endPos) {

@@ -33,6 +33,11 @@ public:
     void BeginPlay(Vector3 beginPos, Vector3 endPos, Handle<Transform> targetTrans, int serialId,
                    bool isOffset, Action onComplete, Delegate<void(Handle<SceneObject>)> onStart);
 
+    /// A flight from where the object is to the given object or transform, which it then homes in on: the
+    /// message "FlyTo", by which scenes and scripts start one without callbacks. Throws ArgumentError for
+    /// anything else.
+    void FlyTo(const Value& target);
+
     void SetActiveChindObj(Vector3 position) { Owner().GetTransform().SetPosition(position); }
     void SetDuration(float duration) { Duration = duration; }
     void SetOffset(Vector3 offset) { OffsetX = offset.x, OffsetY = offset.y, OffsetZ = offset.z; }
