@@ -57,6 +57,11 @@ TEST_F(AnimatedTest, AProgressBarsMiddleHoldsThenTrailsTheFront) {
 
     bar->SetValue(1.7f, true);
     EXPECT_FLOAT_EQ(bar->front->FillAmount(), 1);
+
+    bar->Owner().SendMessage("SetValue", 0.5f);
+    EXPECT_FLOAT_EQ(bar->front->FillAmount(), 0.5f) << "as a script sends it";
+    bar->Owner().SendMessage("TweenMid", 5);
+    EXPECT_FLOAT_EQ(bar->mid->FillAmount(), 0.5f);
 }
 
 TEST_F(AnimatedTest, ABarOfSlidersTrailsInTheSameWay) {
