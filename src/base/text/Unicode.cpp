@@ -90,4 +90,14 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
+std::int32_t LegacyStringHash(std::string_view text) {
+    std::uint32_t first = 5381, second = 5381;
+    const std::u16string units = ToUtf16(text);
+    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) {
+        std::uint32_t& sum = i % 2 == 0 ? first : second;
+        sum = (sum * 33) ^ units[i];
+    }
+    return static_cast<std::int32_t>(first + second * 1566083941u);
+}
+
 } // namespace Base

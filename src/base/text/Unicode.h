@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::string ToUtf8(std::u16string_view text);
 
 /// The length in UTF-16 units, as the servers count it.
 std::size_t Utf16Length(std::string_view text);
+
+/// The hash that names files of the image cache: over the text's UTF-16 units up to the first zero, the
+/// even units in one sum and the odd ones in another, each h = h * 33 ^ unit from 5381, wrapping, and then
+/// first + second * 1566083941. "abc" gives 1099313834.
+std::int32_t LegacyStringHash(std::string_view text);
 
 /// The text without a leading UTF-8 byte-order mark.
 std::string_view WithoutByteOrderMark(std::string_view text);

@@ -1,4 +1,6 @@
+#include "engine/graphics/resources/Image.h"
 #include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
+#include "support/HttpPeer.h"
 #include "support/game/BindingTest.h"
 
 namespace Game {
@@ -48,6 +50,26 @@ TEST_F(ControlBindingsTest, AScriptDrivesTheAnimatedWidgets) {
     )");
     Step(10);
     Run("assert(math.abs(turned - 90) < 0.01, turned)");
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ControlBindingsTest, AScriptGetsARemotePictureAndText) {
+    Testing::HttpPeer peer;
+    peer.Serve("/face.png", Engine::Image(4, 4, Color::White()).EncodePng());
+    peer.Serve("/notice.txt", "Tight lines");
+    Run("url, notice = '" + peer.Url("/face.png") + "', '" + peer.Url("/notice.txt") + "'");
+    Run(R"(
+        local loader = UI.AsyncImageDownload.Instance
+        loader:GetImageAsync(url, function(result, sprite) got = { result, sprite } end)
+        local texts = Engine.SceneObject.New("Texts"):AddComponent(UI.AsyncBufferDownload)
+        texts:DownLoadBuffer(notice, function(result, text) read = text end)
+    )");
+    ASSERT_TRUE(StepUntil([&] { return ErrorOf("assert(got ~= nil and read ~= nil)").empty(); }));
+    Run(R"(
+        assert(got[1] == 1 and got[2].rect.width == 4 and read == "Tight lines")
+        assert(UI.AsyncImageDownload.Instance:GetImageFromCache(url) == got[2])
+        assert(UI.AsyncImageDownload.Instance:GetCacheCount() == 1)
+    )");
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
