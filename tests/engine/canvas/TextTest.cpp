@@ -1,4 +1,5 @@
 #include "engine/canvas/text/Text.h"
+#include "engine/canvas/text/TextLinks.h"
 
 #include "base/io/Files.h"
 #include "engine/assets/Resources.h"
@@ -92,6 +93,44 @@ TEST_F(TextTest, OnlyTheFirstVisibleCharactersAreDrawnAcrossLines) {
         EXPECT_EQ(text->CurrentMesh().vertices.size(), row.quads * 4) << row.visible;
     }
     EXPECT_EQ(text->PreferredWidth(), (text->SetMaxVisibleCharacters(-1), text->PreferredWidth()));
+}
+
+TEST(TextLinks, MarkupBecomesLinksAndAnythingElseStaysAsWritten) {
+    const struct {
+        std::string_view text;
+        std::string shown;
+        std::vector<TextLink> links;
+    } cases[] = {
+        {"Tap <link=\"https://a\">here</link>!", "Tap here!", {{"https://a", 4, 8}}},
+        {"<link=b>鱼</link> and <link='c'>cd</link>", "鱼 and cd", {{"b", 0, 1}, {"c", 6, 8}}},
+        {"a <link=x>open", "a <link=x>open", {}},
+        {"a <b>bold</b> </link>", "a <b>bold</b> </link>", {}},
+    };
+    for (const auto& row : cases) {
+        const LinkedText read = ReadLinks(row.text);
+        EXPECT_EQ(read.shown, row.shown) << row.text;
+        EXPECT_EQ(read.links, row.links) << row.text;
+    }
+}
+
+TEST_F(TextTest, ALinkIsFoundUnderAPointOnlyWhenLinksAreOn) {
+    const auto text = Add<Text>({0, 0, 300, 100});
+    text->SetText("Tap <link=\"notice\">here</link>\nor <link=\"board\">there</link>");
+    const Rect area = text->GetRectTransform().GetRect();
+    text->SetLinks(true);
+    const float lineHeight = text->PreferredHeight() / 2;
+    const auto at = [&](std::string_view before, int line) {
+        return Vector2(area.x + text->WidthOf(before) + 2, area.Max().y - lineHeight * (line + 0.5f));
+    };
+    text->SetLinks(false);
+    EXPECT_FALSE(text->LinkAt(at("Tap <link", 0))) << "plain text shows the markup";
+
+    text->SetLinks(true);
+    EXPECT_EQ(text->CharacterCount(), 16);
+    EXPECT_EQ(text->LinkAt(at("Tap ", 0)), "notice");
+    EXPECT_EQ(text->LinkAt(at("or th", 1)), "board");
+    EXPECT_FALSE(text->LinkAt(at("T", 0)));
+    EXPECT_FALSE(text->LinkAt({area.x + 290, area.y + 5}));
 }
 
 TEST_F(TextTest, ABrokenFontIsLoggedByName) {

@@ -1,10 +1,12 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/input/Inject.h"
 #include "game/core/events/GameEventManager.h"
 #include "game/ui/controls/DragDir.h"
 #include "game/ui/controls/DraggableAndSnappableUI.h"
 #include "game/ui/controls/ReturnButtonReceiver.h"
+#include "game/ui/controls/TextLinkClickHelper.h"
 #include "game/ui/controls/TransimButton.h"
 #include "game/ui/controls/VirtualButton.h"
 #include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
@@ -142,6 +144,22 @@ TEST_F(ControlsTest, ADraggedItemSlidesBackInsideItsParentAndOnlyAPureClickClick
     Inject::Tap({120, 80});
     Step(3);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AClickOnALinkOpensItsAddress) {
+    const auto text = Add<UI::Text>({0, 0, 400, 100});
+    text->SetLinks(true);
+    text->SetText("Read the <link=\"https://tidewake.test/notice\">notice</link> today");
+    text->Owner().AddComponent<TextLinkClickHelper>();
+    Step();
+    const float top = 100 - text->PreferredHeight() / 2;
+    Inject::Tap({text->WidthOf("Read the no"), top});
+    Step(3);
+    EXPECT_TRUE(m_log.Contains("OpenUrl https://tidewake.test/notice"));
+    m_log.Clear();
+    Inject::Tap({text->WidthOf("Re"), top});
+    Step(3);
+    EXPECT_FALSE(m_log.Contains("OpenUrl")) << "not away from the link";
 }
 
 TEST_F(ControlsTest, EveryReturnReceiverPressesItsButton) {

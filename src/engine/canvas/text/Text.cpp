@@ -1,5 +1,7 @@
 #include "engine/canvas/text/Text.h"
 
+#include "base/text/Unicode.h"
+
 #include "base/Numeric.h"
 #include "engine/canvas/text/GlyphAtlas.h"
 #include "engine/graphics/resources/Texture2D.h"
@@ -25,6 +27,7 @@ void Text::Describe(TypeBuilder<Text>& type) {
         .Property<&Text::BestFitMin, &Text::SetBestFitMin>("bestFitMin")
         .Property<&Text::BestFitMax, &Text::SetBestFitMax>("bestFitMax")
         .Property<&Text::MaxVisibleCharacters, &Text::SetMaxVisibleCharacters>("maxVisibleCharacters")
+        .Property<&Text::HasLinks, &Text::SetLinks>("links")
         .Property<&Text::GetText, &Text::StoreText>("text");
 }
 
@@ -75,7 +78,8 @@ const ShapedText& Text::Shaped() {
         return *m_shaped;
     if (m_shaped)
         SetLayoutDirty();
-    m_shaped.emplace(m_text, Faces());
+    m_linked = m_links ? ReadLinks(m_text) : LinkedText{m_text, {}};
+    m_shaped.emplace(m_linked.shown, Faces());
     m_shapedRevision = Font::Revision();
     return *m_shaped;
 }
@@ -122,6 +126,52 @@ bool Text::AddGlyphs(UIMesh& mesh, const TextLayout& layout, GlyphAtlas& atlas) 
     }
     return layout.AddGlyphQuads(mesh, GetRectTransform().GetRect(), m_alignment, atlas, PixelScale(),
                                 GetColor(), shows);
+}
+
+void Text::SetLinks(bool links) {
+    if (links == m_links)
+        return;
+    m_links = links;
+    m_shaped.reset();
+    SetAllDirty();
+}
+
+const std::vector<TextLink>& Text::Links() {
+    Shaped();
+    return m_linked.links;
+}
+
+std::optional<std::string> Text::LinkAt(Vector2 localPoint) {
+    const ShapedText& shaped = Shaped();
+    if (m_linked.links.empty())
+        return std::nullopt;
+    // Clusters count characters from their paragraph's start; the links count them through the whole text.
+    std::vector<std::size_t> paragraphStarts{0};
+    const std::u32string characters = ToUtf32(m_linked.shown);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (characters[i] == '\n')
+            paragraphStarts.push_back(i + 1);
+    }
+    const TextLayout layout = ShownLayout();
+    for (const TextLayout::Placed& placed : layout.Place(GetRectTransform().GetRect(), m_alignment)) {
+        if (!layout.Box(placed).Contains(localPoint))
+            continue;
+        std::size_t paragraph = 0;
+        for (const auto& cluster : shaped.Paragraphs()) {
+            if (!cluster.empty() && placed.cluster >= cluster.data() &&
+                placed.cluster < cluster.data() + cluster.size())
+                break;
+            ++paragraph;
+        }
+        const std::size_t character =
+            (paragraph < paragraphStarts.size() ? paragraphStarts[paragraph] : 0) + placed.cluster->character;
+        for (const TextLink& link : m_linked.links) {
+            if (character >= link.begin && character < link.end)
+                return link.id;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 int Text::CharacterCount() {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/text/TextLayout.h"
+#include "engine/canvas/text/TextLinks.h"
 
 #include <optional>
 
@@ -14,6 +15,7 @@ class Text : public Graphic, public LayoutSource {
 public:
     static void Describe(TypeBuilder<Text>& type);
 
+    /// As it was set, with any link markup.
     const std::string& GetText() const { return m_text; }
     /// Files and copies set the text without this call.
     virtual void SetText(std::string text) { StoreText(std::move(text)); }
@@ -50,6 +52,14 @@ public:
     void SetMaxVisibleCharacters(int count) { ChangeMesh(m_maxVisibleCharacters, std::max(count, -1)); }
     int CharacterCount();
 
+    /// With links on, `<link="id">words</link>` shows the words and makes them a link; otherwise the text
+    /// shows as it is written. Off by default.
+    bool HasLinks() const { return m_links; }
+    void SetLinks(bool links);
+    /// The id of the link under a point of the rectangle's space, if any.
+    std::optional<std::string> LinkAt(Vector2 localPoint);
+    const std::vector<TextLink>& Links();
+
     /// At the font size: the width without wrapping, and the height at the rectangle's width.
     float PreferredWidth();
     float PreferredHeight();
@@ -79,6 +89,9 @@ private:
     bool AddGlyphs(UIMesh& mesh, const TextLayout& layout, GlyphAtlas& atlas);
 
     std::string m_text;
+    bool m_links = false;
+    /// The text without its markup, and where its links are; made with the shaped text.
+    LinkedText m_linked;
     Handle<Font> m_font;
     int m_fontSize = 24;
     float m_lineSpacing = 1;

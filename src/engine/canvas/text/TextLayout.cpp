@@ -101,6 +101,11 @@ std::vector<TextLayout::Placed> TextLayout::Place(Rect area, Alignment alignment
     return placed;
 }
 
+Rect TextLayout::Box(const Placed& placed) const {
+    return {placed.pen.x, placed.pen.y + m_ascent - m_lineHeight, placed.cluster->advance * m_fontSize,
+            m_lineHeight};
+}
+
 Rect TextLayout::Caret(std::size_t character, Rect area, Alignment alignment) const {
     if (m_lines.empty())
         return {};

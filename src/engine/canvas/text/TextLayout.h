@@ -38,6 +38,9 @@ public:
     bool AddGlyphQuads(UIMesh& mesh, Rect area, Alignment alignment, GlyphAtlas& atlas, float pixelScale,
                        Color color, const Delegate<bool(const ShapedText::Cluster&)>& shows = {}) const;
 
+    /// The rectangle that a placed cluster takes: its advance along the line, the line's height across.
+    Rect Box(const Placed& placed) const;
+
     /// Where a caret before that character of the first line stands, as a rectangle without width.
     Rect Caret(std::size_t character, Rect area, Alignment alignment) const;
 
