@@ -12,6 +12,7 @@ tidewake_library(window sdl2 glesv2 egl)
 tidewake_library(sound openal libavformat libavcodec libavutil libswresample)
 tidewake_library(text freetype2 harfbuzz fribidi)
 tidewake_library(stb stb)
+tidewake_library(jpeg libjpeg)
 tidewake_library(luajit luajit)
 tidewake_library(thrift thrift)
 

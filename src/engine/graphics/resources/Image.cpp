@@ -3,6 +3,12 @@
 #include "base/Numeric.h"
 #include "base/text/Format.h"
 
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -79,6 +85,51 @@ std::string Image::EncodePng() const {
     const std::string topFirst = FlipRows(m_bytes.data(), m_width, m_height);
     if (!stbi_write_png_to_func(append, &file, m_width, m_height, kChannels, topFirst.data(), 0))
         throw StateError("out of memory while encoding a picture");
+    return file;
+}
+
+std::string Image::EncodeJpeg(int quality) const {
+    if (quality < 1 || quality > 100)
+        throw ArgumentError(Format("a JPEG quality of {0} is outside 1 to 100", quality));
+    struct Errors {
+        jpeg_error_mgr manager;
+        std::jmp_buf failed;
+    } errors{};
+    jpeg_compress_struct compressor{};
+    compressor.err = jpeg_std_error(&errors.manager);
+    // The library's own handler ends the process; this one returns to the setjmp below.
+    errors.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<Errors*>(common->err)->failed, 1);
+    };
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    std::vector<unsigned char> row(static_cast<std::size_t>(m_width) * 3);
+    if (setjmp(errors.failed)) {
+        jpeg_destroy_compress(&compressor);
+        std::free(buffer);
+        throw StateError("out of memory while encoding a picture");
+    }
+    jpeg_create_compress(&compressor);
+    jpeg_mem_dest(&compressor, &buffer, &size);
+    compressor.image_width = static_cast<JDIMENSION>(m_width);
+    compressor.image_height = static_cast<JDIMENSION>(m_height);
+    compressor.input_components = 3;
+    compressor.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&compressor);
+    jpeg_set_quality(&compressor, quality, TRUE);
+    jpeg_start_compress(&compressor, TRUE);
+    for (int y = m_height; y-- > 0;) {
+        const auto* pixels = reinterpret_cast<const unsigned char*>(&m_bytes[Offset(0, y)]);
+        for (int x = 0; x < m_width; ++x)
+            std::copy_n(pixels + static_cast<std::ptrdiff_t>(x) * kChannels, 3,
+                        &row[static_cast<std::size_t>(x) * 3]);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&compressor, rows, 1);
+    }
+    jpeg_finish_compress(&compressor);
+    std::string file(reinterpret_cast<const char*>(buffer), size);
+    jpeg_destroy_compress(&compressor);
+    std::free(buffer);
     return file;
 }
 

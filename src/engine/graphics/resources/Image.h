@@ -19,6 +19,8 @@ public:
     /// A PNG or JPEG file's contents. Throws FormatError. Any thread.
     static Image Decode(std::string_view file);
     std::string EncodePng() const;
+    /// Baseline JPEG of the colour, without alpha, at a quality from 1 to 100.
+    std::string EncodeJpeg(int quality) const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

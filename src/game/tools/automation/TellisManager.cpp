@@ -4,8 +4,10 @@
 #include "base/text/Format.h"
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/types/RegisterType.h"
+#include "game/tools/automation/DebugMsg.h"
 #include "game/tools/automation/HierarchyDump.h"
 #include "game/tools/automation/TellisUtil.h"
 
@@ -130,6 +132,8 @@ void TellisManager::OnDisable() {
 void TellisManager::OnUpdate() {
     HandleAndSendMsg();
     HandleMsg();
+    if (Input::WentDown(KeyOf('r')))
+        RefreshLocatorPaths();
 }
 
 void TellisManager::OnApplicationQuit() {
@@ -244,7 +248,12 @@ void TellisManager::PushRequest(const std::string& method, const std::optional<V
 }
 
 void TellisManager::HandleLog(LogLevel, std::string_view text) {
+    std::vector<std::string> logged;
+    Guarded([&] { logged = DebugMsg::DealWithMsg(text); });
     PushMessage(std::string(text));
+    // The log does not tell its listeners what they log themselves, so the scanner's lines go out here.
+    for (const std::string& line : logged)
+        PushMessage(line);
 }
 
 void TellisManager::SetProfiling(std::string_view key, std::int64_t milliseconds) {

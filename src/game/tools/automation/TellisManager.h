@@ -1,16 +1,23 @@
 #pragma once
 
 #include "base/Log.h"
+#include "engine/graphics/resources/Image.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/Prelude.h"
 #include "game/tools/automation/AutomationTcpServer.h"
+#include "game/tools/automation/Locate.h"
 #include "game/tools/automation/RPCParser.h"
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+
+namespace Engine {
+class Camera;
+}
 
 namespace Game::Tools {
 
@@ -57,6 +64,14 @@ public:
 
     RPCParser& Rpc() { return rpc; }
 
+    /// Gives the object and every node below it a LocatorPath that names its path from the first object.
+    void GetLocatorPathComponent(SceneObject& object, const std::string& path);
+
+    /// A picture of the target size, each pixel the bilinear sample at its lower-left corner.
+    static Image ScaleTexture(const Image& source, int targetWidth, int targetHeight);
+    /// Decodes the base64 text, in which a blank stands for "+", into the file, replacing what it held.
+    static void SavePhotoByString(const std::string& base64, const std::filesystem::path& fullPath);
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -79,6 +94,16 @@ private:
     Value GetScreenSize(const Value& params) const;
     Value GetDebugProfilingData(const Value& params) const;
     Value CustomCMD(const Value& params);
+    Value Screenshot(const Value& params);
+    Value RayInput(const Value& params);
+    Value RayInputById(const Value& params);
+    Value Fish(const Value& params);
+    void AddTensionBot();
+    void RefreshLocatorPaths();
+    /// The named camera, or the default one for "". Throws NullError when there is none.
+    const Camera& CameraNamed(const std::string& name) const;
+    /// The command by locator and its twin by instance id.
+    void AddReaders(const std::string& name, const std::function<Value(Locate::Elements)>& read);
 
     RPCParser rpc;
     std::unique_ptr<AutomationTcpServer> server;

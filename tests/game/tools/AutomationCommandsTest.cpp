@@ -1,0 +1,207 @@
+#include "base/crypto/Base64.h"
+#include "base/io/Files.h"
+#include "base/text/Json.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/graphics/components/Camera.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Inject.h"
+#include "game/tools/automation/LocatorPath.h"
+#include "game/tools/automation/TellisGlobalVariables.h"
+#include "game/tools/automation/TellisManager.h"
+#include "game/tools/automation/TellisUtil.h"
+#include "support/engine/RenderTest.h"
+
+namespace Game::Tools {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// An overlay canvas "UICanvas" of 400 by 300 pixels with the automation server on it:
+///
+///     UICanvas > Default > BattlePanel (button, red image)  > Label "甲"
+///                        > BattlePanel                      > Label "乙"
+///              > Other   > Label "丙", Hidden (inactive) > Label
+class AutomationCommands : public Testing::EngineTest {
+protected:
+    AutomationCommands() {
+        Screen::SetResolution(400, 300, false);
+        SceneObject::Create("UICamera_Front")->AddComponent<Camera>();
+        m_canvas = SceneObject::Create("UICanvas");
+        m_canvas->AddComponent<UI::Canvas>();
+        const auto preset = Add("Default", *m_canvas, {0, 0, 400, 300});
+        m_panel = Add("BattlePanel", *preset, {100, 100, 200, 100});
+        m_panel->AddComponent<UI::Image>()->SetColor({1, 0, 0});
+        m_button = m_panel->AddComponent<UI::Button>();
+        m_button->onClick += [this] { ++m_clicks; };
+        AddLabel(*m_panel, "甲");
+        AddLabel(*Add("BattlePanel", *preset, {0, 0, 50, 50}), "乙");
+        const auto other = Add("Other", *m_canvas, {0, 0, 400, 300});
+        AddLabel(*other, "丙");
+        const auto hidden = Add("Hidden", *other, {0, 0, 10, 10});
+        AddLabel(*hidden, "丁");
+        hidden->SetActive(false);
+
+        TellisUtil::port = 0;
+        TellisUtil::Init();
+        Step();
+    }
+
+    ~AutomationCommands() override {
+        TellisUtil::Release();
+        TellisUtil::port = 5001;
+        TellisGlobalVariables::tension = 0.9f;
+    }
+
+    static Handle<SceneObject> Add(std::string name, SceneObject& parent, Rect area) {
+        const auto object = SceneObject::Create(std::move(name), parent.GetTransform());
+        UI::RectTransform& rect = UI::RectTransform::Of(*object);
+        rect.SetAnchorMin({});
+        rect.SetAnchorMax({});
+        rect.SetOffsetMin(area.Min());
+        rect.SetOffsetMax(area.Max());
+        return object;
+    }
+
+    static void AddLabel(SceneObject& parent, std::string text) {
+        Add("Label", parent, {0, 0, 10, 10})->AddComponent<UI::Text>()->SetText(std::move(text));
+    }
+
+    /// The reply's result; fails the test on an error reply.
+    Value Call(std::string_view method, std::string_view params) {
+        const Value reply = Reply(method, params);
+        EXPECT_EQ(reply.Find("error"), nullptr) << method << " " << params << ": " << ToJson(reply);
+        return reply.MemberOr("result", {});
+    }
+
+    std::string ErrorOf(std::string_view method, std::string_view params) {
+        const Value reply = Reply(method, params);
+        const Value* error = reply.Find("error");
+        return error ? error->Member("message").AsString() : "";
+    }
+
+    Value Reply(std::string_view method, std::string_view params) {
+        const std::string request =
+            "{\"method\":\"" + std::string(method) + "\",\"params\":" + std::string(params) + ",\"id\":1}";
+        return ParseJson(*TellisUtil::tellisMgr->Rpc().HandleMessage(request));
+    }
+
+    Handle<SceneObject> m_canvas;
+    Handle<SceneObject> m_panel;
+    Handle<UI::Button> m_button;
+    int m_clicks = 0;
+};
+
+TEST_F(AutomationCommands, LocatesByChildPathDescendantPathAndInstanceId) {
+    EXPECT_EQ(
+        ToJson(Call("GetName", R"([[{"locator":"UICanvas>Default>BattlePanel"},{"locator":"Nowhere>A"}]])")),
+        R"([["BattlePanel","BattlePanel"],[]])");
+    EXPECT_EQ(
+        ToJson(Call("GetText", R"([[{"locator":"UICanvas>>Label"},{"locator":"UICanvas>Default>>"}]])")),
+        R"([["丙"],["甲","乙"]])");
+    EXPECT_EQ(ToJson(Call("GetText", R"([[{"offspring_locator":"UICanvas>BattlePanel>Label"}]])")),
+              R"([["甲"]])");
+    EXPECT_EQ(ToJson(Call("GetText", R"([[{"offspring_locator":"UICanvas>Hidden"},{"camera":"x"}]])")),
+              "[[],[]]");
+
+    const int panel = m_panel->InstanceId();
+    const std::string ids =
+        "[[" + std::to_string(panel) + "," + std::to_string(m_canvas->InstanceId()) + ",-5]";
+    EXPECT_EQ(ToJson(Call("GetNameById", ids + ",\"\"]")), R"([["BattlePanel"],["UICanvas"],[]])");
+    EXPECT_EQ(ToJson(Call("GetTextById", ids + ",\"Label\"]")), R"([["甲"],[],[]])");
+    EXPECT_EQ(ToJson(Call("GetParentIdById", "[[" + std::to_string(panel) + "],\"\"]")),
+              "[[" + std::to_string(m_panel->Parent()->InstanceId()) + "]]");
+    EXPECT_THAT(ErrorOf("GetParentIdById", ids + ",\"\"]"), HasSubstr("UICanvas has no parent"));
+    EXPECT_THAT(ErrorOf("GetTextById", R"([["a"],""])"), HasSubstr("instance ids"));
+    EXPECT_THAT(ErrorOf("GetText", R"([[1]])"), HasSubstr("JSON object"));
+}
+
+TEST_F(AutomationCommands, ReadsPositionsAndSizesInScreenUnits) {
+    // The panel spans 100 to 300 by 100 to 200 of 400 by 300; y grows downwards.
+    const Value::List positions =
+        Call(
+            "GetPosition",
+            R"([[{"locator":"UICanvas>Default>BattlePanel"}, {"locator":"UICanvas>Default>BattlePanel", "focus":[0,0]}]])")
+            .AsList();
+    const auto near = [](const Value& pair, float x, float y) {
+        return std::abs(pair.AsList()[0].AsFloat() - x) < 1e-4f &&
+               std::abs(pair.AsList()[1].AsFloat() - y) < 1e-4f;
+    };
+    EXPECT_TRUE(near(positions[0].AsList()[0], 0.5f, 0.5f)) << ToJson(positions[0]);
+    EXPECT_TRUE(near(positions[1].AsList()[0], 0.75f, 2 / 3.0f)) << ToJson(positions[1]);
+    EXPECT_TRUE(
+        near(Call("GetSize", R"([[{"locator":"UICanvas>Default>BattlePanel"}]])").AsList()[0].AsList()[0],
+             0.5f, 1 / 3.0f));
+    EXPECT_THAT(ErrorOf("GetPosition", R"([[{"locator":"UICanvas","camera":"Nobody"}]])"),
+                HasSubstr("no camera"));
+}
+
+TEST_F(AutomationCommands, ClicksSetsAndTouchesElements) {
+    EXPECT_THAT(ErrorOf("ClickButton", R"([[{"locator":"UICanvas>Default>BattlePanel"}]])"),
+                HasSubstr("no button"));
+    EXPECT_EQ(m_clicks, 1) << "the first panel was clicked before the second failed";
+    Call("ClickButton", R"([[{"offspring_locator":"UICanvas>BattlePanel"}]])");
+    EXPECT_EQ(m_clicks, 2);
+
+    for (const char* kind : {"press", "down", "up", "click"})
+        Call("RayInput", std::string(R"([[{"locator":"UICanvas>Default>BattlePanel"}],")") + kind + "\"]");
+    EXPECT_EQ(m_clicks, 3) << "only the click";
+
+    Call("SetBtnEnabled", R"([[{"locator":"UICanvas"}], false])");
+    EXPECT_FALSE(m_button->IsEnabled());
+    Call("SetText", R"([[{"locator":"UICanvas>Other>Label"}], "新"])");
+    EXPECT_EQ(ToJson(Call("GetText", R"([[{"locator":"UICanvas>Other>Label"}]])")), R"([["新"]])");
+    Call("SetObjectActive", R"([[{"locator":"UICanvas>Other"}], false])");
+    EXPECT_EQ(ToJson(Call("GetObjectId", R"([[{"locator":"UICanvas>Other"}]])")), "[[]]");
+    EXPECT_THAT(ErrorOf("SetObjectActive", R"([[{"locator":"UICanvas"}], 0])"), HasSubstr("true or false"));
+    EXPECT_THAT(ErrorOf("GetSliderValue", R"([[{"locator":"UICanvas"}]])"), HasSubstr("no slider"));
+}
+
+TEST_F(AutomationCommands, TakesTheAskedRectangleAsJpeg) {
+    const Value::List shot = Call("Screenshot", "[200,150,40,20]").AsList();
+    ASSERT_EQ(shot.size(), 2u);
+    EXPECT_EQ(shot[1], Value("jpg"));
+    const Image picture = Image::Decode(FromBase64(shot[0].AsString()));
+    EXPECT_EQ(picture.Width(), 40);
+    EXPECT_EQ(picture.Height(), 20);
+    EXPECT_THAT(picture.At(20, 10), Testing::IsColor({1, 0, 0}, 8 / 255.0f));
+
+    for (const char* outside :
+         {"[200,150,0,20]", "[200,150,40,-1]", "[10,150,40,20]", "[200,295,40,20]", "[1,2,3]"})
+        EXPECT_NE(ErrorOf("Screenshot", outside), "") << outside;
+}
+
+TEST_F(AutomationCommands, TunesTheBotsAndTheCameraByControlCommands) {
+    Call("CustomCMD", R"([["setTension 0.75", "setTension many", "setCamera Front Camera 2", "unknown"]])");
+    EXPECT_EQ(TellisGlobalVariables::tension, 0.75f);
+    EXPECT_EQ(TellisUtil::tellisMgr->cameraNameDefault, "Front Camera 2");
+    EXPECT_NE(ErrorOf("CustomCMD", R"([["setTension"]])"), "");
+    EXPECT_EQ(ToJson(Call("GetDebugProfilingData", "[]")),
+              R"({"dump":0,"screenshot":0,"handleRpcRequest":0,"packRpcResponse":0,"sendRpcResponse":0})");
+    EXPECT_THAT(ErrorOf("SetTimeScale", "[101]"), HasSubstr("ArgumentError"));
+}
+
+TEST_F(AutomationCommands, MarksEveryNodeUnderACanvasWithItsPathWhenRGoesDown) {
+    Inject::KeyDown(KeyOf('r'));
+    Step();
+    Inject::KeyUp(KeyOf('r'));
+    Step();
+    const auto hidden = m_canvas->GetTransform().Find("Other/Hidden/Label");
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->Owner().GetComponent<LocatorPath>()->locatorPath, "UICanvas>Other>Hidden>Label");
+    EXPECT_EQ(m_panel->GetComponent<LocatorPath>()->instanceId, m_panel->InstanceId());
+}
+
+TEST_F(AutomationCommands, SavePhotoReplacesALongerFile) {
+    const std::filesystem::path file = m_data.Path() / "photo.jpg";
+    WriteFile(file, "a much longer older file");
+    TellisManager::SavePhotoByString("  ++aGk=", file);
+    EXPECT_EQ(ReadFile(file), "\xfb\xef\xbehi");
+}
+
+} // namespace
+} // namespace Game::Tools
