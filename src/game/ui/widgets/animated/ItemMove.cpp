@@ -3,6 +3,10 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/types/RegisterType.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Game {
 namespace {
 const RegisterType<ItemMove, Behaviour> registered("ItemMove");
@@ -19,7 +23,10 @@ void ItemMove::Move(const Handle<SceneObject>& start, const Handle<SceneObject>&
     callBack = std::move(callBackIn);
     longTime = time;
     R = r;
-    deltaDis = {0, static_cast<float>(random.Range(-100 * r, 100 * r)), 0};
+    // A script's r may be any integer; 100 r is kept within an int.
+    constexpr std::int64_t kWidest = std::numeric_limits<int>::max();
+    const auto reach = static_cast<int>(std::clamp<std::int64_t>(100LL * r, -kWidest, kWidest));
+    deltaDis = {0, static_cast<float>(random.Range(-reach, reach)), 0};
     t = 0;
     canRun = true;
 }
