@@ -1,0 +1,145 @@
+#include "engine/graphics/components/MeshFilter.h"
+#include "game/render/ocean/fft/FourierCPU.h"
+#include "game/render/ocean/fft/Ocean.h"
+#include "game/render/ocean/fft/OffLineOcean.h"
+#include "support/engine/EngineTest.h"
+
+#include <numbers>
+
+namespace Game::OffLineFFT {
+namespace {
+
+using namespace Testing;
+
+/// The inverse transform without normalisation, one sum a point.
+std::vector<Complex> DirectInverse(const std::vector<Complex>& data, int n) {
+    std::vector<Complex> result(data.size());
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            for (int v = 0; v < n; ++v)
+                for (int u = 0; u < n; ++u) {
+                    const double angle = 2 * std::numbers::pi * (u * x + v * y) / n;
+                    result[x + y * n] += data[u + v * n] * Complex(static_cast<float>(std::cos(angle)),
+                                                                   static_cast<float>(std::sin(angle)));
+                }
+    return result;
+}
+
+TEST(FourierCPU, TransformsLikeTheDirectSums) {
+    for (int n : {8, 16}) {
+        const FourierCPU fourier(n);
+        Random random(n);
+        Rows<Complex> heights;
+        Rows<ComplexPair> slopes, displacements;
+        for (int row = 0; row < 2; ++row) {
+            heights[row].resize(n * n);
+            slopes[row].resize(n * n);
+            displacements[row].resize(n * n);
+        }
+        for (Complex& value : heights[1])
+            value = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+        for (int index = 0; index < n * n; ++index)
+            slopes[1][index] = displacements[1][index] = {heights[1][index], std::conj(heights[1][index])};
+
+        const std::vector<Complex> expected = DirectInverse(heights[1], n);
+        const int row = fourier.PeformFFT(0, heights, slopes, displacements);
+        EXPECT_EQ(row, 1);
+        float largest = 0;
+        for (const Complex& value : expected)
+            largest = std::max(largest, std::abs(value));
+        for (int index = 0; index < n * n; ++index) {
+            EXPECT_LE(std::abs(heights[row][index] - expected[index]), 1e-5f * largest) << n << ": " << index;
+            EXPECT_EQ(slopes[row][index].x, heights[row][index]);
+        }
+    }
+}
+
+TEST(FourierCPU, RaisesASizeToAPowerOfTwo) {
+    LogCapture log;
+    const FourierCPU fourier(48);
+    EXPECT_EQ(fourier.m_size, 64);
+    EXPECT_EQ(fourier.m_passes, 6);
+    EXPECT_TRUE(log.Contains("Fourier grid size must be pow2 number, changing to nearest pow2 number"));
+    EXPECT_EQ(fourier.BitReverse(1), 32);
+}
+
+TEST(WaveSpectrum, IsTheSameInEveryRunAndJoinsItsTiles) {
+    WaveSpectrum first({}), second({});
+    EXPECT_EQ(first.m_spectrum, second.m_spectrum);
+    EXPECT_EQ(first.m_spectrum_conj, second.m_spectrum_conj);
+    const int n = first.Size(), centre = n / 2 * first.Nplus1() + n / 2;
+    EXPECT_EQ(first.m_spectrum[centre], Complex());
+    EXPECT_NE(first.m_spectrum_conj[centre], Complex());
+
+    first.EvaluateWavesFFT(3.5f);
+    second.EvaluateWavesFFT(3.5f);
+    EXPECT_EQ(first.m_vertices, second.m_vertices);
+    const float length = first.m_settings.length;
+    bool moved = false;
+    for (int i = 0; i <= n; ++i) {
+        const auto near = [&](int index) { return first.m_vertices[index]; };
+        EXPECT_EQ(near(i * first.Nplus1() + n) - Vector3(length, 0, 0), near(i * first.Nplus1())) << i;
+        EXPECT_EQ(near(n * first.Nplus1() + i) - Vector3(0, 0, length), near(i)) << i;
+        EXPECT_EQ(first.m_normals[i * first.Nplus1() + n], first.m_normals[i * first.Nplus1()]) << i;
+        moved = moved || std::abs(near(i).y) > 0.01f;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_LT(first.MinY.load(), 0);
+    EXPECT_GT(first.MaxY.load(), 0);
+}
+
+TEST(WaveSpectrum, RefusesGridsThatTheTransformCannotTake) {
+    for (int n : {48, 1, 0, -4})
+        EXPECT_THROW(WaveSpectrum(WaveSettings{n}), ArgumentError) << n;
+}
+
+using FftOcean = EngineTest;
+
+TEST_F(FftOcean, TilesOnePatchThatStartsAtRestAndThenMoves) {
+    const auto object = SceneObject::Create("Sea");
+    const auto ocean = object->AddComponent<Ocean>();
+    ocean->N = 16;
+    ocean->m_length = 16;
+    Step();
+    ASSERT_EQ(ocean->m_oceanGrid.size(), 4u);
+    EXPECT_EQ(ocean->m_oceanGrid[3]->Name(), "Ocean grid 3");
+    EXPECT_EQ(ocean->m_oceanGrid[3]->GetTransform().Position(), Vector3(0, 0, 0));
+    EXPECT_EQ(ocean->m_oceanGrid[0]->GetTransform().Position(), Vector3(-16, 0, -16));
+    const Handle<Mesh> mesh = ocean->m_oceanGrid[1]->GetComponent<MeshFilter>()->sharedMesh;
+    EXPECT_EQ(mesh, ocean->m_mesh);
+    ASSERT_EQ(mesh->VertexCount(), 17 * 17);
+    EXPECT_EQ(mesh->Data().vertices.back(), Vector3(16, 0, 16));
+    EXPECT_EQ(mesh->Data().normals.front(), Vector3::Up());
+
+    const std::vector<Vector3> rest = mesh->Data().vertices;
+    ASSERT_TRUE(StepUntil([&] { return mesh->Data().vertices != rest; }));
+    Step();
+    // Destroyed with an evaluation in flight, which finishes on its own copy.
+    Destroy(ocean);
+    Step(3);
+}
+
+TEST_F(FftOcean, RefusesAGridSizeThatIsNoPowerOfTwo) {
+    const auto ocean = SceneObject::Create("Sea")->AddComponent<Ocean>();
+    ocean->N = 48;
+    Step(2);
+    EXPECT_TRUE(ocean->m_oceanGrid.empty());
+    EXPECT_FALSE(ocean->Waves());
+    EXPECT_THAT(m_log.Errors(), testing::Contains(testing::HasSubstr("power of two")));
+}
+
+TEST_F(FftOcean, BakesDisplacementAndNormalMapsOffLine) {
+    OffLineOcean ocean;
+    ocean.N = 8;
+    ocean.Init();
+    ocean.Tick(2);
+    const auto displacement = ocean.GetDisplacementMap(), normals = ocean.GetNormalMap();
+    ASSERT_TRUE(displacement && normals);
+    EXPECT_EQ(displacement->Width(), 8);
+    const Vector3 at = ocean.m_waves->m_vertices[1 + 2 * 9];
+    EXPECT_NEAR(displacement->GetPixel(2, 1).g, (at.y + 4) / 8, 1.0f / 255);
+    EXPECT_GT(normals->GetPixel(0, 0).g, 0.5f);
+}
+
+} // namespace
+} // namespace Game::OffLineFFT
