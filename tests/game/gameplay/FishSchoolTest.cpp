@@ -140,6 +140,12 @@ TEST_F(School, TheAnchorWandersThePointsAndStaysAtTheControllerWithoutAny) {
     }
     EXPECT_EQ(visited, (std::vector<int>{1, 0, 1, 0}));
 
+    // An empty range of counts draws its lower end.
+    const auto upsideDown = SceneObject::Create("UpsideDown")->AddComponent<FishGroup>();
+    upsideDown->targetPointsAmount = {3, 1};
+    controller->AddFishGroup(upsideDown);
+    EXPECT_EQ(upsideDown->targetPositions.size(), 3u);
+
     // Nothing to head for, or nobody to follow: the anchor keeps to the controller.
     const auto idle = SceneObject::Create("Idle")->AddComponent<FishGroup>();
     idle->targetPointsAmount = {0, 0};
