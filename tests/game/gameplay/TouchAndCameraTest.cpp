@@ -5,6 +5,7 @@
 #include "game/core/app/CGame.h"
 #include "game/core/events/GameEventManager.h"
 #include "game/core/touch/ScreenToucher.h"
+#include "game/gameplay/camera/CameraGyroCtrl.h"
 #include "game/gameplay/camera/CameraLensCtrl.h"
 #include "game/gameplay/camera/HUDLocator.h"
 #include "game/gameplay/camera/SensorManager.h"
@@ -232,6 +233,47 @@ TEST_F(Handling, TheLensClosesATwelfthOfItsGapEachSixtiethAndTheCameraFollows) {
     }
     lens->ResetDefault();
     EXPECT_EQ(rig->lens.fieldOfView, 60);
+}
+
+TEST_F(Handling, TheGyroscopeTiltsTheCameraByItsRateAndItSpringsBack) {
+    const auto gyro = m_camera->Owner().AddComponent<CameraGyroCtrl>();
+    Inject::RotationRate({0.5f, 0.2f, 9});
+    Step();
+    EXPECT_EQ(m_camera->GetTransform().LocalRotation(), Quaternion()) << "the gyroscope is off";
+    CameraGyroCtrl::SetGyroEnable(true);
+    Step();
+    // The rates count as degrees for the frame, whatever its length.
+    const Quaternion tilted = Quaternion::Euler({0.5f, 0.2f, 0});
+    const Quaternion expected = Quaternion::Slerp(tilted, Quaternion(), 0.1f * (1 + 0.5f / Math::kPi));
+    EXPECT_LT(Quaternion::Angle(m_camera->GetTransform().LocalRotation(), expected), 1e-3f);
+    EXPECT_FLOAT_EQ(gyro->factor, 0.5f / Math::kPi);
+    gyro->SetEnabled(false);
+    EXPECT_EQ(m_camera->GetTransform().LocalRotation(), Quaternion());
+}
+
+TEST_F(Handling, TheWheelAndAPinchZoomTheLensBetweenItsNearAndFarFields) {
+    const auto rig = SceneObject::Create("Rig")->AddComponent<VirtualCamera>();
+    const auto lens = rig->Owner().AddComponent<CameraLensCtrl>();
+    lens->vCamera = rig;
+    const auto rotate = SceneObject::Create("Turntable")->AddComponent<TouchRotate>();
+    rotate->EnableZoom = rotate->LensCtrlLerp = true;
+    rotate->LensCtrl = lens;
+    rotate->_targetZoomFactor = 0.5f;
+
+    Inject::MouseScroll({0, -2});
+    Step();
+    EXPECT_FLOAT_EQ(rotate->_targetZoomFactor, 0.7f);
+    EXPECT_FLOAT_EQ(lens->targetFov, 40 + 20 * 0.7f);
+    Inject::MouseScroll({0, -20});
+    Step();
+    EXPECT_EQ(rotate->_targetZoomFactor, 1) << "the far end";
+
+    Inject::TouchDown(0, {100, 100});
+    Inject::TouchDown(1, {200, 100});
+    Step();
+    Inject::TouchMove(1, {205, 100});
+    Step();
+    EXPECT_NEAR(rotate->_targetZoomFactor, 0.5f, 1e-5f) << "spread by 5 px";
 }
 
 } // namespace
