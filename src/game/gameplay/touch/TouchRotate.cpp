@@ -80,7 +80,7 @@ void TouchRotate::OnTouchMove(const INotification& noti) {
     if (EnableZoom && Input::IsTouchSupported() && (Fingers().size() >= 2 || wheeling))
         _dragging = false;
     const auto& [pointer, position, delta] = noti.Values<int, Vector2, Vector2>();
-    // The mouse is the Part's pointer -1.
+    // The first finger, or the mouse, which the scripts know as pointer -1.
     if (!_dragging || (pointer != 0 && pointer != Input::kMouseFinger))
         return;
     const float along = TouchRotateAxisY ? delta.y : delta.x;
