@@ -9,11 +9,22 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # Contraction stays off because battles must round alike on every machine.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -pthread)
-# g++ 12 reports these falsely inside the standard library once it has inlined enough.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports these falsely inside the standard library once it has inlined enough.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+else()
+    # typeid(*pointer) is meant to look at the object.
+    add_compile_options(-Wno-potentially-evaluated-expression)
+endif()
 # Designated initialisers leave members at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
+
+# Coverage for the fuzz targets, which only clang gives.
+set(TIDEWAKE_FUZZ OFF CACHE BOOL "Instrument everything for the fuzz targets in fuzz/")
+if(TIDEWAKE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/ignorelist.txt)
+endif()
 
 if(TIDEWAKE_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-Og -g1")

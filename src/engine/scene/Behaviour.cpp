@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
+#include "base/Sanitizers.h"
 #include "engine/scene/BehaviourLoop.h"
 #include "engine/scene/routines/RoutineRunner.h"
 #include "engine/scene/types/RegisterType.h"
@@ -14,7 +15,7 @@ namespace {
 const RegisterType<Behaviour, Component> registered("Behaviour");
 
 std::pmr::memory_resource& Pool() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TIDEWAKE_ADDRESS_SANITIZER
     // A pool would hide stale pointers from the sanitizer.
     return *std::pmr::new_delete_resource();
 #else

@@ -153,30 +153,33 @@ Value WritePlain(const Curve& curve) {
 
 } // namespace
 
-template <PlainField T>
-Value Codec<T>::Write(const T& field) {
-    return WritePlain(field);
-}
+// Each plain type's pair is specialised by name, which every compiler matches to its declaration.
+#define PLAIN_CODEC(T)                                                                                       \
+    template <>                                                                                              \
+    Value Codec<T>::Write(const T& field) {                                                                  \
+        return WritePlain(field);                                                                            \
+    }                                                                                                        \
+    template <>                                                                                              \
+    void Codec<T>::Read(const Value& value, T& field, References&) {                                         \
+        ReadPlain(value, field);                                                                             \
+    }
 
-template <PlainField T>
-void Codec<T>::Read(const Value& value, T& field, References&) {
-    ReadPlain(value, field);
-}
+PLAIN_CODEC(bool)
+PLAIN_CODEC(float)
+PLAIN_CODEC(double)
+PLAIN_CODEC(std::string)
+PLAIN_CODEC(Value)
+PLAIN_CODEC(Vector2)
+PLAIN_CODEC(Vector3)
+PLAIN_CODEC(Vector4)
+PLAIN_CODEC(Quaternion)
+PLAIN_CODEC(Color)
+PLAIN_CODEC(Rect)
+PLAIN_CODEC(Bounds)
+PLAIN_CODEC(Matrix4x4)
+PLAIN_CODEC(Curve)
 
-template struct Codec<bool>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Value>;
-template struct Codec<Vector2>;
-template struct Codec<Vector3>;
-template struct Codec<Vector4>;
-template struct Codec<Quaternion>;
-template struct Codec<Color>;
-template struct Codec<Rect>;
-template struct Codec<Bounds>;
-template struct Codec<Matrix4x4>;
-template struct Codec<Curve>;
+#undef PLAIN_CODEC
 
 int ReadEnum(const Value& value, std::span<const EnumName> names) {
     for (const EnumName& entry : names) {

@@ -1,5 +1,6 @@
 #include "runtime/tether/vm/Vm.h"
 
+#include "base/Sanitizers.h"
 #include "runtime/tether/binding/Type.h"
 
 #include <cstdlib>
@@ -16,7 +17,7 @@ constexpr std::string_view kHelpersSource =
     ;
 
 lua_State* NewState() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TIDEWAKE_ADDRESS_SANITIZER
     // The sanitizer can neither guard nor search the memory of Lua's own allocator.
     const auto allocate = [](void*, void* block, std::size_t, std::size_t size) -> void* {
         if (size != 0)
