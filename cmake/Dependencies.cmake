@@ -18,7 +18,9 @@ tidewake_library(thrift thrift)
 
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+if(NOT CMAKE_CROSSCOMPILING)
+    find_package(benchmark REQUIRED)
+endif()
 
 # Debian's own interpreter: another python3 on the PATH may lack the packaged modules.
 set(TIDEWAKE_PYTHON /usr/bin/python3)

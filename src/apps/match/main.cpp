@@ -31,6 +31,8 @@ void Describe(CLI::App& program, Arguments& arguments) {
     program
         .add_option("--commands", arguments.commandFile, "A file of one raw command byte for each 40 ms step")
         ->excludes(autoPlay);
+    program.add_flag("--digest", setting.LogDigest,
+                     "End the summary with a digest of every step's raw units");
     program.add_option("--max-frames", setting.MaxFrame, "The most steps to play; 3000, or all the commands")
         ->check(CLI::Range(0, INT32_MAX));
 }

@@ -2,9 +2,12 @@
 
 #include "base/Log.h"
 #include "base/text/Format.h"
+#include "game/battle/BattleDigest.h"
 #include "game/battle/CBattle.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/datapool/DataPoolVariable.h"
+
+#include <fmt/format.h>
 
 namespace Game {
 namespace {
@@ -13,6 +16,7 @@ struct Ending {
     BattleResult result;
     /// The steps before the one that brought the result.
     std::int64_t steps;
+    BattleDigest digest;
 };
 
 std::shared_ptr<DataPoolVariable> FindRow(const std::string& table, std::int32_t id) {
@@ -34,15 +38,17 @@ std::shared_ptr<CBattleContext> MakeContext(const CFishingMatchSetting& setting)
 
 Ending Play(CBattle& battle, const CFishingMatchSetting& setting) {
     const std::int64_t count = setting.cmdList ? std::ssize(*setting.cmdList) : std::max(setting.MaxFrame, 0);
+    BattleDigest digest;
     for (std::int64_t step = 0; step < count; ++step) {
         const BattleResult result = battle.FixedExecute(setting.cmdList ? (*setting.cmdList)[step] : 0);
+        digest.Add(battle, result);
         if (result != BattleResult::NONE)
-            return {result, step};
+            return {result, step, digest};
     }
-    return {BattleResult::NONE, count};
+    return {BattleResult::NONE, count, digest};
 }
 
-void LogSummary(Ending ending, const CBattleSummary& summary) {
+void LogSummary(const Ending& ending, const CBattleSummary& summary, bool withDigest) {
     constexpr std::array kResultTexts{"", "FAIL_EXCESSIVE_TENSION", "FAIL_SWAM_AWAY", "SUCCESS",
                                       "FAIL_OTHER"};
     Log::Info("=====Result:============");
@@ -54,6 +60,8 @@ void LogSummary(Ending ending, const CBattleSummary& summary) {
                      kResultTexts[static_cast<int>(ending.result)],
                      ending.steps * BATTLE_CONST::BATTLE_FIXEDTICK_MSec, summary.LastFishPos.x,
                      summary.LastFishPos.z, summary.QTEDone, summary.use_ULT_Ts));
+    if (withDigest)
+        Log::Info(fmt::format("Digest: {:016x}", ending.digest.value));
     Log::Info("========================");
 }
 
@@ -64,7 +72,7 @@ BattleResult CFishingMatch::Run(const CFishingMatchSetting& setting) {
     battle.Enter(MakeContext(setting));
     const Ending ending = Play(battle, setting);
     battle.Exit();
-    LogSummary(ending, battle.GetSummary());
+    LogSummary(ending, battle.GetSummary(), setting.LogDigest);
     return ending.result;
 }
 

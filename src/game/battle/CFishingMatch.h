@@ -16,6 +16,8 @@ struct CFishingMatchSetting {
     std::int32_t FisheryID = 0;
     std::int32_t FishID = 0;
     std::int32_t MaxFrame = 3000;
+    /// Whether the summary ends with the digest of every step's raw units, to compare machines by.
+    bool LogDigest = false;
 };
 
 /// A whole battle without a scene.

@@ -1,3 +1,4 @@
+#include "game/battle/BattleDigest.h"
 #include "support/game/LongBattle.h"
 
 #include <gmock/gmock.h>
@@ -118,18 +119,6 @@ CBattleContext& Enter(CBattle& battle, const Recording& recording) {
     return battle.GetContext();
 }
 
-void AddStep(std::uint64_t& digest, const CBattle& battle, BattleResult result) {
-    const CBattleContext& context = battle.GetContext();
-    const CFishingFish& fish = *context.currentFishObj;
-    const FInt3 position = fish.GetLogic_Pos();
-    const FInt3 velocity = fish.GetLogic_Velocity();
-    for (const std::int64_t value : std::initializer_list<std::int64_t>{
-             static_cast<int>(result), position.x, position.y, position.z, velocity.x, velocity.y, velocity.z,
-             battle.Self_FailedTimeMS, context.ULT_Current, static_cast<int>(context.ULT_State),
-             fish.blackboard.Rodforce, battle.GetQTE() ? battle.GetQTE()->QTE_NeedTimeMS : -1})
-        digest = (digest ^ value) * 1099511628211u;
-}
-
 // A change to any of these digests is a change to the rules that other machines play by. Every ULT here makes
 // the fish jump, and the last three recordings also let quick-time events expire.
 TEST(RecordedBattles, ReplayToTheLastRawUnit) {
@@ -153,17 +142,17 @@ TEST(RecordedBattles, ReplayToTheLastRawUnit) {
         SCOPED_TRACE(recording.seed);
         CBattle battle;
         CBattleContext& context = Enter(battle, recording);
-        std::uint64_t digest = 14695981039346656037u;
+        BattleDigest digest;
         BattleResult result = NONE;
         for (int step = 0; result == NONE; ++step) {
             context.ownerIsBreak = step == recording.lastStep;
             result = battle.FixedExecute(recording.commands[step / 10 % recording.commands.size()]);
-            AddStep(digest, battle, result);
+            digest.Add(battle, result);
         }
         EXPECT_EQ(result, recording.result);
         EXPECT_EQ(battle.GetSummary().QTEDone, recording.qtesDone);
         EXPECT_EQ(battle.GetSummary().use_ULT_Ts, recording.ults);
-        EXPECT_EQ(digest, recording.digest);
+        EXPECT_EQ(digest.value, recording.digest);
     }
 }
 
