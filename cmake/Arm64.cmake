@@ -11,3 +11,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
 # The notes that the ABI of passing some structs changed in GCC 10 concern no code that we mix.
 set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
+# mold, as the "ld" of its own folder, which the cross compiler then runs for that target.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -B/usr/libexec/mold)

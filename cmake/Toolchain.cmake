@@ -18,7 +18,11 @@ else()
 endif()
 # Designated initialisers leave members at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
-add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
+add_link_options(-pthread -Wl,--as-needed)
+# A cross compiler does not look for mold by that name; its toolchain file points it at mold.
+if(NOT CMAKE_CROSSCOMPILING)
+    add_link_options(-fuse-ld=mold)
+endif()
 
 # Coverage for the fuzz targets, which only clang gives.
 set(TIDEWAKE_FUZZ OFF CACHE BOOL "Instrument everything for the fuzz targets in fuzz/")

@@ -164,7 +164,8 @@ void ParticleDataRecorder::RecordParticleSystem(const Handle<ParticleSystem>& ps
     });
     const auto renderer = object.GetComponent<ParticleSystemRenderer>();
     if (renderer && renderer->IsEnabled())
-        CaptureRenderer(*renderer, record.renderer.emplace());
+        // Made first: clang cannot yet tell that the nested record is default-constructible at emplace().
+        CaptureRenderer(*renderer, record.renderer.emplace(ParticleData::RendererModule()));
     record.tag = object.Tag();
     record.name = object.Name();
 }
