@@ -77,7 +77,8 @@ LuaFunction Loop(LuaState& lua, const std::string& statement) {
 void Compare(double target, const std::string& name, const std::function<void()>& bound,
              const std::function<void()>& baseline) {
     double figure = 1, base = 1;
-    for (int round = 0; round < 3; ++round) {
+    // The best of many short rounds, since a loaded machine slows some of them.
+    for (int round = 0; round < 15; ++round) {
         figure = std::min(figure, Bench::SecondsPerCall(bound) / kCalls);
         base = std::min(base, Bench::SecondsPerCall(baseline) / kCalls);
     }
@@ -108,7 +109,7 @@ void CompareCallbacks(LuaState& lua) {
             lua_pcall(L, 1, 0, 0);
         }
     };
-    Compare(1.5, "script: callback / bare lua_pcall", bound, bare);
+    Compare(1.2, "script: callback / bare lua_pcall", bound, bare);
 }
 
 } // namespace
@@ -126,14 +127,14 @@ int main() {
     lua.Globals().Set("reel", reel);
     BindByHand(lua, reel);
 
-    CompareScripts(lua, 1.3, "script: static call / by hand", "Mix(i, 1)", "MixByHand(i, 1)");
+    CompareScripts(lua, 1.2, "script: static call / by hand", "Mix(i, 1)", "MixByHand(i, 1)");
     lua.DoString("Reel.Mix = Reel.MixAdapted");
-    CompareScripts(lua, 1.3, "script: static call by the shared code / by hand", "Mix(i, 1)",
+    CompareScripts(lua, 1.2, "script: static call by the shared code / by hand", "Mix(i, 1)",
                    "MixByHand(i, 1)");
     lua.DoString("getmetatable(handmade).__index = { Wind = WindByHand }");
-    CompareScripts(lua, 1.5, "script: method call / by hand", "reel:Wind(1)", "handmade:Wind(1)");
+    CompareScripts(lua, 1.15, "script: method call / by hand", "reel:Wind(1)", "handmade:Wind(1)");
     lua.DoString("getmetatable(handmade).__index = IndexByHand");
-    CompareScripts(lua, 1.5, "script: field read / by hand", "local n = reel.length",
+    CompareScripts(lua, 1.15, "script: field read / by hand", "local n = reel.length",
                    "local n = handmade.length");
     CompareCallbacks(lua);
 }

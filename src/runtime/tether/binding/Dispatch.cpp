@@ -151,6 +151,14 @@ int RunAccessor(lua_State* L) {
     return lua_error(L);
 }
 
+/// A member of one form that needs none of the shared dispatch runs by its signature's own entry.
+bool RunsBySignature(const Member& member) {
+    const Overload& only = member.forms.front();
+    return member.role == Role::Function && member.forms.size() == 1 && only.defaults.empty() &&
+           !only.direct && only.signature->runOnly && !ChangesValue(only) && member.name != "__unm" &&
+           member.name != "__len";
+}
+
 lua_CFunction RunnerOf(const Member& member) {
     const Overload& first = member.forms.front();
     const bool single = member.forms.size() == 1 && first.defaults.empty();
@@ -190,7 +198,11 @@ void FailCount(int count) {
 }
 
 void PushMember(lua_State* L, const Member& member) {
-    PushRunner(L, member, RunnerOf(member));
+    if (!RunsBySignature(member))
+        return PushRunner(L, member, RunnerOf(member));
+    const Form& only = member.forms.front();
+    lua_pushlightuserdata(L, const_cast<Form*>(&only));
+    lua_pushcclosure(L, only.signature->runOnly, 1);
 }
 
 void PushEventReader(lua_State* L, const Member& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/tether/stack/Containers.h"
+#include "runtime/tether/vm/Native.h"
 
 #include <tuple>
 
@@ -138,9 +139,17 @@ struct Invoker {
         return ArgumentsFor<Parameters...>(L, form).template Call<Result>(L, form, target);
     }
 
+    static int RunOnly(lua_State* L) {
+        const Form& form = *static_cast<const Form*>(lua_touserdata(L, lua_upvalueindex(1)));
+        if (const int count = lua_gettop(L); count != static_cast<int>(sizeof...(Parameters)))
+            FailCount(count);
+        return Invoke(L, form);
+    }
+
     static constexpr int kRests = (0 + ... + std::same_as<std::remove_cvref_t<Parameters>, Rest>);
     static constexpr Signature::Test kTests[] = {Argument<Parameters>::kTest..., nullptr};
-    static constexpr Signature kSignature{Invoke, kTests, sizeof...(Parameters) - kRests, kRests != 0};
+    static constexpr Signature kSignature{Invoke, kTests, sizeof...(Parameters) - kRests, kRests != 0,
+                                          kRests != 0 ? nullptr : Native<RunOnly>};
 };
 
 } // namespace Tether

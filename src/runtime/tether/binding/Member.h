@@ -21,6 +21,9 @@ struct Signature {
     /// The parameters, receiver included, without a trailing Rest.
     int arity;
     bool variadic;
+    /// Runs a member whose only form has this signature, and is the closure's upvalue, without the shared
+    /// dispatch: one entry for each signature, as small as a member's own. Not for variadic signatures.
+    int (*runOnly)(lua_State*) = nullptr;
 };
 
 /// One way to call a member.
