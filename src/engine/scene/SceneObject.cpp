@@ -90,6 +90,18 @@ Handle<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
+std::vector<Handle<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) {
+    std::vector<Handle<SceneObject>> found;
+    const auto match = [&](SceneObject& object) -> SceneObject* {
+        if (object.m_tag == tag)
+            found.emplace_back(&object);
+        return nullptr;
+    };
+    for (const SceneObject* root : SceneRoots())
+        FirstActiveBelow(*root, match);
+    return found;
+}
+
 SceneObject* SceneObject::FindBelow(std::string_view path, bool includeInactive) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : m_children) {

@@ -24,6 +24,8 @@ public:
     /// "Arm/Hand", which starts at any object, or at a top-level one after a leading slash.
     static Handle<SceneObject> Find(std::string_view name);
     static Handle<SceneObject> FindWithTag(std::string_view tag);
+    /// Every active object with the tag, in hierarchy order.
+    static std::vector<Handle<SceneObject>> FindAllWithTag(std::string_view tag);
     template <class T>
     static std::vector<Found<T>> FindAllOfType();
     template <class T>

@@ -43,6 +43,32 @@ std::vector<Vector3> SkinnedMeshRenderer::WorldVertices() const {
     return vertices;
 }
 
+void SkinnedMeshRenderer::BakeMesh(Mesh& into) const {
+    if (!sharedMesh) {
+        into.Set({});
+        return;
+    }
+    const MeshData& source = sharedMesh->Data();
+    MeshData baked = source;
+    baked.boneWeights.clear();
+    baked.bindPoses.clear();
+    const Matrix4x4 worldToObject = GetTransform().WorldToLocal();
+    for (std::size_t vertex = 0; vertex < source.vertices.size(); ++vertex) {
+        const BoneWeight skin = source.boneWeights.empty() ? BoneWeight{{}, {1}} : source.boneWeights[vertex];
+        Vector3 position, normal;
+        for (std::size_t slot = 0; slot < skin.bones.size(); ++slot) {
+            const Matrix4x4 moved = worldToObject * MeshToWorld(skin.bones[slot]);
+            position += moved.MultiplyPoint(source.vertices[vertex]) * skin.weights[slot];
+            if (vertex < source.normals.size())
+                normal += moved.MultiplyVector(source.normals[vertex]) * skin.weights[slot];
+        }
+        baked.vertices[vertex] = position;
+        if (vertex < baked.normals.size())
+            baked.normals[vertex] = normal.Normalized();
+    }
+    into.Set(std::move(baked));
+}
+
 DrawCall SkinnedMeshRenderer::PrepareGeometry(const Camera&) {
     if (!sharedMesh)
         return {};

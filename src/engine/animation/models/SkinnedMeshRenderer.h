@@ -15,6 +15,9 @@ public:
 
     /// The vertices as they are drawn now, in world space.
     std::vector<Vector3> WorldVertices() const;
+    /// Fills `into` with the mesh as it is posed now, in this renderer's own space: vertices and normals
+    /// moved by the bones, the rest copied, and no bone weights. Empty without a mesh.
+    void BakeMesh(Mesh& into) const;
 
     Handle<Mesh> sharedMesh;
     /// In the order of the mesh's bind poses.

@@ -18,7 +18,9 @@ const RegisterType<Renderer, Behaviour> registered("Renderer");
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field<&Renderer::m_materials>("materials")
         .Field<&Renderer::sortingOrder>("sortingOrder")
-        .Field<&Renderer::useLightProbes>("useLightProbes");
+        .Field<&Renderer::useLightProbes>("useLightProbes")
+        .Field<&Renderer::castShadows>("castShadows")
+        .Field<&Renderer::receiveShadows>("receiveShadows");
 }
 
 const std::vector<Renderer*>& Renderer::All() {

@@ -34,6 +34,9 @@ public:
     /// Among transparent things, a higher order is drawn later, whatever its queue and distance.
     int sortingOrder = 0;
     bool useLightProbes = true;
+    /// Whether shadow cameras draw it, and whether its materials take the shadows of others.
+    bool castShadows = true;
+    bool receiveShadows = true;
 
     /// Around all that is drawn, in world space.
     virtual Bounds WorldBounds() const = 0;

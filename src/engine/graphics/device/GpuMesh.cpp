@@ -57,7 +57,7 @@ GpuMesh::~GpuMesh() {
     glDeleteBuffers(1, &m_indices);
 }
 
-void GpuMesh::Draw(Mesh& mesh, int subMesh) {
+void GpuMesh::Draw(Mesh& mesh, int subMesh, int instances, bool instanced) {
     if (!mesh.m_gpu)
         mesh.m_gpu = std::make_shared<GpuMesh>();
     GpuMesh& gpu = *mesh.m_gpu;
@@ -70,10 +70,13 @@ void GpuMesh::Draw(Mesh& mesh, int subMesh) {
 
     const auto count = static_cast<GLsizei>(mesh.Data().subMeshes[subMesh].size());
     SetAbsentAttributes(mesh.Data());
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(gpu.m_starts[subMesh]));
+    const auto* start = reinterpret_cast<const void*>(gpu.m_starts[subMesh]);
+    if (instanced || instances > 1)
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, start, instances);
+    else
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, start);
     ++Graphics::Stats().drawCalls;
-    Graphics::Stats().triangles += count / 3;
+    Graphics::Stats().triangles += count / 3 * instances;
 }
 
 void GpuMesh::UploadVertices(const MeshData& data) {

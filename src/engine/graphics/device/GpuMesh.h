@@ -7,8 +7,9 @@ namespace Engine {
 /// A mesh on the device. The attributes' locations are those of shaders/Engine.glsl.
 class GpuMesh {
 public:
-    /// Uploads the mesh if it has changed. The sub-mesh must exist.
-    static void Draw(Mesh& mesh, int subMesh);
+    /// Uploads the mesh if it has changed. The sub-mesh must exist. More than one instance, or an instanced
+    /// program, is one instanced call.
+    static void Draw(Mesh& mesh, int subMesh, int instances = 1, bool instanced = false);
 
     GpuMesh();
     GpuMesh(const GpuMesh&) = delete;

@@ -15,18 +15,21 @@ namespace {
 
 using Property = PropertyBlock::Property;
 
-constexpr std::uint32_t kSkinnedBit = 1u << ShaderSource::kMaxKeywords;
+constexpr std::uint64_t kSkinnedBit = std::uint64_t(1) << ShaderSource::kMaxKeywords;
+constexpr std::uint64_t kInstancedBit = kSkinnedBit << 1;
 constexpr std::string_view kTexelSizeSuffix = "_TexelSize";
 constexpr const char* kLibrary =
 #include "Engine.glsl.inc"
     ;
 
-const PropertyId kBones("_Bones");
+const PropertyId kBones("_Bones"), kInstances("_Instances");
 
-std::string Preamble(const ShaderSource& source, std::uint32_t keywordBits, std::string_view stage) {
+std::string Preamble(const ShaderSource& source, std::uint64_t keywordBits, std::string_view stage) {
     std::string text = Format("#version 300 es\n#define {0}\n", stage);
     if (keywordBits & kSkinnedBit)
         text += "#define SKINNED\n";
+    if (keywordBits & kInstancedBit)
+        text += "#define INSTANCED\n";
     for (std::size_t bit = 0; bit < source.keywords.size(); ++bit) {
         if (keywordBits >> bit & 1)
             text += Format("#define {0} 1\n", source.keywords[bit].Name());
@@ -96,13 +99,13 @@ void SetVector(GLint location, GLenum type, Vector4 v) {
 
 } // namespace
 
-GpuProgram* GpuProgram::Of(Shader& shader, int pass, const Keywords& keywords, bool skinned) {
+GpuProgram* GpuProgram::Of(Shader& shader, int pass, const Keywords& keywords, bool skinned, bool instanced) {
     const ShaderSource& source = shader.Source();
-    std::uint32_t bits = skinned ? kSkinnedBit : 0;
+    std::uint64_t bits = (skinned ? kSkinnedBit : 0) | (instanced ? kInstancedBit : 0);
     for (std::size_t bit = 0; bit < source.keywords.size(); ++bit) {
         const PropertyId keyword = source.keywords[bit];
         if (keywords.IsKeywordEnabled(keyword) || Shader::Globals().IsKeywordEnabled(keyword))
-            bits |= 1u << bit;
+            bits |= std::uint64_t(1) << bit;
     }
 
     const auto [variant, isNew] = shader.m_variants.try_emplace({pass, bits});
@@ -125,11 +128,14 @@ GpuProgram::~GpuProgram() {
     glDeleteProgram(m_id);
 }
 
-void GpuProgram::Use(Values values, std::span<const Matrix4x4> bones) const {
+void GpuProgram::Use(Values values, std::span<const Matrix4x4> bones,
+                     std::span<const Matrix4x4> instances) const {
     for (int unit = 0; unit < std::ssize(m_samplers); ++unit) {
         const auto [id, blank] = m_samplers[unit];
         if (id == kBones)
             GpuTexture::BindMatrices(bones, unit);
+        else if (id == kInstances)
+            GpuTexture::BindMatrices(instances, unit, 1);
         else if (Texture* texture = FindTexture(values, id))
             GpuTexture::Bind(*texture, unit);
         else
@@ -140,7 +146,7 @@ void GpuProgram::Use(Values values, std::span<const Matrix4x4> bones) const {
         Set(uniform, values);
 }
 
-void GpuProgram::Link(const ShaderSource& source, int pass, std::uint32_t keywordBits) {
+void GpuProgram::Link(const ShaderSource& source, int pass, std::uint64_t keywordBits) {
     Attach(GL_VERTEX_SHADER, Preamble(source, keywordBits, "VERTEX") + source.passes[pass].vertex);
     Attach(GL_FRAGMENT_SHADER, Preamble(source, keywordBits, "FRAGMENT") + source.passes[pass].fragment);
     glLinkProgram(m_id);
@@ -187,7 +193,14 @@ void GpuProgram::Set(const Uniform& uniform, Values values) {
     const Property* property = Find(values, uniform.id);
     const auto fitting = [&](const auto& list) { return std::min<GLsizei>(list.size(), uniform.count); };
 
-    if (const auto* vectors = std::get_if<std::vector<Vector4>>(property)) {
+    if (const auto* vectors = std::get_if<std::vector<Vector4>>(property);
+        vectors && uniform.type == GL_FLOAT) {
+        // A list of numbers is kept as vectors; a float array takes their first components.
+        std::vector<float> numbers(fitting(*vectors));
+        for (std::size_t index = 0; index < numbers.size(); ++index)
+            numbers[index] = (*vectors)[index].x;
+        glUniform1fv(uniform.location, std::ssize(numbers), numbers.data());
+    } else if (vectors) {
         glUniform4fv(uniform.location, fitting(*vectors), reinterpret_cast<const float*>(vectors->data()));
     } else if (const auto* matrices = std::get_if<std::vector<Matrix4x4>>(property)) {
         glUniformMatrix4fv(uniform.location, fitting(*matrices), GL_FALSE,

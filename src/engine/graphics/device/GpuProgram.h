@@ -13,7 +13,8 @@ public:
     using Values = std::span<const PropertyBlock* const>;
 
     /// The variant for the material's keywords and the global ones. nullptr if it does not compile.
-    static GpuProgram* Of(Shader& shader, int pass, const Keywords& keywords, bool skinned);
+    static GpuProgram* Of(Shader& shader, int pass, const Keywords& keywords, bool skinned,
+                          bool instanced = false);
 
     GpuProgram();
     GpuProgram(const GpuProgram&) = delete;
@@ -21,7 +22,8 @@ public:
     ~GpuProgram();
 
     /// Makes this the current program and sets all its uniforms. May change the bound framebuffer.
-    void Use(Values values, std::span<const Matrix4x4> bones) const;
+    void Use(Values values, std::span<const Matrix4x4> bones,
+             std::span<const Matrix4x4> instances = {}) const;
 
 private:
     struct Uniform {
@@ -41,7 +43,7 @@ private:
     };
 
     /// Throws FormatError with the compiler's message.
-    void Link(const ShaderSource& source, int pass, std::uint32_t keywordBits);
+    void Link(const ShaderSource& source, int pass, std::uint64_t keywordBits);
     void Attach(unsigned stage, const std::string& code);
     void ListUniforms(const ShaderSource& source);
     static void Set(const Uniform& uniform, Values values);

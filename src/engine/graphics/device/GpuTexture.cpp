@@ -5,13 +5,15 @@
 #include "engine/graphics/device/GpuTarget.h"
 
 #include <GLES3/gl32.h>
+#include <array>
 
 namespace Engine {
 namespace {
 
 struct State {
     /// Only its device texture is used; as an asset, that is freed before the context closes.
-    Handle<Texture2D> matrices;
+    /// One for the bones and one for the instances, which a draw may use together.
+    std::array<Handle<Texture2D>, 2> matrices;
 };
 
 struct Layout {
@@ -57,8 +59,8 @@ void GpuTexture::Bind(Texture& texture, int unit) {
     result.SetSampling(isDepth ? FilterMode::Point : texture.filterMode, texture.wrapMode, false);
 }
 
-void GpuTexture::BindMatrices(std::span<const Matrix4x4> matrices, int unit) {
-    Handle<Texture2D>& holder = NeverDestroyed<State>().matrices;
+void GpuTexture::BindMatrices(std::span<const Matrix4x4> matrices, int unit, int holderIndex) {
+    Handle<Texture2D>& holder = At(NeverDestroyed<State>().matrices, holderIndex);
     if (!holder) {
         holder = Asset::Create<Texture2D>(1, 1);
         holder->filterMode = FilterMode::Point;

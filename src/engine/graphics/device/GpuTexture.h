@@ -18,7 +18,8 @@ public:
     /// Brings a texture of any kind up to date on the device, and binds it.
     static void Bind(Texture& texture, int unit);
     /// Binds a texture that holds the matrices, a column to a texel and a matrix to a row.
-    static void BindMatrices(std::span<const Matrix4x4> matrices, int unit);
+    /// `holderIndex` 0 or 1 keeps two lists apart within one draw.
+    static void BindMatrices(std::span<const Matrix4x4> matrices, int unit, int holderIndex = 0);
 
     unsigned Id() const { return m_id; }
 

@@ -18,9 +18,9 @@ const PropertyId kDepthTexture("_CameraDepthTexture"), kOpaqueTexture("_CameraOp
 
 } // namespace
 
-CameraPicture::CameraPicture(Camera& camera, Passes passes)
+CameraPicture::CameraPicture(Camera& camera, Passes passes, std::string_view passTag)
     : m_camera(camera), m_context(camera), m_features(std::move(passes.features)),
-      m_passes(std::move(passes.passes)) {
+      m_passes(std::move(passes.passes)), m_passTag(passTag) {
     if (!camera.renderPostProcessing)
         std::erase_if(m_passes,
                       [](RenderPass* pass) { return pass->event == RenderPassEvent::kPostProcessing; });
@@ -43,6 +43,8 @@ void CameraPicture::Draw() {
     RunPassesBefore(RenderPassEvent::kAfterOpaques);
     DrawAll(m_draws.Opaque());
     RunPassesBefore(kSkyEvent);
+    if (!Forward())
+        return;
     DrawSky();
     if (m_camera.requiresDepthTexture)
         PublishCopy(kDepthTexture, RenderTextureFormat::Depth);
@@ -75,7 +77,8 @@ void CameraPicture::Cull() {
     // In the order of creation, so that things at one distance do not swap places as others come and go.
     std::vector<Renderer*> renderers = Renderer::All();
     std::erase_if(renderers, [&](Renderer* renderer) {
-        return !(m_camera.cullingMask >> renderer->Owner().Layer() & 1);
+        return !(m_camera.cullingMask >> renderer->Owner().Layer() & 1) ||
+               !(Forward() || renderer->castShadows);
     });
     std::ranges::sort(renderers, {}, &Renderer::InstanceId);
 
@@ -105,8 +108,17 @@ void CameraPicture::Clear() {
 }
 
 void CameraPicture::DrawAll(std::span<const DrawList::Entry* const> entries) {
-    for (const DrawList::Entry* entry : entries)
-        Guarded([&] { m_context.Draw(entry->call); });
+    for (const DrawList::Entry* entry : entries) {
+        Guarded([&] {
+            if (Forward() || entry->call.pass >= 0) {
+                m_context.Draw(entry->call);
+                return;
+            }
+            DrawCall call = entry->call;
+            call.tag = m_passTag;
+            m_context.Draw(call);
+        });
+    }
 }
 
 void CameraPicture::DrawSky() {

@@ -3,6 +3,7 @@
 #include "engine/graphics/pipeline/DrawList.h"
 #include "engine/graphics/pipeline/RenderContext.h"
 #include "engine/graphics/pipeline/RendererFeature.h"
+#include "engine/graphics/shading/ShaderSource.h"
 
 namespace Engine {
 
@@ -14,7 +15,9 @@ public:
         std::vector<RenderPass*> passes;
     };
 
-    CameraPicture(Camera& camera, Passes passes);
+    /// With a tag other than "Forward", only renderers that cast shadows are drawn, with that tag's passes,
+    /// and there is no sky.
+    CameraPicture(Camera& camera, Passes passes, std::string_view passTag = "Forward");
     CameraPicture(const CameraPicture&) = delete;
     CameraPicture& operator=(const CameraPicture&) = delete;
     ~CameraPicture();
@@ -26,6 +29,7 @@ private:
     void Cull();
     void Clear();
     void DrawAll(std::span<const DrawList::Entry* const> entries);
+    bool Forward() const { return m_passTag == ShaderSource::kForwardTag; }
     void DrawSky();
     void PublishCopy(PropertyId name, RenderTextureFormat format);
     void RunPassesBefore(int event);
@@ -37,6 +41,7 @@ private:
     std::vector<RenderPass*> m_passes;
     std::size_t m_nextPass = 0;
     std::vector<std::pair<PropertyId, Handle<RenderTexture>>> m_copies;
+    std::string m_passTag;
 };
 
 } // namespace Engine

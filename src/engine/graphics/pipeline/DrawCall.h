@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 
 #include <span>
+#include <string_view>
 
 namespace Engine {
 
@@ -19,9 +20,13 @@ struct DrawCall {
     Mesh* mesh = nullptr;
     int subMesh = 0;
     Material* material = nullptr;
-    /// -1 draws every pass tagged "Forward".
+    /// -1 draws every pass with the tag.
     int pass = -1;
+    std::string_view tag = "Forward";
     Matrix4x4 objectToWorld;
+    /// When not empty, the mesh is drawn once for each, in one call, with that object-to-world matrix in
+    /// place of `objectToWorld`. Shaders tell the instances apart by InstanceIndex().
+    std::span<const Matrix4x4> instances;
     /// For a mesh with bone weights: from the mesh's space to the object's, by bone.
     std::span<const Matrix4x4> bones;
 

@@ -82,7 +82,7 @@ void RenderContext::Draw(const DrawCall& call) {
     SetDrawValues(call);
     const auto& passes = call.material->GetShader()->Source().passes;
     for (int pass = 0; pass < std::ssize(passes); ++pass) {
-        if (call.pass < 0 ? passes[pass].tag == ShaderSource::kForwardTag : pass == call.pass)
+        if (call.pass < 0 ? passes[pass].tag == call.tag : pass == call.pass)
             DrawPass(call, pass);
     }
 }
@@ -180,7 +180,8 @@ void RenderContext::SetDrawValues(const DrawCall& call) {
 void RenderContext::DrawPass(const DrawCall& call, int pass) {
     Shader& shader = *call.material->GetShader();
     const bool skinned = !call.bones.empty() && !call.mesh->Data().boneWeights.empty();
-    const GpuProgram* program = GpuProgram::Of(shader, pass, *call.material, skinned);
+    const bool instanced = !call.instances.empty();
+    const GpuProgram* program = GpuProgram::Of(shader, pass, *call.material, skinned, instanced);
     if (!program)
         return;
 
@@ -188,15 +189,17 @@ void RenderContext::DrawPass(const DrawCall& call, int pass) {
     GpuTarget& target = GpuTarget::Of(*m_target);
     const PropertyBlock* const values[] = {&m_drawValues, call.properties, call.material, &m_values,
                                            &Shader::Globals()};
-    program->Use(values, call.bones);
+    program->Use(values, call.bones, call.instances);
     target.BindForDrawing();
 
-    const bool mirrored = (call.objectToWorld.Determinant() < 0) != RenderPipeline::InvertsCulling();
+    const Matrix4x4& objectToWorld = instanced ? call.instances.front() : call.objectToWorld;
+    const bool mirrored = (objectToWorld.Determinant() < 0) != RenderPipeline::InvertsCulling();
     Device::SetState(call.state.Over(call.material->state).Over(shader.Source().passes[pass].state),
                      mirrored);
     Device::SetViewport(m_viewport);
     Device::SetScissor(call.scissor);
-    GpuMesh::Draw(*call.mesh, call.subMesh);
+    GpuMesh::Draw(*call.mesh, call.subMesh, instanced ? static_cast<int>(call.instances.size()) : 1,
+                  instanced);
 }
 
 } // namespace Engine

@@ -118,7 +118,9 @@ bool InvertsCulling() {
     return Current().invertCulling;
 }
 
-void RenderCamera(Camera& camera, CameraHooks hooks) {
+namespace {
+
+void DrawCamera(Camera& camera, CameraHooks hooks, std::string_view passTag) {
     auto& beingDrawn = Current().camerasBeingDrawn;
     if (std::ranges::count(beingDrawn, &camera))
         throw StateError(Format("the camera {0} is being drawn already", camera.Name()));
@@ -126,12 +128,24 @@ void RenderCamera(Camera& camera, CameraHooks hooks) {
     beingDrawn.push_back(&camera);
     const ScopeExit done([&] { beingDrawn.pop_back(); });
 
+    const bool forward = passTag == ShaderSource::kForwardTag;
     if (hooks == CameraHooks::Raise)
         RaiseGuarded(BeginCameraRendering(), camera);
     if (camera.IsAlive() && camera.PixelWidth() > 0 && camera.PixelHeight() > 0) {
-        VolumeStack::Current().Update(camera);
-        CameraPicture(camera, PassesFor(camera)).Draw();
+        if (forward)
+            VolumeStack::Current().Update(camera);
+        CameraPicture(camera, forward ? PassesFor(camera) : CameraPicture::Passes(), passTag).Draw();
     }
+}
+
+} // namespace
+
+void RenderCamera(Camera& camera, CameraHooks hooks) {
+    DrawCamera(camera, hooks, ShaderSource::kForwardTag);
+}
+
+void RenderCamera(Camera& camera, std::string_view passTag) {
+    DrawCamera(camera, CameraHooks::Skip, passTag);
 }
 
 void RenderFrame() {

@@ -45,6 +45,9 @@ enum class CameraHooks { Raise, Skip };
 
 /// Draws one camera now. Throws StateError for one that is being drawn.
 void RenderCamera(Camera& camera, CameraHooks hooks = CameraHooks::Raise);
+/// Draws into a camera's target only the renderers that cast shadows, each with the passes of its material
+/// that carry the tag, such as "DepthOnly": no sky, no features, no hooks. For shadow cameras.
+void RenderCamera(Camera& camera, std::string_view passTag);
 /// Draws every enabled camera and the overlay now.
 void RenderFrame();
 

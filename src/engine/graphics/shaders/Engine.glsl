@@ -42,6 +42,29 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aUv;
 layout(location = 5) in vec2 aUv2;
 
+// Which of the draw's instances this vertex belongs to; 0 when the draw is not instanced.
+#ifdef INSTANCED
+uniform sampler2D _Instances;
+
+int InstanceIndex() {
+    return gl_InstanceID;
+}
+
+mat4 ObjectToWorld() {
+    int row = min(gl_InstanceID, textureSize(_Instances, 0).y - 1);
+    return mat4(texelFetch(_Instances, ivec2(0, row), 0), texelFetch(_Instances, ivec2(1, row), 0),
+                texelFetch(_Instances, ivec2(2, row), 0), texelFetch(_Instances, ivec2(3, row), 0));
+}
+#else
+int InstanceIndex() {
+    return 0;
+}
+
+mat4 ObjectToWorld() {
+    return _ObjectToWorld;
+}
+#endif
+
 #ifdef SKINNED
 layout(location = 6) in vec4 aBones;
 layout(location = 7) in vec4 aWeights;
@@ -54,12 +77,12 @@ mat4 Bone(float index) {
 }
 
 mat4 MeshToWorld() {
-    return _ObjectToWorld * (Bone(aBones.x) * aWeights.x + Bone(aBones.y) * aWeights.y +
-                             Bone(aBones.z) * aWeights.z + Bone(aBones.w) * aWeights.w);
+    return ObjectToWorld() * (Bone(aBones.x) * aWeights.x + Bone(aBones.y) * aWeights.y +
+                              Bone(aBones.z) * aWeights.z + Bone(aBones.w) * aWeights.w);
 }
 #else
 mat4 MeshToWorld() {
-    return _ObjectToWorld;
+    return ObjectToWorld();
 }
 #endif
 

@@ -32,6 +32,8 @@ void ReadMember(AssetFile& file, std::string_view name, const Value& value, Mate
         static_cast<Keywords&>(material) = ReadKeywords(value);
     else if (name == "queue")
         material.SetQueue(RenderQueue::Read(value));
+    else if (name == "enableInstancing")
+        material.enableInstancing = value.AsBool();
     else if (name != "shader" && !material.state.Read(name, value))
         throw FormatError("a material has no such member");
 }
@@ -61,6 +63,7 @@ Handle<Material> Material::Copy() const {
     static_cast<Keywords&>(*copy) = *this;
     copy->state = state;
     copy->m_queue = m_queue;
+    copy->enableInstancing = enableInstancing;
     return copy;
 }
 

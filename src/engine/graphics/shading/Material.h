@@ -34,6 +34,8 @@ public:
     void SetTextureOffset(Vector2 offset, PropertyId texture = "_MainTex");
 
     RenderState state;
+    /// Whether the material is meant for instanced draws; drawers that need them test it.
+    bool enableInstancing = false;
 
 private:
     Vector4 Tiling(PropertyId texture) const;

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     void SetMatrix(PropertyId id, const Matrix4x4& value) { Set(id, value); }
     void SetTexture(PropertyId id, Handle<Texture> value) { Set(id, std::move(value)); }
     void Set(PropertyId id, Property value);
+    /// Lists copied into the held list of the same kind, whose storage they reuse, so that a block that is
+    /// set every frame allocates only when a list grows.
+    void SetVectors(PropertyId id, std::span<const Vector4> values) { SetList(id, values); }
+    void SetMatrices(PropertyId id, std::span<const Matrix4x4> values) { SetList(id, values); }
 
     float GetFloat(PropertyId id) const { return Get<float>(id); }
     Vector4 GetVector(PropertyId id) const { return Get<Vector4>(id); }
@@ -42,6 +47,20 @@ public:
     void FillFrom(const PropertyBlock& other);
 
 private:
+    template <class T>
+    void SetList(PropertyId id, std::span<const T> values) {
+        for (auto& [known, property] : m_properties) {
+            if (known != id)
+                continue;
+            if (auto* held = std::get_if<std::vector<T>>(&property))
+                held->assign(values.begin(), values.end());
+            else
+                property = std::vector<T>(values.begin(), values.end());
+            return;
+        }
+        m_properties.emplace_back(id, std::vector<T>(values.begin(), values.end()));
+    }
+
     template <class T>
     T Get(PropertyId id) const {
         const T* value = std::get_if<T>(Find(id));

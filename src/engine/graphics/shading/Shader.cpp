@@ -68,4 +68,9 @@ void Shader::OnDestroy() {
     std::erase(NeverDestroyed<State>().living, this);
 }
 
+int Shader::FindPass(std::string_view tag) const {
+    const auto found = std::ranges::find(m_source.passes, tag, &ShaderSource::Pass::tag);
+    return found == m_source.passes.end() ? -1 : static_cast<int>(found - m_source.passes.begin());
+}
+
 } // namespace Engine

@@ -28,6 +28,8 @@ public:
 
     const ShaderSource& Source() const { return m_source; }
     int PassCount() const { return static_cast<int>(m_source.passes.size()); }
+    /// The first pass with the tag, or -1.
+    int FindPass(std::string_view tag) const;
 
 private:
     friend class GpuProgram;
@@ -36,7 +38,7 @@ private:
 
     ShaderSource m_source;
     /// By pass and keyword bits; empty for a variant that failed.
-    std::map<std::pair<int, std::uint32_t>, std::shared_ptr<GpuProgram>> m_variants;
+    std::map<std::pair<int, std::uint64_t>, std::shared_ptr<GpuProgram>> m_variants;
 };
 
 } // namespace Engine
