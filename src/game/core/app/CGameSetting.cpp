@@ -11,6 +11,7 @@
 #include "game/core/events/GameEventManager.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/media/audio/AudioManager.h"
+#include "game/render/shadow/atlas/PerObjectShadowUtil.h"
 #include "game/ui/localisation/FontMgr.h"
 #include "game/ui/localisation/LanguageFollower.h"
 
@@ -141,6 +142,7 @@ void CGameSetting::SetVolume_Voice(float volume) {
 void CGameSetting::SetPowerSaveMode(bool on) {
     PowerSaveMode = on;
     Application::SetTargetFrameRate(on ? 20 : 30);
+    PerObjectShadowUtil::SetShadowEnable(!on);
 }
 
 void CGameSetting::SetCurrentLanguage(const std::string& languageCode) {
@@ -169,6 +171,8 @@ void CGameSetting::ApplySettings() {
     SetVolume_Effect(Volume_Effect);
     SetVolume_BGM(Volume_BGM);
     SetVolume_Voice(Volume_Voice);
+    // Objects' own shadows cost a pass for every camera, which power saving does without.
+    PerObjectShadowUtil::SetShadowEnable(!PowerSaveMode);
 }
 
 } // namespace Game

@@ -1,0 +1,59 @@
+#include "game/render/fur/WobbleFur.h"
+
+#include "engine/graphics/shading/Material.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/types/RegisterType.h"
+
+#include <numbers>
+
+namespace Game {
+namespace {
+
+const RegisterType<WobbleFur, Behaviour> registered("WobbleFur");
+
+const PropertyId kWobbleX("_WobbleX"), kWobbleZ("_WobbleZ");
+
+float Towards(float value, float target, float share) {
+    return value + (target - value) * share;
+}
+
+} // namespace
+
+void WobbleFur::Describe(TypeBuilder<WobbleFur>& type) {
+    type.Field<&WobbleFur::mat>("mat")
+        .Field<&WobbleFur::MaxWobble>("MaxWobble")
+        .Field<&WobbleFur::WobbleSpeed>("WobbleSpeed")
+        .Field<&WobbleFur::Recovery>("Recovery");
+}
+
+void WobbleFur::OnUpdate() {
+    if (!mat)
+        return;
+    const auto dt = static_cast<float>(Time::Delta());
+    time += dt;
+    const float recovery = std::clamp(dt * Recovery, 0.0f, 1.0f);
+    wobbleAmountToAddX = Towards(wobbleAmountToAddX, 0, recovery);
+    wobbleAmountToAddZ = Towards(wobbleAmountToAddZ, 0, recovery);
+
+    pulse = 2 * std::numbers::pi_v<float> * WobbleSpeed;
+    const float swing = std::sin(pulse * time);
+    wobbleAmountX = wobbleAmountToAddX * swing;
+    wobbleAmountZ = wobbleAmountToAddZ * swing;
+    mat->SetFloat(kWobbleX, wobbleAmountX);
+    mat->SetFloat(kWobbleZ, wobbleAmountZ);
+
+    // A paused clock has no motion to measure, and dividing by it would leave NaN in the wobble for good.
+    if (dt == 0)
+        return;
+    const Vector3 position = GetTransform().Position(), angles = GetTransform().EulerAngles();
+    velocity = (lastPos - position) / dt;
+    angularVelocity = angles - lastRot;
+    const auto limit = [&](float value) { return std::clamp(value, -MaxWobble, MaxWobble); };
+    const float vertical = limit(MaxWobble * (angularVelocity.y * 0.2f + velocity.y));
+    wobbleAmountToAddX += limit((angularVelocity.z * 0.2f + velocity.x) * MaxWobble) + vertical;
+    wobbleAmountToAddZ += limit(MaxWobble * (angularVelocity.x * 0.2f + velocity.z)) + vertical;
+    lastPos = position;
+    lastRot = angles;
+}
+
+} // namespace Game
