@@ -1,5 +1,6 @@
 #shader Sample/Lit
-// Soft light with a highlight and a rim of sky. Below _WaterLevel, colours fade into those of the sea.
+// Soft light with a highlight and a rim of sky. Below _WaterLevel, colours fade into those of the sea. With
+// _UNIQUE_SHADOW the sunlight is shut out where an object's own shadow map sees something nearer the sun.
 #property _MainTex White
 #property _Color #FFFFFF
 #property _EmissionColor #000000
@@ -8,7 +9,8 @@
 #property _WaterLevel 0
 #property _WaterColor #0A5068
 #property _Murkiness 0.15
-#keywords CARD_FAKE_LIGHT
+#keywords CARD_FAKE_LIGHT _UNIQUE_SHADOW
+#include "./Shadows.glsl"
 
 #pass
 uniform sampler2D _MainTex;
@@ -40,11 +42,23 @@ void main() {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 toEye = normalize(_CameraPosition - vWorld);
 
-    vec3 color = surface.rgb * AmbientLight(normal) + Shade(surface.rgb, normal, toEye, _LightDirection, _LightColor);
+    vec3 sun = _LightColor * UniqueShadow(vWorld);
+    vec3 color = surface.rgb * AmbientLight(normal) + Shade(surface.rgb, normal, toEye, _LightDirection, sun);
 #ifdef CARD_FAKE_LIGHT
     color += Shade(surface.rgb, normal, toEye, _CardFakeLightDir, _CardFakeLightColor);
 #endif
     color += _AmbientSky * _Rim * pow(1.0 - min(abs(dot(normal, toEye)), 1.0), 3.0) + _EmissionColor;
     color = mix(_WaterColor, color, exp(-_Murkiness * max(_WaterLevel - vWorld.y, 0.0)));
     fragColor = vec4(ApplyFog(color, vWorld), surface.a);
+}
+
+#pass DepthOnly
+#vertex
+void main() {
+    gl_Position = ToClip(WorldPosition());
+}
+
+#fragment
+void main() {
+    fragColor = vec4(1.0);
 }

@@ -6,8 +6,9 @@
 #property _Ripples 0.13
 #property _Clarity 0.45       // how much shows through, looking straight down
 #property _HazeDistance 330
-#keywords _PROJECTED_ON _OCEAN_LOW
+#keywords _PROJECTED_ON _OCEAN_LOW _UNIQUE_SHADOW
 #include "./Atmosphere.glsl"
+#include "./Shadows.glsl"
 
 #pass
 #state blend Premultiplied
@@ -76,12 +77,13 @@ void main() {
     vec3 sky = ClearSky(normalize(mirrored + vec3(0.0, 0.12, 0.0)));
 
     float crest = clamp(0.35 + surface.x / (_WaveHeight * 5.0), 0.0, 1.0);
-    vec3 light = 0.45 + 0.4 * _AmbientSky + 0.6 * _LightColor * max(dot(normal, _LightDirection), 0.0);
+    float shade = mix(0.45, 1.0, UniqueShadow(vWorld));
+    vec3 light = 0.45 * mix(0.6, 1.0, shade) + 0.4 * _AmbientSky + 0.6 * shade * _LightColor * max(dot(normal, _LightDirection), 0.0);
     vec3 water = mix(_DeepColor, _ShallowColor, crest) * light;
     float opacity = 1.0 - _Clarity * smoothstep(0.08, 0.5, abs(ray.y));
 
     float sun = max(dot(mirrored, _LightDirection), 0.0);
-    vec3 glint = _LightColor * (1.1 * pow(sun, 1400.0) + 0.12 * pow(sun, 50.0));
+    vec3 glint = shade * _LightColor * (1.1 * pow(sun, 1400.0) + 0.12 * pow(sun, 50.0));
     vec4 color = mix(vec4(water, 1.0) * opacity, vec4(sky, 1.0), fresnel) + vec4(glint, 0.0);
 
     float haze = 1.0 - exp(-distance(vWorld.xz, _CameraPosition.xz) / _HazeDistance);
