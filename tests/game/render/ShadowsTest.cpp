@@ -3,6 +3,7 @@
 #include "engine/graphics/pipeline/RenderPipeline.h"
 #include "engine/graphics/pipeline/RendererData.h"
 #include "engine/graphics/resources/BuiltIn.h"
+#include "engine/graphics/resources/Texture2D.h"
 #include "engine/graphics/shading/Material.h"
 #include "engine/host/Screen.h"
 #include "game/render/shadow/atlas/PerObjectShadowHelper.h"
@@ -400,6 +401,31 @@ TEST_F(UniqueShadow, TheSharedCameraPassesToTheInstanceEnabledLastAndGoesWithThe
     DestroyImmediate(second->Owner());
     EXPECT_FALSE(camera);
     EXPECT_FALSE(UniqueShadowMono::shadowCamera);
+}
+
+} // namespace
+
+namespace {
+
+class BlitFeature : public RenderTest {
+protected:
+    ~BlitFeature() override { PerObjectShadowUtil::SetShadowEnable(false); }
+};
+
+TEST_F(BlitFeature, CopiesANamedGlobalTextureOnlyWhileSwitchedOn) {
+    m_package.Write("Config/test.renderer", R"({"features": [
+        {"type": "BlitRenderFeature", "settings": {"globalTextureName": "_Copied"}},
+        {"type": "BlitRenderFeature", "settings": {"globalTextureName": ""}}]})");
+    RenderPipeline::SetRenderer(Resources::Package().Load<RendererData>("Config/test.renderer"));
+    AddPixelCamera();
+    AddSquare({32, 32, 0}, 64, kBlue);
+    Shader::Globals().SetTexture("_Copied", Asset::Create<Texture2D>(Image(4, 4, kRed)));
+    EXPECT_THAT(Picture().At(32, 32), IsColor(kBlue));
+    PerObjectShadowUtil::SetShadowEnable(true);
+    EXPECT_THAT(Picture().At(32, 32), IsColor(kRed));
+    Shader::Globals().SetTexture("_Copied", nullptr);
+    EXPECT_THAT(Picture().At(32, 32), IsColor(kBlue));
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
 } // namespace
