@@ -1,11 +1,13 @@
 """A test driver for the automation server of `tidewake --headless`, on Python's standard library alone.
 
     automation_driver.py TIDEWAKE PACKAGE DATA CHECK...
+    automation_driver.py --ports REQUEST_PORT PUSH_PORT DATA CHECK...
 
-starts the program with automation on port 0, runs each named check against it and ends it. Prints one line
-per failed check and exits non-zero if any failed.
+starts the program with automation on port 0, or drives one that runs already, runs each named check against it
+and ends what it started. Prints one line per failed check and exits non-zero if any failed.
 """
 
+import base64
 import json
 import queue
 import socket
@@ -60,6 +62,16 @@ class Game:
         status = self.process.wait(PATIENCE)
         if status != 0:
             raise AssertionError(f"tidewake ended with {status}")
+
+
+class RunningGame:
+    """A game that someone else started, of which only the ports are known."""
+
+    def __init__(self, port, push_port, data):
+        self.port, self.push_port, self.data = int(port), int(push_port), data
+
+    def end(self):
+        pass
 
 
 class Channel:
@@ -220,12 +232,53 @@ def check_bad_frames(game):
     survivor.close()
 
 
+def poll(what, seconds=PATIENCE):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = what()
+        if found:
+            return found
+        time.sleep(0.2)
+    raise AssertionError("gave up waiting")
+
+
+def check_sample(game):
+    """The sample's HUD: its language button by path and id, a click on it, a snippet and a screenshot."""
+    channel = Channel(game.port)
+    label = [{"locator": "Hud>Safe>Language>Label"}]
+    button = [{"locator": "Hud>Safe>Language"}]
+    before = poll(lambda: (result(channel, "GetText", [label]) or [[]])[0])[0]
+    ident = result(channel, "GetObjectId", [button])[0][0]
+    check(result(channel, "GetTextById", [[ident], "Label"]) == [[before]], "the label by id")
+    check(result(channel, "GetNameById", [[ident], ""]) == [["Language"]], "the button by id")
+    (x, y), = result(channel, "GetPosition", [button])[0]
+    (w, h), = result(channel, "GetSize", [button])[0]
+    check(0 < x < 1 and 0 < y < 1 and 0 < w < 1 and 0 < h < 1, f"the button at {x}, {y} of {w} by {h}")
+
+    check(result(channel, "ClickButton", [button]) is None, "ClickButton")
+    after = poll(lambda: result(channel, "GetText", [label])[0][0] != before and result(channel, "GetText", [label]))
+    check(after[0][0] != before, f"the language stayed {before}")
+
+    check(result(channel, "LuaConsole", [["Engine.Graphics.SaveScreenshot('reference.png')"]]) is None, "LuaConsole")
+    width, height = result(channel, "GetScreenSize")
+    centre_x, centre_y = round(x * width), round((1 - y) * height)
+    shot, kind = result(channel, "Screenshot", [centre_x, centre_y, 16, 8])
+    check(kind == "jpg", kind)
+    with open(f"{game.data}/shot.jpg", "wb") as file:
+        file.write(base64.b64decode(shot))
+    print(f"SHOT {centre_x} {centre_y}", flush=True)
+
+    refused = call(channel, "SetTimeScale", [-1])
+    check(refused.get("error", {}).get("code") == 1, f"a time scale of -1 gave {refused}")
+    channel.close()
+
+
 CHECKS = {name[len("check_"):]: value for name, value in globals().items() if name.startswith("check_")}
 
 
 def main():
-    program, package, data, *names = sys.argv[1:]
-    game = Game(program, package, data)
+    first, second, data, *names = sys.argv[2:] if sys.argv[1] == "--ports" else sys.argv[1:]
+    game = RunningGame(first, second, data) if sys.argv[1] == "--ports" else Game(first, second, data)
     failed = 0
     for name in names:
         try:

@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/text/Json.h"
 #include "game/tools/automation/AutomationPacketFilter.h"
 #include "game/tools/automation/RPCParser.h"
 
@@ -85,6 +86,10 @@ TEST_F(RpcParserTest, ALaterMethodReplacesTheEarlierOne) {
 TEST(RpcParser, WritesPushesWithoutAnAbsentId) {
     EXPECT_EQ(RPCParser::formatMessage("é", "u"), R"({"jsonrpc":"2.0","msg":"\u00e9","id":"u"})");
     EXPECT_EQ(RPCParser::formatMessage("a", {}), R"({"jsonrpc":"2.0","msg":"a"})");
+    // Log lines take a quicker road than the other texts; both write the same.
+    const std::string line = "\"q\" \\ \b\f\n\r\t\x01\x7f 标签😀 \xff";
+    EXPECT_EQ(RPCParser::formatMessage(line, 7),
+              ToAsciiJson(Value::Record{{"jsonrpc", "2.0"}, {"msg", line}, {"id", 7}}));
     EXPECT_EQ(RPCParser::formatRequest("Ask", 2, Value::List{1, "b"}),
               R"({"jsonrpc":"2.0","method":"Ask","params":"[1,\"b\"]","id":2})");
     EXPECT_EQ(RPCParser::formatRequest("Ask", {}, std::nullopt), R"({"jsonrpc":"2.0","method":"Ask"})");

@@ -230,10 +230,10 @@ void AutomationTcpServer::Start() {
     inner.thread = std::jthread([&inner] {
         const auto work = asio::make_work_guard(inner.context);
         while (inner.running) {
-            inner.context.run_for(std::chrono::milliseconds(100));
-            if (inner.context.stopped())
-                inner.context.restart();
+            inner.context.run();
+            inner.context.restart();
         }
+        // The aborted operations' handlers, which let go of their connections.
         inner.context.poll();
     });
 }
@@ -245,6 +245,7 @@ void AutomationTcpServer::Stop() {
     asio::post(inner.context, [&inner] {
         inner.running = false;
         inner.CloseAll();
+        inner.context.stop();
     });
     inner.thread = {};
 }

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/TypeName.h"
 #include "base/text/Json.h"
+#include "base/text/Unicode.h"
 
 namespace Game::Tools {
 namespace {
@@ -11,6 +12,56 @@ namespace {
 /// "Kind: message", as drivers match on both.
 std::string FailureText(const std::exception& failure) {
     return ShortTypeName(typeid(failure)) + ": " + failure.what();
+}
+
+void AppendEscape(std::string& out, std::uint32_t unit) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += kDigits[(unit >> shift) & 0xF];
+}
+
+/// A JSON string in ASCII, as the writer makes it: the log's lines are pushed many times a frame, and this
+/// spares them the document tree.
+void AppendAsciiString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char32_t code : ToUtf32(text)) {
+        switch (code) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (code < 0x20 || code > 0x7E) {
+                if (code > 0xFFFF) {
+                    AppendEscape(out, 0xD800 + ((code - 0x10000) >> 10));
+                    AppendEscape(out, 0xDC00 + ((code - 0x10000) & 0x3FF));
+                } else {
+                    AppendEscape(out, code);
+                }
+            } else {
+                out += static_cast<char>(code);
+            }
+        }
+    }
+    out += '"';
 }
 
 } // namespace
@@ -63,10 +114,11 @@ std::string RPCParser::formatResponseError(const Value& id, const std::optional<
 }
 
 std::string RPCParser::formatMessage(const std::string& msg, const Value& id) {
-    Value::Record members{{"jsonrpc", "2.0"}, {"msg", msg}};
+    std::string text = R"({"jsonrpc":"2.0","msg":)";
+    AppendAsciiString(text, msg);
     if (!id.IsNull())
-        members.emplace_back("id", id);
-    return ToAsciiJson(members);
+        text += ",\"id\":" + ToAsciiJson(id);
+    return text + "}";
 }
 
 std::string RPCParser::formatRequest(const std::string& method, const Value& id,

@@ -240,7 +240,10 @@ Vector2 ElementExtent(SceneObject& element) {
 const Camera& TellisManager::CameraNamed(const std::string& name) const {
     const std::string& wanted = name.empty() ? cameraNameDefault : name;
     const Handle<SceneObject> object = SceneObject::Find(wanted);
-    const auto camera = object ? object->GetComponent<Camera>() : nullptr;
+    Handle<Camera> camera = object ? object->GetComponent<Camera>() : nullptr;
+    // The default camera's scene may have gone since start-up; then any camera serves.
+    if (!camera && name.empty())
+        camera = SceneObject::FindOfType<Camera>();
     if (!camera)
         throw NullError("there is no camera " + wanted);
     return *camera;

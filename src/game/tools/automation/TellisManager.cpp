@@ -144,7 +144,12 @@ void TellisManager::OnDestroy() {
     stopListening();
 }
 
+void TellisManager::OnLateUpdate() {
+    SendPushes();
+}
+
 void TellisManager::stopListening() {
+    Guarded([this] { SendPushes(); });
     mRunning = false;
     if (server)
         server->Stop();
@@ -223,28 +228,32 @@ bool TellisManager::AbleToSend() const {
     return clientSend && clientSend->IsConnected();
 }
 
+bool TellisManager::HasWaitingRequests() const {
+    const std::scoped_lock lock(m_lock);
+    return !inbox.empty();
+}
+
 void TellisManager::PushMessage(const std::string& message) {
-    if (!AbleToSend())
-        return;
-    Client target;
-    {
-        const std::scoped_lock lock(m_lock);
-        target = clientSend;
-    }
-    serverSend->Send(target, AutomationPacketFilter::pack(RPCParser::formatMessage(message, NewUuid())),
-                     true);
+    if (AbleToSend())
+        m_pushes += AutomationPacketFilter::pack(RPCParser::formatMessage(message, NewUuid()));
 }
 
 void TellisManager::PushRequest(const std::string& method, const std::optional<Value::List>& params) {
-    if (!AbleToSend())
+    if (AbleToSend())
+        m_pushes += AutomationPacketFilter::pack(RPCParser::formatRequest(method, NewUuid(), params));
+}
+
+void TellisManager::SendPushes() {
+    if (m_pushes.empty())
         return;
+    std::string frames = std::exchange(m_pushes, {});
     Client target;
     {
         const std::scoped_lock lock(m_lock);
         target = clientSend;
     }
-    serverSend->Send(target,
-                     AutomationPacketFilter::pack(RPCParser::formatRequest(method, NewUuid(), params)), true);
+    if (target && serverSend && serverSend->IsRunning())
+        serverSend->Send(target, std::move(frames), true);
 }
 
 void TellisManager::HandleLog(LogLevel, std::string_view text) {

@@ -53,6 +53,9 @@ public:
 
     /// Whether a push may be written now: pushing is on and the push client's read loop still runs.
     bool AbleToSend() const;
+    /// Whether a request connection has input that the next frame answers.
+    bool HasWaitingRequests() const;
+    /// Pushes go out together, once a frame after the late updates.
     void PushMessage(const std::string& message);
     void PushRequest(const std::string& method, const std::optional<Value::List>& params);
 
@@ -77,12 +80,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
     void HandleLog(LogLevel level, std::string_view text);
     void RegisterAgentMethods();
     void addExtRpcMethods();
+    void SendPushes();
     void SetProfiling(std::string_view key, std::int64_t milliseconds);
 
     void OnRequestClient(const Client& client);
@@ -114,6 +119,8 @@ private:
     std::map<std::string, Client> inbox;
     std::map<std::string, Client> inboxSend;
     Client clientSend;
+    /// The frames of this frame's pushes. Main thread only.
+    std::string m_pushes;
 };
 
 } // namespace Game::Tools
