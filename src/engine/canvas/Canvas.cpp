@@ -5,6 +5,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/RectMask.h"
+#include "engine/canvas/SortingLayers.h"
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/types/RegisterType.h"
@@ -56,6 +57,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Field<&Canvas::renderMode>("renderMode")
         .Field<&Canvas::worldCamera>("worldCamera")
         .Field<&Canvas::planeDistance>("planeDistance")
+        .Field<&Canvas::sortingLayerName>("sortingLayerName")
         .Field<&Canvas::sortingOrder>("sortingOrder")
         .Field<&Canvas::overrideSorting>("overrideSorting")
         .Field<&Canvas::scaleFactor>("scaleFactor");
@@ -83,7 +85,8 @@ std::vector<Canvas*> Canvas::BackToFront() {
                                                           canvas->Root().GetTransform().Position())
                                       : 0;
         return std::tuple(canvas->EffectiveMode() == RenderMode::Overlay, camera ? camera->depth : 0,
-                          canvas->sortingOrder, -distance, canvas->Outer() != nullptr);
+                          SortingLayers::IndexOf(canvas->sortingLayerName), canvas->sortingOrder, -distance,
+                          canvas->Outer() != nullptr);
     });
     return canvases;
 }

@@ -59,6 +59,8 @@ public:
     Handle<Camera> worldCamera;
     float planeDistance = 100;
     /// Higher is in front.
+    /// One of SortingLayers, which count before the sorting order.
+    std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool overrideSorting = false;
     /// Pixels to a unit, where there is no CanvasScaler.

@@ -55,6 +55,7 @@ void BindCanvas(Module& module) {
         .Variable<&Canvas::renderMode>("renderMode")
         .Variable<&Canvas::worldCamera>("worldCamera")
         .Variable<&Canvas::planeDistance>("planeDistance")
+        .Variable<&Canvas::sortingLayerName>("sortingLayerName")
         .Variable<&Canvas::sortingOrder>("sortingOrder")
         .Variable<&Canvas::overrideSorting>("overrideSorting")
         .Variable<&Canvas::scaleFactor>("scaleFactor")
