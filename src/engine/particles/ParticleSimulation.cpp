@@ -3,6 +3,9 @@
 #include "base/Numeric.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -85,7 +88,17 @@ bool ParticleSimulation::IsEmitting() const {
 }
 
 float ParticleSimulation::CycleTime() const {
+    if (m_startAt)
+        return static_cast<float>(*m_startAt);
     return m_phase == Phase::Rewound ? 0 : AtLeast(0, m_time);
+}
+
+void ParticleSimulation::Seek(float seconds) {
+    const double at = std::clamp<double>(std::isfinite(seconds) ? seconds : 0, 0, Duration());
+    if (m_phase == Phase::Running || m_phase == Phase::Stopped)
+        m_time = at;
+    else
+        m_startAt = at;
 }
 
 void ParticleSimulation::Begin(const Transform& emitter) {
@@ -100,6 +113,8 @@ void ParticleSimulation::Begin(const Transform& emitter) {
         Advance(Duration(), emitter);
     else
         m_time = -AtLeast(0, main.startDelay.Evaluate(0, m_random.Unit()));
+    if (const auto at = std::exchange(m_startAt, std::nullopt))
+        m_time = *at;
 }
 
 void ParticleSimulation::TakePose(const Transform& emitter) {

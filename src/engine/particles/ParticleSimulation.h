@@ -5,6 +5,8 @@
 #include "engine/particles/ParticleMotion.h"
 #include "engine/particles/Shapes.h"
 
+#include <optional>
+
 namespace Engine {
 
 class Transform;
@@ -21,11 +23,18 @@ public:
     explicit ParticleSimulation(const ParticleSettings& settings)
         : m_settings(settings), m_motion(settings) {}
 
-    /// The next advance starts the emission from its beginning, wherever the emitter is by then. Living
-    /// particles stay.
-    void Rewind() { m_phase = Phase::Rewound; }
+    /// The next advance starts the emission from its beginning, wherever the emitter is by then, or from
+    /// where a seek put it unless that is to be forgotten. Living particles stay.
+    void Rewind(bool forgetSeek = false) {
+        m_phase = Phase::Rewound;
+        if (forgetSeek)
+            m_startAt.reset();
+    }
     void StopEmitting() { m_phase = Phase::Stopped; }
     void Clear() { m_particles.clear(); }
+    /// Puts the clock of the present cycle at the time, kept within the cycle. A system that has not begun,
+    /// or is rewound, begins there at its next advance, without its start delay.
+    void Seek(float seconds);
 
     /// Particles are born at their own moments within the time, along the way that the emitter has come since
     /// the last call.
@@ -85,6 +94,8 @@ private:
     Random m_random{Random::Shared().Next()};
 
     Phase m_phase = Phase::Unused;
+    /// Where the next beginning puts the clock, after a seek.
+    std::optional<double> m_startAt;
     /// Seconds into the present cycle; negative during the start delay.
     double m_time = 0;
     /// The part of a particle that the rates have earned.

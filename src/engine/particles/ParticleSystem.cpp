@@ -94,7 +94,7 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::Restart(float seconds) {
     Clear();
-    m_simulation.Rewind();
+    m_simulation.Rewind(true);
     Advance(seconds);
 }
 

@@ -38,8 +38,10 @@ public:
     bool IsPlaying() const { return m_drive == Drive::Playing; }
     bool IsPaused() const { return m_drive == Drive::Held; }
     bool IsEmitting() const { return m_simulation.IsEmitting(); }
-    /// Seconds into the present cycle.
+    /// Seconds into the present cycle. Setting it moves the clock alone: no particle is born or moved. A
+    /// system that has not begun begins there.
     float CycleTime() const { return m_simulation.CycleTime(); }
+    void SetCycleTime(float seconds) { m_simulation.Seek(seconds); }
 
     /// The oldest first.
     const std::vector<Particle>& Particles() const { return m_simulation.Particles(); }

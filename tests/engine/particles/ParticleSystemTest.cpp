@@ -132,6 +132,23 @@ TEST_F(Particles, StartWithinTheirShape) {
     }
 }
 
+TEST_F(Particles, SeekWithinTheirCycleWithoutBirths) {
+    const auto system =
+        System(R"("emission": {"rateOverTime": 10}, "main": {"duration": 2, "startDelay": 1})");
+    system->SetCycleTime(1.5f);
+    system->Advance(0.25f);
+    EXPECT_FLOAT_EQ(system->CycleTime(), 1.75f) << "begins where it was put, without its delay";
+    const int born = system->ParticleCount();
+    for (const auto& [asked, expected] : {std::pair(0.5f, 0.5f), {99.0f, 2.0f}, {-3.0f, 0.0f}, {NAN, 0.0f}}) {
+        system->SetCycleTime(asked);
+        EXPECT_FLOAT_EQ(system->CycleTime(), expected) << asked;
+        EXPECT_EQ(system->ParticleCount(), born);
+    }
+    system->SetCycleTime(1);
+    system->Restart();
+    EXPECT_FLOAT_EQ(system->CycleTime(), 0) << "a restart is from the beginning";
+}
+
 TEST_F(Particles, PlayByThemselvesUntilTheyAreHeld) {
     const auto system = System(R"("emission": {"rateOverTime": 10}, "main": {"startLifetime": 2})");
     Step(53);

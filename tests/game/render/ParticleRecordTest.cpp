@@ -118,6 +118,7 @@ TEST_F(ParticleRecords, ARecordOfEveryModuleRebuildsTheSameParticles) {
 
 TEST_F(ParticleRecords, ACaptureAppliedToAFreshObjectGivesTheSameSystem) {
     const auto original = Spawn(kEverySetting)->GetComponent<ParticleSystem>();
+    original->SetCycleTime(0.5f);
     const auto recorder = SceneObject::Create("Fresh")->AddComponent<ParticleDataRecorder>();
     recorder->RecordParticleSystem(original);
     recorder->hasMaterialCustomTimer = true;
@@ -126,6 +127,7 @@ TEST_F(ParticleRecords, ACaptureAppliedToAFreshObjectGivesTheSameSystem) {
     for (int twice = 0; twice < 2; ++twice)
         recorder->ApplyParticleSystemData(target);
 
+    EXPECT_FLOAT_EQ(target->CycleTime(), 0.5f);
     ParticleData rebuilt = Capture(target), captured = Capture(original);
     EXPECT_EQ(rebuilt.renderer->sharedMaterials, captured.renderer->sharedMaterials);
     EXPECT_EQ(Fields(WithoutMaterials(rebuilt)), Fields(WithoutMaterials(captured)));

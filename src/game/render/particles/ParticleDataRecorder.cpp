@@ -176,6 +176,7 @@ void ParticleDataRecorder::ApplyParticleSystemData(const Handle<ParticleSystem>&
     ParticleSettings& settings = *ps;
     SceneObject& object = ps->Owner();
     ParticleData& record = *data;
+    ps->SetCycleTime(record.time);
     settings.randomSeed = record.randomSeed;
     settings.useAutoRandomSeed = record.useAutoRandomSeed;
     object.SetTag(record.tag.empty() ? "Untagged" : record.tag);
