@@ -3,8 +3,10 @@
 #include "base/NeverDestroyed.h"
 #include "base/ScopeExit.h"
 #include "base/text/Strings.h"
+#include "engine/host/Frame.h"
 #include "game/network/NetworkErrors.h"
 #include "game/network/chat/NetMsgRegisterHelper.h"
+#include "game/network/routing/LuaThriftReceiver.h"
 #include "game/network/session/IPAddress.h"
 #include "game/network/session/Session.h"
 
@@ -23,6 +25,19 @@ struct Registry {
 std::vector<std::shared_ptr<Session>>& Sessions() {
     return NeverDestroyed<Registry>().ListSession;
 }
+
+// The scripts' listeners end with the scripts, while the sessions live on; a later start, as in tests, must
+// not call them.
+void ForgetScriptListeners() {
+    for (const auto& session : Sessions()) {
+        try {
+            session->GetReceiver<LuaThriftReceiver>()->OnReceived.Clear();
+        } catch (const InexistenceException&) {
+        }
+    }
+}
+
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, ForgetScriptListeners);
 
 bool SupportsIPv6() {
     const int probe = socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
