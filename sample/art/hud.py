@@ -11,3 +11,5 @@ def make(sample):
 
     write("Disc", 24, 24, lambda x, y: circle(x, y, 12, 12, 11.5))
     write("Fish", 96, 48, lambda x, y: fish_outline(x * 2 + 32, y * 2 + 60) / 2)
+    # A soft fingertip for scratching the foil off the catch card.
+    write("Brush", 32, 32, lambda x, y: circle(x, y, 16, 16, 11) / 5)

@@ -33,6 +33,12 @@ function Robot.Await(state)
     while Game.state ~= state do step() end
 end
 
+-- Waits for the child at `path` of the object named `root` to be shown.
+function Robot.AwaitShown(root, path)
+    local shown = Engine.SceneObject.Find(root).transform:Find(path).gameObject
+    while not shown.activeInHierarchy do coroutine.step() end
+end
+
 -- Taps the middle of the screen, or the object at the given path.
 function Robot.Tap(path)
     Inject.Tap(path and Engine.SceneObject.Find(path).transform:GetScreenRect().center or middle())
@@ -67,6 +73,22 @@ function Robot.Fight(shouldReel)
     end
     hold(false)
     return Game.state
+end
+
+-- Rubs a finger back and forth over the left `share` of the object at the given path, a row at a time.
+function Robot.Scratch(path, share)
+    local area = Engine.SceneObject.Find(path).transform:GetScreenRect()
+    for row = 0, 3 do
+        local y = area.y + area.height * (0.15 + row * 0.24)
+        Inject.TouchDown(FINGER, { x = area.x, y = y })
+        coroutine.step()
+        for step = 1, 12 do
+            Inject.TouchMove(FINGER, { x = area.x + area.width * share * step / 12, y = y })
+            coroutine.step()
+        end
+        Inject.TouchUp(FINGER, { x = area.x + area.width * share, y = y })
+        coroutine.step()
+    end
 end
 
 return Robot

@@ -21,10 +21,17 @@ return function()
         return Robot.Carefully(battle)
     end)
 
+    if result == "caught" then
+        -- Nothing is drawn here unless a picture is taken, and the card's frost is a grab of the frame it opens in.
+        Robot.AwaitShown("Hud", "Safe/Card")
+        picture("landed.png")
+    end
     -- The catch's icon is on its way to the score.
     coroutine.wait(0.3)
     picture("flight.png")
-    coroutine.wait(1.7)
+    coroutine.wait(0.7)
+    if result == "caught" then Robot.Scratch("Hud/Safe/Card/Foil", 0.35) end
+    coroutine.wait(1)
     picture("catch.png")
     Hud.TurnBoard(1)
     coroutine.wait(0.5)

@@ -1,6 +1,6 @@
 #shader Tidewake/ScreenWater
-// A splash over the lens: "_Power" is how hard the water bends the picture, "_Splash" how far the sheet has
-// run off (0 covers the screen, 1 has gone), "_Decay" scales it all.
+// A splash over the lens: "_Power" is how hard the water bends the picture, "_Splash" how much of the screen,
+// from the bottom up, the sheet still covers (1 all of it, 0 none), "_Decay" scales it all.
 #property _Power 1
 #property _Splash 1
 #property _Decay 1
@@ -31,7 +31,7 @@ void main() {
     float streaks = Noise(vec2(vUv.x * 14.0, vUv.y * 2.0 + _Splash * 3.0));
     float sheet = smoothstep(_Splash - 0.25, _Splash + 0.05, vUv.y + streaks * 0.3 - 0.15);
     float wet = clamp((1.0 - sheet) * _Decay, 0.0, 1.0);
-    vec2 bend = vec2(Noise(vUv * 9.0 + 3.0) - 0.5, Noise(vUv * 9.0 - 5.0) - 0.5) * 0.06 * _Power * wet;
+    vec2 bend = vec2(Noise(vUv * 9.0 + 3.0) - 0.5, Noise(vUv * 9.0 - 5.0) - 0.5) * 0.01 * _Power * wet;
     vec3 color = texture(_MainTex, vUv + bend).rgb;
     color = mix(color, color * vec3(0.85, 0.95, 1.05) + vec3(0.05, 0.07, 0.09) * streaks, wet);
     fragColor = vec4(color, 1.0);

@@ -96,6 +96,8 @@ local function dress(entity)
     looks.enable_lookAtTarget, looks.lookAtWeight, looks.lookAtBodyWeight = true, 1, 0.3
     looks.enable_R_handTarget, looks.R_handTarget, looks.R_handPositionWeight = true, rod:Find("GripRear"), 1
     looks.enable_L_handTarget, looks.L_handTarget, looks.L_handPositionWeight = true, rod:Find("GripFore"), 1
+    -- Dressed, the angler casts a shadow of its own onto the deck.
+    model.tag = "PerObjectShadow"
 end
 
 function Angler.Init()

@@ -8,7 +8,7 @@ local TROPHY_LENGTH = 2.1
 
 -- `body` is the FishEntity, and `leap` runs from 0 to 1 while the fish is in the air.
 local Fish = { leap = 0 }
-local entity, wake, trophy, sparkle
+local entity, wake, trophy, sparkle, glint, shadow
 local model, mouth, move
 
 function Fish.Init()
@@ -17,6 +17,8 @@ function Fish.Init()
     wake = entity.transform:Find("Wake").gameObject
     trophy = find("Angler/Camera/Trophy").transform
     sparkle = trophy.parent:Find("Sparkle").gameObject
+    glint = find("Look"):GetComponent(BloomAnimator)
+    shadow = find("Fish"):GetComponent(UniqueShadowMono)
     Fish.body = entity
 end
 
@@ -26,10 +28,14 @@ function Fish.Show(fish)
     model, move = entity.mainPrefab.transform, nil
     model.localScale = Vector3.one * fish.length
     mouth = model:Find("Spine1/Mouth")
+    -- Its own shadow map is fitted to the renderers that it finds as it is enabled.
+    shadow.enabled = false
+    shadow.enabled = true
     Effects.Splash(model.position)
 end
 
 function Fish.Hide()
+    UniqueShadowMono.isUniqueShadowEnable = false
     entity:Dispose()
     wake:SetActive(false)
     sparkle:SetActive(false)
@@ -43,12 +49,19 @@ end
 function Fish.Follow(battle, sinceStep)
     if battle.move ~= move then
         if battle.move.name == "Leap" or move and move.name == "Leap" then Effects.Splash(model.position) end
+        if battle.move.name == "Leap" then
+            -- The fish flashes in the sun and throws spray at the lens.
+            glint:PlayCurve()
+            Corvid.Lua.Util.SetScreenSplash()
+        end
         move = battle.move
         entity.FishAnimator:CrossFade(move.name, 0.15)
         wake:SetActive(move.name ~= "Leap")
     end
 
     local leaping = move.name == "Leap"
+    -- Out of the water the fish throws a shadow of its own onto the sea.
+    UniqueShadowMono.isUniqueShadowEnable = leaping
     Fish.leap = leaping and 1 - (battle.stepsLeft + 1 - sinceStep) / battle.moveSteps or 0
     local pitch = leaping and LEAP_PITCH * (2 * Fish.leap - 1) or 0
     model.localPosition = Vector3.up * (LEAP_HEIGHT * 4 * Fish.leap * (1 - Fish.leap))
@@ -60,6 +73,7 @@ end
 -- Swings the fish out of the water and up before the camera.
 function Fish.Lift(seconds)
     Effects.Splash(model.position)
+    UniqueShadowMono.isUniqueShadowEnable = false
     wake:SetActive(false)
     sparkle:SetActive(true)
     entity.FishAnimator:CrossFade("Swim", 0.3)

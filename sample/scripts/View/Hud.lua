@@ -7,7 +7,7 @@ local GREEN, YELLOW, RED = Color.New(0.3, 0.88, 0.6), Color.New(1, 0.82, 0.25), 
 local CALM_PROMPT, URGENT_PROMPT = Color.New(0.03, 0.13, 0.24, 0.88), Color.New(0.86, 0.24, 0.16, 0.92)
 
 local Hud = {}
-local root, prompt, catch
+local root, prompt, catch, foil
 
 -- The board's other anglers, whom the player overtakes by catching.
 local RIVALS = { { id = "Maris", catches = 3 }, { id = "Oskar", catches = 2 }, { id = "Ines", catches = 1 },
@@ -89,6 +89,8 @@ function Hud.Init()
     -- The space bar is the rod's, and would otherwise also press the button that was clicked last.
     UI.EventSystem.current.sendNavigationEvents = false
     GameEventManager.Instance:RegisterEvent("UI_COMMOM_CHANGE_LANGUAGE", translate)
+    foil = part("Card/Foil", QuarlScratchCard)
+    foil.OnScratchComplete = foil.OnScratchComplete + function() foil.gameObject:SetActive(false) end
     Hud.ShowScore(0)
 end
 
@@ -116,12 +118,13 @@ function Hud.Mark(point)
     if point then marker.worldPos = point end
 end
 
+-- The buttons, and the foil of a catch card, take their touches themselves.
 function Hud.HasButtonAt(position)
     for _, path in ipairs({ "Language", "Rod/LeanLeft", "Rod/LeanRight" }) do
         local button = part(path)
         if button.gameObject.activeInHierarchy and button:GetScreenRect():Contains(position) then return true end
     end
-    return false
+    return catch ~= nil and foil.gameObject.activeSelf and foil.transform:GetScreenRect():Contains(position)
 end
 
 -- -1 or 1 while a finger holds the rod's left or right button, else 0.
@@ -206,6 +209,13 @@ function Hud.ShowCatch(bite)
     logCatch(bite)
     Hud.TurnBoard(0)
     translate()
+    foil.gameObject:SetActive(true)
+    foil:ResetScratchCard()
+    -- The frost shows the blurred screen behind the card's own place on it.
+    card.localScale = Engine.Vector3.one
+    local frost, screen = part("Card/Frost").transform:GetScreenRect(), Engine.Screen
+    part("Card/Frost", UI.RawImage).uvRect = Engine.Rect.New(frost.x / screen.width, frost.y / screen.height,
+        frost.width / screen.width, frost.height / screen.height)
     card.localScale = Engine.Vector3.one * 0.5
     Tween.Scale(card, Engine.Vector3.one, 0.35):SetEase(Engine.Ease.OutBack)
 end
