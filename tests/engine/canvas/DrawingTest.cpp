@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/SpriteRenderer.h"
 #include "engine/canvas/text/Text.h"
@@ -6,6 +7,7 @@
 #include "engine/graphics/components/Camera.h"
 #include "engine/graphics/components/Light.h"
 #include "engine/graphics/components/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
 #include "support/engine/CanvasTest.h"
 
 namespace Engine::UI {
@@ -79,6 +81,34 @@ TEST_F(DrawingTest, SlicesKeepTheirBordersAndFillsStopAtTheirAmount) {
         {138, 110, black}, {297, 197, white}, {295, 140, white}, {295, 130, black}, {247, 190, black}};
     for (const auto& [x, y, color] : expected)
         EXPECT_THAT(picture.At(x, y), IsAbout(color)) << x << ", " << y;
+}
+
+TEST_F(DrawingTest, AnImageWhoseSpriteFailedToLoadLeavesWhatLiesBehindInView) {
+    m_package.Write("Cut.png", Engine::Image(16, 16, kRed).EncodePng().substr(0, 40));
+    const auto quarter = [](int column, const std::string& sprite) {
+        return R"({"name": "Quarter", "components": [{"type": "RectTransform", "anchorMin": [)" +
+               std::to_string(column / 4.0) + R"(, 0], "anchorMax": [)" + std::to_string((column + 1) / 4.0) +
+               R"(, 1], "sizeDelta": [0, 0]}, {"type": "Image")" + sprite + "}]}";
+    };
+    m_package.Write("Screen.prefab", R"({"name": "Screen", "components": [{"type": "RectTransform",
+        "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Image", "color": "#0000FF"}],
+        "children": [)" + quarter(0, R"(, "sprite": "./Cut.png")") + ", " +
+                                         quarter(1, R"(, "sprite": "./Gone.png")") + ", " + quarter(2, "") +
+                                         ", " + quarter(3, R"(, "sprite": "./Picture.png")") + "]}");
+    const auto screen = Instantiate(Resources::Load<Template>("Screen")->Root(), m_canvas->GetTransform());
+    const auto cut = screen->GetTransform().Child(0).Owner().GetComponent<Image>();
+    EXPECT_TRUE(cut->SpriteFailed());
+
+    // Damaged, missing, none (a plain colour), and a sound picture.
+    Engine::Image picture = Graphics::CaptureScreen();
+    const Color expected[] = {kBlue, kBlue, Color::White(), kRed};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_THAT(picture.At(column * 100 + 5, 150), IsAbout(expected[column])) << column;
+
+    cut->SetSprite(Resources::Load<Sprite>("Picture"));
+    EXPECT_FALSE(cut->SpriteFailed());
+    picture = Graphics::CaptureScreen();
+    EXPECT_THAT(picture.At(5, 150), IsAbout(kRed));
 }
 
 TEST_F(DrawingTest, OnlyTheBatchThatChangedIsMadeAgain) {

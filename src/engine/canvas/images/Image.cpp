@@ -3,6 +3,27 @@
 #include "engine/graphics/resources/Texture.h"
 #include "engine/scene/types/RegisterType.h"
 
+namespace Engine {
+
+/// A failure travels boxed, so that a copy of the image draws nothing as well.
+template <>
+struct Codec<UI::Image::SpriteField> {
+    static Value Write(const UI::Image::SpriteField& field) {
+        return field.failed ? Value::Boxed(field) : Codec<Handle<Sprite>>::Write(field.sprite);
+    }
+
+    static void Read(const Value& value, UI::Image::SpriteField& field, References& references) {
+        if (const auto failed = value.Unbox<UI::Image::SpriteField>()) {
+            field = *failed;
+            return;
+        }
+        Codec<Handle<Sprite>>::Read(value, field.sprite, references);
+        field.failed = !value.IsNull() && !field.sprite;
+    }
+};
+
+} // namespace Engine
+
 namespace Engine::UI {
 namespace {
 
@@ -53,7 +74,7 @@ std::vector<EnumName> EnumNames(FillOrigin) {
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
-    type.Property<&Image::GetSprite, &Image::SetSprite>("sprite")
+    type.Property<&Image::ReadSpriteField, &Image::WriteSpriteField>("sprite")
         .Property<&Image::Type, &Image::SetType>("imageType")
         .Property<&Image::PreservesAspect, &Image::SetPreservesAspect>("preserveAspect")
         .Property<&Image::FillAmount, &Image::SetFillAmount>("fillAmount")
@@ -85,6 +106,8 @@ LayoutSize Image::Measure(int axis) {
 
 void Image::OnPopulateMesh(UIMesh& mesh) {
     const Sprite* sprite = Shown();
+    if (!sprite && m_sprite.failed)
+        return;
     const Rect uv = sprite ? sprite->OuterUV() : Rect{0, 0, 1, 1};
     if (m_type == ImageType::Sliced && sprite)
         AddSlices(mesh, *sprite);

@@ -26,13 +26,24 @@ std::vector<EnumName> EnumNames(ImageType);
 std::vector<EnumName> EnumNames(FillMethod);
 std::vector<EnumName> EnumNames(FillOrigin);
 
-/// Shows a sprite, one unit to its pixel where it is not stretched, or without one a plain colour.
+/// Shows a sprite, one unit to its pixel where it is not stretched, or without one a plain colour. One whose
+/// sprite was named in its record but failed to load draws nothing until it is given a sprite, so that a
+/// damaged picture leaves what lies behind it in view.
 class Image : public Graphic, public LayoutSource {
 public:
     static void Describe(TypeBuilder<Image>& type);
 
-    Handle<Sprite> GetSprite() const { return m_sprite; }
-    void SetSprite(Handle<Sprite> sprite) { ChangeAll(m_sprite, sprite); }
+    /// The sprite as a record names it; failed when the name resolved to nothing.
+    struct SpriteField {
+        Handle<Sprite> sprite;
+        bool failed = false;
+        bool operator==(const SpriteField&) const = default;
+    };
+
+    Handle<Sprite> GetSprite() const { return m_sprite.sprite; }
+    void SetSprite(Handle<Sprite> sprite) { ChangeAll(m_sprite, SpriteField{std::move(sprite)}); }
+    /// Whether the sprite that its record named failed to load.
+    bool SpriteFailed() const { return m_sprite.failed; }
     /// Shown in the sprite's place while it is set.
     Handle<Sprite> OverrideSprite() const { return m_overrideSprite; }
     void SetOverrideSprite(Handle<Sprite> sprite) { ChangeAll(m_overrideSprite, sprite); }
@@ -63,13 +74,15 @@ protected:
     void OnPopulateMesh(UIMesh& mesh) override;
 
 private:
-    const Sprite* Shown() const { return (m_overrideSprite ? m_overrideSprite : m_sprite).Get(); }
+    const Sprite* Shown() const { return (m_overrideSprite ? m_overrideSprite : m_sprite.sprite).Get(); }
+    SpriteField ReadSpriteField() const { return m_sprite; }
+    void WriteSpriteField(SpriteField field) { ChangeAll(m_sprite, std::move(field)); }
     Rect Area() const;
     void AddSlices(UIMesh& mesh, const Sprite& sprite) const;
     void AddBar(UIMesh& mesh, Rect area, Rect uv) const;
     void AddSector(UIMesh& mesh, Rect area, Rect uv) const;
 
-    Handle<Sprite> m_sprite;
+    SpriteField m_sprite;
     Handle<Sprite> m_overrideSprite;
     ImageType m_type = ImageType::Simple;
     bool m_preserveAspect = false;
