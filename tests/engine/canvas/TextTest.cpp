@@ -58,6 +58,24 @@ TEST_F(TextTest, AShownTextTakesUpNewFallbacks) {
     EXPECT_EQ(text->PreferredWidth(), 24);
 }
 
+TEST_F(TextTest, ATextComesFromOneFaceWhereOneHasAllOfIt) {
+    m_package.Write("Bold.ttf", ReadFile("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"));
+    m_package.Write("Han.ttc", ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    m_package.Write("Han.font", R"({"face": "./Han.ttc"})");
+    m_package.Write("Main.font", R"({"face": "./Bold.ttf", "fallbacks": ["./Han.font"]})");
+    const FontFaces faces = Resources::Load<Font>("Main")->Faces();
+    ASSERT_EQ(faces.size(), 2u);
+    const auto facesOf = [&](std::string_view text) {
+        std::set<const FontFace*> used;
+        const ShapedText shaped(text, faces);
+        for (const auto& cluster : shaped.Paragraphs()[0])
+            used.insert(cluster.face);
+        return used;
+    };
+    EXPECT_THAT(facesOf("11.5 kg"), ElementsAre(faces[0].get()));
+    EXPECT_THAT(facesOf("11.5 千克"), ElementsAre(faces[1].get())) << "the digits match the glyphs beside them";
+}
+
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
     const auto text = Add<Text>({0, 0, 93, 100});
     text->SetText("今天钓鱼");

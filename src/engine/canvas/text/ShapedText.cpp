@@ -39,14 +39,33 @@ const FontFace* FaceFor(char32_t character, const FontFaces& faces) {
     return (found == faces.end() ? faces.front() : *found).get();
 }
 
+/// The first face that has every character of the text that any face has, so that a text which mixes
+/// scripts comes from one face and weight where one can show it all; else none.
+const FontFace* FaceForAll(std::u32string_view text, const FontFaces& faces) {
+    std::vector<const FontFace*> candidates;
+    for (const auto& face : faces)
+        candidates.push_back(face.get());
+    for (const char32_t character : text) {
+        const auto lacks = [&](const FontFace* face) { return !face->Has(character); };
+        if (!std::ranges::all_of(candidates, lacks))
+            std::erase_if(candidates, lacks);
+        else if (std::ranges::any_of(faces, [&](const auto& face) { return face->Has(character); }))
+            return nullptr;
+    }
+    return candidates.empty() ? nullptr : candidates.front();
+}
+
 std::vector<Style> StylesOf(std::u32string_view text, const FontFaces& faces) {
     const std::vector<FriBidiLevel> levels = EmbeddingLevels(text);
+    const FontFace* whole = FaceForAll(text, faces);
     std::vector<Style> styles;
     Style style;
     for (const char32_t character : text) {
         const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
         // A mark or joiner stays with the face of its letter, which is the one that can position it.
-        if (!style.face || script != HB_SCRIPT_INHERITED || !style.face->Has(character))
+        if (whole)
+            style.face = whole;
+        else if (!style.face || script != HB_SCRIPT_INHERITED || !style.face->Has(character))
             style.face = FaceFor(character, faces);
         if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED)
             style.script = script;
