@@ -92,9 +92,10 @@ TEST_F(DrawingTest, AnImageWhoseSpriteFailedToLoadLeavesWhatLiesBehindInView) {
     };
     m_package.Write("Screen.prefab", R"({"name": "Screen", "components": [{"type": "RectTransform",
         "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "Image", "color": "#0000FF"}],
-        "children": [)" + quarter(0, R"(, "sprite": "./Cut.png")") + ", " +
-                                         quarter(1, R"(, "sprite": "./Gone.png")") + ", " + quarter(2, "") +
-                                         ", " + quarter(3, R"(, "sprite": "./Picture.png")") + "]}");
+        "children": [)" + quarter(0, R"(, "sprite": "./Cut.png")") +
+                                         ", " + quarter(1, R"(, "sprite": "./Gone.png")") + ", " +
+                                         quarter(2, "") + ", " +
+                                         quarter(3, R"(, "sprite": "./Picture.png")") + "]}");
     const auto screen = Instantiate(Resources::Load<Template>("Screen")->Root(), m_canvas->GetTransform());
     const auto cut = screen->GetTransform().Child(0).Owner().GetComponent<Image>();
     EXPECT_TRUE(cut->SpriteFailed());

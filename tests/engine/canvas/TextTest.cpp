@@ -73,7 +73,8 @@ TEST_F(TextTest, ATextComesFromOneFaceWhereOneHasAllOfIt) {
         return used;
     };
     EXPECT_THAT(facesOf("11.5 kg"), ElementsAre(faces[0].get()));
-    EXPECT_THAT(facesOf("11.5 千克"), ElementsAre(faces[1].get())) << "the digits match the glyphs beside them";
+    EXPECT_THAT(facesOf("11.5 千克"), ElementsAre(faces[1].get()))
+        << "the digits match the glyphs beside them";
 }
 
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
