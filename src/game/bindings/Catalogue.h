@@ -12,7 +12,7 @@ struct CatalogueModule {
 };
 
 /// The modules and the game's classes that the downloaded scripts rely on, in the order of their
-/// registration. A listed class that nothing binds is skipped.
+/// registration. Each must be bound; a test says which is not.
 const std::vector<CatalogueModule>& Catalogue();
 
 } // namespace Game

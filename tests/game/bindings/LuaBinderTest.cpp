@@ -35,6 +35,20 @@ TEST_F(LuaBinderTest, TheGamesModulesHoldOnlyTheListedClasses) {
     EXPECT_TRUE(m_log.Contains("Register lua type cost time: "));
 }
 
+TEST_F(LuaBinderTest, EveryListedClassIsBound) {
+    std::set<std::string> bound;
+    LuaBinder::Modules().ForEachType([&](const Tether::Type& type) { bound.insert(type.fullName); });
+    std::size_t listed = 0;
+    for (const CatalogueModule& module : Catalogue()) {
+        for (const std::string& name : module.classes) {
+            ++listed;
+            EXPECT_TRUE(bound.contains(module.path.empty() ? name : module.path + "." + name))
+                << "nothing binds " << module.path << (module.path.empty() ? "" : ".") << name;
+        }
+    }
+    EXPECT_GT(listed, 0u);
+}
+
 TEST_F(LuaBinderTest, EveryCallbackTypeHasAConstructorOfItsOwn) {
     std::set<std::string> names;
     for (const DelegateRow& row : DelegateTable()) {
