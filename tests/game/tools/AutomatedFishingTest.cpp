@@ -174,7 +174,9 @@ TEST_F(AutomatedFishing, CastsHooksAndReelsAFishToACatchForTheDriver) {
         "isActivitySpot":false,"isLimitedSpot":false}]],"id":2})");
     ASSERT_TRUE(FrameUntil([&] { return m_pushes->Heard("20301_2"); })) << m_log.Text();
     EXPECT_TRUE(m_pushes->Heard("Receive Net Msg \\\"SCFishingCastMsg\\\""));
-    EXPECT_THAT(m_requests->Poll(), testing::Contains(R"({"jsonrpc":"2.0","id":2,"result":null})"));
+    // The reply comes on the other connection, which may not have been read yet.
+    EXPECT_TRUE(
+        Testing::WaitUntil([&] { return m_requests->Heard(R"({"jsonrpc":"2.0","id":2,"result":null})"); }));
     Run(R"(assert(NetworkMgr.casts == 1 and #NetworkMgr.hooks == 1 and NetworkMgr.hooks[1] == "cast1:1"))");
     Step();
     EXPECT_FALSE(TellisUtil::tellisMgr->Owner().GetComponent<CastAndHook>()) << "its only step is done";
