@@ -47,7 +47,7 @@ void AsyncImageDownload::GetImageAsync(const std::string& url, Callback callback
     const int hash = GetCodeByUrl(url);
     m_requestDict[hash].push_back(std::move(callback));
     if (m_dicHeadSpr.contains(hash))
-        return Finish(hash, static_cast<int>(RequestResult::Success));
+        return Answer(hash, static_cast<int>(RequestResult::Success));
     if (m_coDict.contains(hash) && m_coDict[hash].IsRunning())
         return;
     const Handle<AsyncImageDownload> self(*this);
@@ -67,7 +67,7 @@ Routine AsyncImageDownload::FromNetwork(Handle<AsyncImageDownload> self, std::st
             result = RequestResult::DataProcessingError;
         }
     }
-    self->Finish(hash, static_cast<int>(result));
+    self->Answer(hash, static_cast<int>(result));
 }
 
 Routine AsyncImageDownload::FromFile(Handle<AsyncImageDownload> self, int hash) {
@@ -83,10 +83,10 @@ Routine AsyncImageDownload::FromFile(Handle<AsyncImageDownload> self, int hash) 
         result = RequestResult::ConnectionError;
     }
     co_await NextFrame();
-    self->Finish(hash, static_cast<int>(result));
+    self->Answer(hash, static_cast<int>(result));
 }
 
-void AsyncImageDownload::Finish(int hash, int result) {
+void AsyncImageDownload::Answer(int hash, int result) {
     m_coDict.erase(hash);
     const auto found = m_dicHeadSpr.find(hash);
     const Handle<Sprite> sprite = found != m_dicHeadSpr.end() ? found->second : Handle<Sprite>();

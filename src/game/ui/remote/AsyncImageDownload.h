@@ -45,7 +45,8 @@ private:
     static Routine FromNetwork(Handle<AsyncImageDownload> self, std::string url, int hash);
     static Routine FromFile(Handle<AsyncImageDownload> self, int hash);
 
-    void Finish(int hash, int result);
+    /// Calls back everyone who asked for the picture.
+    void Answer(int hash, int result);
 
     std::map<int, Handle<Sprite>> m_dicHeadSpr;
     std::map<int, std::vector<Callback>> m_requestDict;
