@@ -1,6 +1,6 @@
-#include "game/core/app/OpenVideo.h"
-#include "game/core/app/PanelAgreePrivacy.h"
-#include "game/core/app/PreludeTour.h"
+#include "game/app/OpenVideo.h"
+#include "game/app/PanelAgreePrivacy.h"
+#include "game/app/PreludeTour.h"
 
 #include "base/io/Files.h"
 #include "engine/assets/TextAsset.h"

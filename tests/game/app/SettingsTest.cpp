@@ -1,6 +1,6 @@
 #include "base/io/Files.h"
-#include "game/core/app/CGameSetting.h"
-#include "game/core/app/CGpuDetect.h"
+#include "game/app/CGameSetting.h"
+#include "game/app/CGpuDetect.h"
 #include "game/media/audio/AudioManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/Sounds.h"

@@ -2,7 +2,7 @@
 #include "engine/input/Inject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/app/CGame.h"
+#include "game/app/CGame.h"
 #include "game/core/events/GameEventManager.h"
 #include "game/core/touch/ScreenToucher.h"
 #include "game/gameplay/camera/CameraGyroCtrl.h"

@@ -3,7 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/strips/LineRenderer.h"
 #include "engine/particles/strips/TrailRenderer.h"
-#include "game/core/app/CGame.h"
+#include "game/app/CGame.h"
 #include "game/render/effects/LineSfxPlayer.h"
 #include "game/render/effects/SfxManager.h"
 #include "game/render/effects/components/AutoDestroy.h"

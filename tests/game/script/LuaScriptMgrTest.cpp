@@ -1,6 +1,6 @@
 #include "game/script/LuaScriptMgr.h"
 
-#include "game/core/app/CGameSetting.h"
+#include "game/app/CGameSetting.h"
 #include "support/game/ScriptHostTest.h"
 
 namespace Game {

@@ -5,7 +5,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/graphics/resources/Texture.h"
 #include "engine/host/Screen.h"
-#include "game/core/app/CGameSetting.h"
+#include "game/app/CGameSetting.h"
 #include "game/ui/localisation/FontMgr.h"
 #include "game/ui/localisation/LocalizationConfigManager.h"
 #include "game/ui/localisation/LocalizationMeshRenderer.h"

@@ -1,8 +1,8 @@
 #include "support/game/ScriptHostTest.h"
 
 #include "base/text/Strings.h"
+#include "game/app/CGameSetting.h"
 #include "game/core/CoroutineProxy.h"
-#include "game/core/app/CGameSetting.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/script/LuaScriptMgr.h"

@@ -1,7 +1,7 @@
+#include "game/app/CGameSetting.h"
+#include "game/app/CGpuDetect.h"
+#include "game/app/GameVersion.h"
 #include "game/bindings/Bindings.h"
-#include "game/core/app/CGameSetting.h"
-#include "game/core/app/CGpuDetect.h"
-#include "game/core/app/GameVersion.h"
 
 namespace Game {
 namespace {

@@ -1,5 +1,5 @@
+#include "game/app/CGameSetting.h"
 #include "game/bindings/SingletonClass.h"
-#include "game/core/app/CGameSetting.h"
 #include "game/datapool/DataPoolElementIterator.h"
 #include "game/datapool/DataPoolProxy.h"
 

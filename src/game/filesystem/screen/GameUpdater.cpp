@@ -13,7 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/types/RegisterType.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/app/CGameSetting.h"
+#include "game/app/CGameSetting.h"
 #include "game/core/events/FrameworkNotis.h"
 #include "game/core/events/NotiCenter.h"
 #include "game/filesystem/CFileSystem.h"

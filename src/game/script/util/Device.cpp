@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/assets/Resources.h"
-#include "game/core/app/GameRoot.h"
+#include "game/app/GameRoot.h"
 #include "game/network/NetworkManager.h"
 #include "game/network/session/IPAddress.h"
 #include "game/platform/PlatformServices.h"

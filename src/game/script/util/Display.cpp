@@ -2,7 +2,7 @@
 
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Screen.h"
-#include "game/core/app/CGame.h"
+#include "game/app/CGame.h"
 
 namespace Game::Util {
 

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "base/ScopeExit.h"
 #include "base/text/Format.h"
-#include "game/core/app/CGameSetting.h"
+#include "game/app/CGameSetting.h"
 #include "game/datapool/DataPoolElementIterator.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/script/LuaScriptMgr.h"

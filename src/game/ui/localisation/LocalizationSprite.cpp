@@ -4,7 +4,7 @@
 #include "base/text/Strings.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/scene/types/RegisterType.h"
-#include "game/core/app/CGameSetting.h"
+#include "game/app/CGameSetting.h"
 #include "game/ui/localisation/LocalizationConfigManager.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "game/render/effects/components/AutoDestroy.h"
 
 #include "engine/scene/types/RegisterType.h"
-#include "game/core/app/CGame.h"
+#include "game/app/CGame.h"
 
 namespace Game {
 namespace {

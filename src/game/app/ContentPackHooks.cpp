@@ -1,4 +1,4 @@
-#include "game/core/app/ContentPackHooks.h"
+#include "game/app/ContentPackHooks.h"
 
 #include "engine/host/Application.h"
 #include "game/core/events/FrameworkNotis.h"

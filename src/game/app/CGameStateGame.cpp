@@ -1,4 +1,4 @@
-#include "game/core/app/CGameStateGame.h"
+#include "game/app/CGameStateGame.h"
 
 #include "base/Log.h"
 #include "game/core/log/CLogger.h"

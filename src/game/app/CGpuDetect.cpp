@@ -1,4 +1,4 @@
-#include "game/core/app/CGpuDetect.h"
+#include "game/app/CGpuDetect.h"
 
 #include "base/text/NumberText.h"
 #include "base/text/Strings.h"

@@ -1,4 +1,4 @@
-#include "game/core/app/OpenVideo.h"
+#include "game/app/OpenVideo.h"
 
 #include "base/Log.h"
 #include "base/text/Format.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/app/CGameState.h"
+#include "game/app/CGameState.h"
 #include "runtime/tether/LuaTable.h"
 
 namespace Game {

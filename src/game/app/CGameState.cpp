@@ -1,7 +1,7 @@
-#include "game/core/app/CGameState.h"
+#include "game/app/CGameState.h"
 
 #include "base/text/Format.h"
-#include "game/core/app/CGame.h"
+#include "game/app/CGame.h"
 #include "game/core/events/GP_Notis.h"
 
 namespace Game {

@@ -1,4 +1,4 @@
-#include "game/core/app/GP_Consts.h"
+#include "game/app/GP_Consts.h"
 
 #include "game/datapool/DataPoolProxy.h"
 

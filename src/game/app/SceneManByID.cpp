@@ -1,6 +1,6 @@
 #include "base/Log.h"
 #include "base/text/Format.h"
-#include "game/core/app/GP_Consts.h"
+#include "game/app/GP_Consts.h"
 #include "game/core/scenes/SceneMan.h"
 
 namespace Game {

@@ -1,4 +1,4 @@
-#include "game/core/app/StartUp.h"
+#include "game/app/StartUp.h"
 
 #include "base/Log.h"
 #include "base/text/Format.h"

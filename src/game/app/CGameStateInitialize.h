@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/routines/Routine.h"
-#include "game/core/app/CGameState.h"
+#include "game/app/CGameState.h"
 
 #include <vector>
 

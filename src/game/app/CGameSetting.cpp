@@ -1,4 +1,4 @@
-#include "game/core/app/CGameSetting.h"
+#include "game/app/CGameSetting.h"
 
 #include "base/Log.h"
 #include "base/io/Files.h"

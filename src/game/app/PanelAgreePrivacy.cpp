@@ -1,4 +1,4 @@
-#include "game/core/app/PanelAgreePrivacy.h"
+#include "game/app/PanelAgreePrivacy.h"
 
 #include "base/Log.h"
 #include "base/http/HttpTransfer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/app/E_Game_State.h"
+#include "game/app/E_Game_State.h"
 #include "game/core/states/State.h"
 
 namespace Game {

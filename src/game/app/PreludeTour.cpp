@@ -1,4 +1,4 @@
-#include "game/core/app/PreludeTour.h"
+#include "game/app/PreludeTour.h"
 
 #include "base/Log.h"
 #include "base/io/Files.h"
