@@ -1,10 +1,15 @@
+#include "base/text/Format.h"
 #include "engine/graphics/components/MeshFilter.h"
+#include "engine/graphics/shading/Material.h"
+#include "engine/input/Inject.h"
 #include "game/render/ocean/fft/FourierCPU.h"
 #include "game/render/ocean/fft/Ocean.h"
 #include "game/render/ocean/fft/OffLineOcean.h"
 #include "support/engine/EngineTest.h"
 
+#include <cstdio>
 #include <numbers>
+#include <tuple>
 
 namespace Game::OffLineFFT {
 namespace {
@@ -126,6 +131,61 @@ TEST_F(FftOcean, RefusesAGridSizeThatIsNoPowerOfTwo) {
     EXPECT_TRUE(ocean->m_oceanGrid.empty());
     EXPECT_FALSE(ocean->Waves());
     EXPECT_THAT(m_log.Errors(), testing::Contains(testing::HasSubstr("power of two")));
+}
+
+TEST_F(FftOcean, LogsItsExtremesWhenPIsPressed) {
+    const auto ocean = SceneObject::Create("Sea")->AddComponent<Ocean>();
+    ocean->N = 8;
+    ocean->m_length = 8;
+    ASSERT_TRUE(StepUntil([&] { return ocean->Waves() && ocean->Waves()->MaxY.load() > 0; }));
+    EXPECT_FALSE(m_log.Contains("MaxY"));
+    Inject::KeyDown(KeyOf('p'));
+    Step();
+    Inject::KeyUp(KeyOf('p'));
+    Step(2);
+
+    std::vector<std::string> lines;
+    for (const std::string& logged : m_log.Lines())
+        if (logged.find("Min") != std::string::npos)
+            lines.push_back(logged.substr(logged.find("Min")));
+    ASSERT_EQ(lines.size(), 3u);
+    const WaveSpectrum& waves = *ocean->Waves();
+    const std::tuple<std::string_view, float, float> axes[] = {{"Y", waves.MinY.load(), waves.MaxY.load()},
+                                                               {"Z", waves.MinZ.load(), waves.MaxZ.load()},
+                                                               {"X", waves.MinX.load(), waves.MaxX.load()}};
+    for (std::size_t index = 0; index < 3; ++index) {
+        const auto [axis, low, high] = axes[index];
+        float logLow = 0, logHigh = 0;
+        const std::string format = Format("Min{0}:%f,Max{0}:%f", axis);
+        ASSERT_EQ(std::sscanf(lines[index].c_str(), format.c_str(), &logLow, &logHigh), 2) << lines[index];
+        // The worker goes on meanwhile, and the extremes only ever widen.
+        EXPECT_LT(logLow, 0) << axis;
+        EXPECT_GT(logHigh, 0) << axis;
+        EXPECT_GE(logLow, low) << axis;
+        EXPECT_LE(logHigh, high) << axis;
+    }
+}
+
+TEST_F(FftOcean, MakesTheFresnelLookUpOfWater) {
+    const auto ocean = SceneObject::Create("Sea")->AddComponent<Ocean>();
+    ocean->m_mat = Asset::Create<Material>(Shader::Find("Engine/Unlit"));
+    ocean->CreateFresnelLookUp();
+    const Handle<Texture2D> lookUp = ocean->m_fresnelLookUp;
+    ASSERT_TRUE(lookUp);
+    EXPECT_EQ(lookUp->Width(), 512);
+    EXPECT_EQ(lookUp->Height(), 1);
+    EXPECT_EQ(lookUp->GetFormat(), TextureFormat::Alpha8);
+    EXPECT_FALSE(lookUp->HasMipmaps());
+    EXPECT_EQ(lookUp->filterMode, FilterMode::Bilinear);
+    EXPECT_EQ(lookUp->wrapMode, WrapMode::Clamp);
+    EXPECT_EQ(ocean->m_mat->GetTexture("_FresnelLookUp"), lookUp);
+    // Head on (x = 511) water reflects ((1.34 - 1) / (1.34 + 1))², about 2 %; at grazing angles it reflects
+    // all.
+    const float headOn = std::pow(0.34f / 2.34f, 2.0f);
+    EXPECT_NEAR(lookUp->GetPixel(511, 0).a, headOn, 1.0f / 255);
+    EXPECT_NEAR(lookUp->GetPixel(0, 0).a, 1, 1.0f / 255);
+    for (int x = 1; x < 512; ++x)
+        EXPECT_LE(lookUp->GetPixel(x, 0).a, lookUp->GetPixel(x - 1, 0).a) << x;
 }
 
 TEST_F(FftOcean, BakesDisplacementAndNormalMapsOffLine) {
