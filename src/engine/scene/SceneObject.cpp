@@ -22,7 +22,7 @@ int HeightOf(const SceneObject& object) {
 template <class Match>
 SceneObject* FirstActiveBelow(const SceneObject& parent, const Match& match) {
     for (const auto& child : parent.Children()) {
-        if (!child->IsActiveSelf())
+        if (!child->IsActiveSelf() || child->IsHidden())
             continue;
         if (SceneObject* found = match(*child))
             return found;
@@ -105,7 +105,8 @@ std::vector<Handle<SceneObject>> SceneObject::FindAllWithTag(std::string_view ta
 SceneObject* SceneObject::FindBelow(std::string_view path, bool includeInactive) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : m_children) {
-        if (child->m_name != path.substr(0, slash) || !(includeInactive || child->m_activeSelf))
+        if (child->m_name != path.substr(0, slash) ||
+            !(includeInactive || (child->m_activeSelf && !child->m_hidden)))
             continue;
         if (slash == path.npos)
             return child.get();

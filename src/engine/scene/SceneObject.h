@@ -20,8 +20,8 @@ public:
     /// scene.
     static Handle<SceneObject> Create(std::string name, const Handle<Transform>& parent = {});
 
-    /// Scene-wide searches see active objects only, in hierarchy order. A name may be a path such as
-    /// "Arm/Hand", which starts at any object, or at a top-level one after a leading slash.
+    /// Scene-wide searches see active objects only, in hierarchy order, and no hidden ones. A name may be a
+    /// path such as "Arm/Hand", which starts at any object, or at a top-level one after a leading slash.
     static Handle<SceneObject> Find(std::string_view name);
     static Handle<SceneObject> FindWithTag(std::string_view tag);
     /// Every active object with the tag, in hierarchy order.
@@ -46,6 +46,10 @@ public:
     bool IsActiveSelf() const { return m_activeSelf; }
     bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
+
+    /// A hidden object, such as a mirror's own camera, is left out of scene-wide searches with all below it.
+    bool IsHidden() const { return m_hidden; }
+    void SetHidden(bool hidden) { m_hidden = hidden; }
 
     Transform& GetTransform() const { return static_cast<Transform&>(*m_components.front()); }
     Handle<Scene> GetScene() const;
@@ -129,6 +133,15 @@ private:
     /// The unnamed objects that hold each loaded scene's top-level ones.
     static std::vector<SceneObject*> SceneRoots();
 
+    template <class Visit>
+    void WalkShown(Visit&& visit) {
+        visit(*this);
+        for (const auto& child : m_children) {
+            if (child->m_activeSelf && !child->m_hidden)
+                child->WalkShown(visit);
+        }
+    }
+
     template <class T>
     void Collect(std::vector<Found<T>>& found) const {
         for (const auto& component : m_components) {
@@ -138,6 +151,7 @@ private:
     }
 
     std::vector<Component*> ComponentsBelow();
+    /// Without includeInactive, hidden children are passed over too.
     SceneObject* FindBelow(std::string_view path, bool includeInactive) const;
     SceneObject& SceneRoot();
     Component& ReplaceTransform(std::unique_ptr<Component> replacement);
@@ -162,6 +176,7 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
+    bool m_hidden = false;
     bool m_dying = false;
     SceneObject* m_parent = nullptr;
     /// Set on a scene's root only.
@@ -174,7 +189,7 @@ template <class T>
 std::vector<Found<T>> SceneObject::FindAllOfType() {
     std::vector<Found<T>> found;
     for (SceneObject* root : SceneRoots()) {
-        root->Walk(false, [&](const SceneObject& object) {
+        root->WalkShown([&](const SceneObject& object) {
             if (&object != root)
                 object.Collect<T>(found);
         });

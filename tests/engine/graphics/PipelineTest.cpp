@@ -237,6 +237,52 @@ TEST_F(Pipeline, HandlersAndPassesRunInOrderAndAFailureEndsOnlyItself) {
     EXPECT_THAT(grab->ReadPixels().At(48, 32), IsColor(kBlack));
 }
 
+TEST_F(Pipeline, ACameraWithoutShadowsRunsNoShadowPassesAndAClearedOneDrawsNothingElse) {
+    const auto camera = AddPixelCamera();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = kBlue;
+    AddSquare({32, 32, 0}, 20, kRed);
+    std::vector<int> ran;
+    auto feature = std::make_unique<Steps>();
+    for (int event : {RenderPassEvent::kAfterShadows, RenderPassEvent::kAfterOpaques})
+        feature->Add(event, [&, event](RenderContext&) { ran.push_back(event); });
+    RenderPipeline::AddFeature(std::move(feature));
+    int hooks = 0;
+    const Delegate<void(Camera&)> hook = [&](Camera&) { ++hooks; };
+    RenderPipeline::BeginCameraRendering() += hook;
+    const ScopeExit removed([&] { RenderPipeline::BeginCameraRendering() -= hook; });
+
+    camera->renderShadows = false;
+    EXPECT_THAT(Picture().At(32, 32), IsColor(kRed));
+    EXPECT_THAT(ran, ElementsAre(RenderPassEvent::kAfterOpaques));
+
+    ran.clear();
+    hooks = 0;
+    RenderPipeline::ClearCamera(*camera);
+    EXPECT_THAT(Graphics::ScreenTarget().ReadPixels().At(32, 32), IsColor(kBlue));
+    EXPECT_THAT(ran, IsEmpty());
+    EXPECT_EQ(hooks, 0);
+}
+
+TEST_F(Pipeline, AnObliqueProjectionClipsAtItsPlaneAndKeepsThePicture) {
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform().SetEulerAngles({-20, 30, 0});
+    const Matrix4x4 view = camera->WorldToCameraMatrix(), plain = camera->ProjectionMatrix();
+    // Keeps what lies above y = 1.5 in the world, the camera looking up at it from below.
+    const Vector3 normal = view.MultiplyVector(Vector3::Up());
+    const Vector4 plane(normal, -Vector3::Dot(normal, view.MultiplyPoint({0, 1.5f, 0})));
+    const Matrix4x4 oblique = camera->CalculateObliqueMatrix(plane);
+
+    const auto depth = [&](Vector3 world) { return oblique.ProjectPoint(view.MultiplyPoint(world)).z; };
+    for (Vector3 world : {Vector3(0.5f, 1.5f, 4), {2, 1.5f, 9}, {-1, 1.5f, 30}})
+        EXPECT_NEAR(depth(world), -1, 1e-4f) << world.z;
+    for (Vector3 world : {Vector3(0.5f, 1.6f, 4), {2, 5, 9}, {-1, 100, 300}})
+        EXPECT_TRUE(depth(world) > -1 && depth(world) < 1) << world.z;
+    EXPECT_LT(depth({2, 1.4f, 9}), -1);
+    for (Vector3 inView : {Vector3(0.3f, 0.2f, -4), {-2, 1, -40}})
+        EXPECT_TRUE(oblique.ProjectPoint(inView).XY() == plain.ProjectPoint(inView).XY()) << inView.z;
+}
+
 TEST_F(Pipeline, TransparentShadersCanReadTheDepthAndColourBehindThem) {
     const auto camera = AddPixelCamera();
     camera->requiresDepthTexture = camera->requiresOpaqueTexture = true;

@@ -73,6 +73,26 @@ TEST_F(Lifecycle, CreationWaitsForAnActiveParentAndQuitPrecedesTheFinalDestructi
     EXPECT_EQ(TakeCalls(), "create enable quit disable destroy ");
 }
 
+TEST_F(Lifecycle, HiddenObjectsAndAllBelowThemEscapeSceneWideSearchesButStillLive) {
+    const auto hidden = SceneObject::Create("hidden");
+    const auto child = SceneObject::Create("child", hidden->GetTransform());
+    child->SetTag("Marked");
+    child->AddComponent<Probe>();
+    hidden->SetHidden(true);
+    Step();
+    EXPECT_EQ(TakeCalls(), "create enable start fixed update late ");
+
+    EXPECT_FALSE(SceneObject::Find("child"));
+    EXPECT_FALSE(SceneObject::Find("/hidden/child"));
+    EXPECT_FALSE(SceneObject::FindWithTag("Marked"));
+    EXPECT_FALSE(SceneObject::FindOfType<Probe>());
+    EXPECT_TRUE(hidden->GetTransform().Find("child"));
+
+    hidden->SetHidden(false);
+    EXPECT_EQ(SceneObject::Find("/hidden/child"), child);
+    EXPECT_EQ(SceneObject::FindWithTag("Marked"), child);
+}
+
 TEST_F(Lifecycle, AnExceptionEndsOnlyItsCall) {
     int calls = 0;
     onCall = [&](Behaviour&, std::string_view call) {

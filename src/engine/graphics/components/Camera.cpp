@@ -37,7 +37,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Field<&Camera::useRendererFeatures>("useRendererFeatures")
         .Field<&Camera::renderPostProcessing>("renderPostProcessing")
         .Field<&Camera::requiresDepthTexture>("requiresDepthTexture")
-        .Field<&Camera::requiresOpaqueTexture>("requiresOpaqueTexture");
+        .Field<&Camera::requiresOpaqueTexture>("requiresOpaqueTexture")
+        .Field<&Camera::renderShadows>("renderShadows");
 }
 
 std::vector<Handle<Camera>> Camera::All() {
@@ -88,6 +89,15 @@ Matrix4x4 Camera::ProjectionMatrix() const {
     const float halfWidth = orthographicSize * Aspect();
     return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
                             farClipPlane);
+}
+
+Matrix4x4 Camera::CalculateObliqueMatrix(Vector4 clipPlane) const {
+    const auto side = [](float value) { return value < 0 ? -1.0f : 1.0f; };
+    Matrix4x4 projection = ProjectionMatrix();
+    const Vector4 farCorner = projection.Inverse() * Vector4(side(clipPlane.x), side(clipPlane.y), 1, 1);
+    const Vector4 nearRow = clipPlane * (2 / Vector4::Dot(clipPlane, farCorner));
+    projection.SetRow(2, nearRow - projection.Row(3));
+    return projection;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

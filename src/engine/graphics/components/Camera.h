@@ -46,6 +46,8 @@ public:
     /// Copies for transparent shaders, as "_CameraDepthTexture" and "_CameraOpaqueTexture".
     bool requiresDepthTexture = false;
     bool requiresOpaqueTexture = false;
+    /// Whether the passes at RenderPassEvent::kAfterShadows run.
+    bool renderShadows = true;
 
     Rect PixelRect() const;
     int PixelWidth() const { return static_cast<int>(PixelRect().width); }
@@ -59,6 +61,10 @@ public:
     void SetAspect(std::optional<float> aspect) { m_aspect = aspect; }
     void SetWorldToCameraMatrix(std::optional<Matrix4x4> matrix) { m_worldToCamera = matrix; }
     void SetProjectionMatrix(std::optional<Matrix4x4> matrix) { m_projection = matrix; }
+    /// The projection with its near plane moved onto a plane of view space, (normal, distance) with the
+    /// normal into the view, so that whatever lies behind that plane is clipped; for mirrors and portals.
+    /// The far plane tilts to pass through the farthest corner of the view, and x and y are unchanged.
+    Matrix4x4 CalculateObliqueMatrix(Vector4 clipPlane) const;
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

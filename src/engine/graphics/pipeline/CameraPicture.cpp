@@ -24,6 +24,9 @@ CameraPicture::CameraPicture(Camera& camera, Passes passes, std::string_view pas
     if (!camera.renderPostProcessing)
         std::erase_if(m_passes,
                       [](RenderPass* pass) { return pass->event == RenderPassEvent::kPostProcessing; });
+    if (!camera.renderShadows)
+        std::erase_if(m_passes,
+                      [](RenderPass* pass) { return pass->event == RenderPassEvent::kAfterShadows; });
     std::ranges::stable_sort(m_passes, {}, &RenderPass::event);
 }
 
@@ -53,6 +56,12 @@ void CameraPicture::Draw() {
     RunPassesBefore(RenderPassEvent::kAfterTransparents);
     DrawAll(m_draws.Transparent());
     RunPassesBefore(std::numeric_limits<int>::max());
+}
+
+void CameraPicture::DrawBackground() {
+    Clear();
+    if (Forward())
+        DrawSky();
 }
 
 void CameraPicture::SetUpPasses() {

@@ -23,6 +23,8 @@ public:
     ~CameraPicture();
 
     void Draw();
+    /// Only the clearing, and the sky where the camera clears to it.
+    void DrawBackground();
 
 private:
     void SetUpPasses();

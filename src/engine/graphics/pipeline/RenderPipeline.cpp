@@ -120,18 +120,27 @@ bool InvertsCulling() {
 
 namespace {
 
-void DrawCamera(Camera& camera, CameraHooks hooks, std::string_view passTag) {
+/// Throws StateError for a camera that is being drawn.
+auto EnterCamera(Camera& camera) {
     auto& beingDrawn = Current().camerasBeingDrawn;
     if (std::ranges::count(beingDrawn, &camera))
         throw StateError(Format("the camera {0} is being drawn already", camera.Name()));
     Device::Require();
     beingDrawn.push_back(&camera);
-    const ScopeExit done([&] { beingDrawn.pop_back(); });
+    return ScopeExit([&beingDrawn] { beingDrawn.pop_back(); });
+}
+
+bool HasPixels(const Camera& camera) {
+    return camera.IsAlive() && camera.PixelWidth() > 0 && camera.PixelHeight() > 0;
+}
+
+void DrawCamera(Camera& camera, CameraHooks hooks, std::string_view passTag) {
+    const auto done = EnterCamera(camera);
 
     const bool forward = passTag == ShaderSource::kForwardTag;
     if (hooks == CameraHooks::Raise)
         RaiseGuarded(BeginCameraRendering(), camera);
-    if (camera.IsAlive() && camera.PixelWidth() > 0 && camera.PixelHeight() > 0) {
+    if (HasPixels(camera)) {
         if (forward)
             VolumeStack::Current().Update(camera);
         CameraPicture(camera, forward ? PassesFor(camera) : CameraPicture::Passes(), passTag).Draw();
@@ -146,6 +155,12 @@ void RenderCamera(Camera& camera, CameraHooks hooks) {
 
 void RenderCamera(Camera& camera, std::string_view passTag) {
     DrawCamera(camera, CameraHooks::Skip, passTag);
+}
+
+void ClearCamera(Camera& camera) {
+    const auto done = EnterCamera(camera);
+    if (HasPixels(camera))
+        CameraPicture(camera, {}).DrawBackground();
 }
 
 void RenderFrame() {

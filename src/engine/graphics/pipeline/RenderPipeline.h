@@ -48,6 +48,9 @@ void RenderCamera(Camera& camera, CameraHooks hooks = CameraHooks::Raise);
 /// Draws into a camera's target only the renderers that cast shadows, each with the passes of its material
 /// that carry the tag, such as "DepthOnly": no sky, no features, no hooks. For shadow cameras.
 void RenderCamera(Camera& camera, std::string_view passTag);
+/// Clears a camera's target as the camera clears it, and draws the sky when it clears to the sky: no
+/// renderers, no features, no hooks. For a camera that has nothing to draw.
+void ClearCamera(Camera& camera);
 /// Draws every enabled camera and the overlay now.
 void RenderFrame();
 
