@@ -6,7 +6,6 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
-#include <ctime>
 
 using namespace Game;
 
@@ -35,13 +34,6 @@ void Drop(const Handle<FishSchoolController>& controller) {
     Frame::Run(kFrame);
 }
 
-/// The processor time that the calling thread has had, which other threads and processes do not count in.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// The main thread's part of a frame: the middle of many, each after the worker has finished the last pass,
 /// as the rest of a frame would leave it.
 double MainThreadSecondsPerFrame(const Handle<FishSchoolController>& controller) {
@@ -51,9 +43,9 @@ double MainThreadSecondsPerFrame(const Handle<FishSchoolController>& controller)
             while (!worker->IsIdle())
                 std::this_thread::yield();
         }
-        const double start = ThreadSeconds();
+        const double start = Bench::ThreadSeconds();
         Frame::Run(kFrame);
-        frames.push_back(ThreadSeconds() - start);
+        frames.push_back(Bench::ThreadSeconds() - start);
     }
     std::ranges::nth_element(frames, frames.begin() + 50);
     return frames[50];

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 namespace Bench {
@@ -37,6 +38,12 @@ double SecondsOnce(const std::function<void()>& call) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double SecondsPerCall(const std::function<void()>& call) {
     long calls = 1;
     const auto round = [&] {
@@ -64,6 +71,11 @@ void AtMost(double target, std::string_view name, double figure, double baseline
 void AtLeast(double target, std::string_view name, double figure, double baseline, std::string_view unit) {
     Row(name, Quantity(figure, unit), Quantity(baseline, unit), fmt::format("{:.3g}", figure / baseline),
         fmt::format(">= {}", target), figure >= target * baseline);
+}
+
+void Ratio(std::string_view name, double figure, double baseline, std::string_view unit) {
+    Row(name, Quantity(figure, unit), Quantity(baseline, unit), fmt::format("{:.3g}", figure / baseline), "-",
+        true);
 }
 
 void Limit(double limit, std::string_view name, double figure, std::string_view unit) {

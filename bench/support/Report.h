@@ -15,6 +15,9 @@ double SecondsPerCall(const std::function<void()>& call);
 /// Seconds that a single call takes, for work that is slow or cannot be repeated.
 double SecondsOnce(const std::function<void()>& call);
 
+/// The processor time that the calling thread has had, which other threads and processes do not count in.
+double ThreadSeconds();
+
 /// How often `operator new` ran during the call, on any thread.
 std::size_t AllocationsIn(const std::function<void()>& call);
 
@@ -27,6 +30,9 @@ void AtMost(double target, std::string_view name, double figure, double baseline
 
 /// A row whose ratio should reach the target.
 void AtLeast(double target, std::string_view name, double figure, double baseline, std::string_view unit);
+
+/// A row with a ratio to a baseline but no target.
+void Ratio(std::string_view name, double figure, double baseline, std::string_view unit = "s");
 
 /// A row whose figure itself has a limit, such as a count of allocations.
 void Limit(double limit, std::string_view name, double figure, std::string_view unit);

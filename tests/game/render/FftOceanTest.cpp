@@ -31,8 +31,9 @@ std::vector<Complex> DirectInverse(const std::vector<Complex>& data, int n) {
 }
 
 TEST(FourierCPU, TransformsLikeTheDirectSums) {
-    for (int n : {8, 16}) {
-        const FourierCPU fourier(n);
+    // 32 takes two blocks of lines side by side, 8 less than one.
+    for (int n : {8, 16, 32}) {
+        FourierCPU fourier(n);
         Random random(n);
         Rows<Complex> heights;
         Rows<ComplexPair> slopes, displacements;
@@ -47,6 +48,10 @@ TEST(FourierCPU, TransformsLikeTheDirectSums) {
             slopes[1][index] = displacements[1][index] = {heights[1][index], std::conj(heights[1][index])};
 
         const std::vector<Complex> expected = DirectInverse(heights[1], n);
+        std::vector<Complex> conjugates(heights[1].size());
+        std::ranges::transform(heights[1], conjugates.begin(),
+                               [](Complex value) { return std::conj(value); });
+        const std::vector<Complex> expectedConjugates = DirectInverse(conjugates, n);
         const int row = fourier.PeformFFT(0, heights, slopes, displacements);
         EXPECT_EQ(row, 1);
         float largest = 0;
@@ -54,7 +59,10 @@ TEST(FourierCPU, TransformsLikeTheDirectSums) {
             largest = std::max(largest, std::abs(value));
         for (int index = 0; index < n * n; ++index) {
             EXPECT_LE(std::abs(heights[row][index] - expected[index]), 1e-5f * largest) << n << ": " << index;
+            EXPECT_LE(std::abs(displacements[row][index].z - expectedConjugates[index]), 1e-5f * largest)
+                << n << ": " << index;
             EXPECT_EQ(slopes[row][index].x, heights[row][index]);
+            EXPECT_EQ(slopes[row][index].z, displacements[row][index].z);
         }
     }
 }
