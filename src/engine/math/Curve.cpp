@@ -72,8 +72,14 @@ void Curve::SmoothTangents(std::size_t index, float weight) {
     key.inTangent = key.outTangent = slope * (1 - std::clamp(weight, 0.0f, 1.0f));
 }
 
+// Particles read curves for every particle in every step, mostly within the keys and mostly with two.
 float Curve::Evaluate(float time) const {
-    time = Wrapped(time);
+    if (m_keys.empty())
+        return 0;
+    if (!(time >= m_keys.front().time && time <= m_keys.back().time))
+        time = Wrapped(time);
+    if (m_keys.size() == 2 && time >= m_keys[0].time && time < m_keys[1].time)
+        return Segment(m_keys[0], m_keys[1], time);
     const auto next = std::ranges::upper_bound(m_keys, time, {}, &Keyframe::time);
     if (next == m_keys.end())
         return m_keys.empty() ? 0 : m_keys.back().value;

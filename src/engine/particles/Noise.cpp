@@ -18,6 +18,10 @@ float Smooth(float t) {
     return t * t * (3 - 2 * t);
 }
 
+/// Four floats that the compiler keeps in one register: the three fields of a lattice point, and a spare.
+/// Each lane is worked exactly as a float alone would be.
+using Lanes = float __attribute__((vector_size(16)));
+
 /// A lattice of three values a point that repeats every 256 cells, looked up through a permutation: far
 /// cheaper than hashing every corner, which a step over thousands of particles does many times.
 struct Lattice3 {
@@ -27,8 +31,8 @@ struct Lattice3 {
         for (int index = 0; index < kCells; ++index) {
             order[index] = static_cast<std::uint8_t>(index);
             const auto salt = static_cast<std::uint32_t>(index) * 3;
-            values[index] = {HashToUnit(salt) * 2 - 1, HashToUnit(salt + 1) * 2 - 1,
-                             HashToUnit(salt + 2) * 2 - 1};
+            values[index] = Lanes{HashToUnit(salt) * 2 - 1, HashToUnit(salt + 1) * 2 - 1,
+                                  HashToUnit(salt + 2) * 2 - 1, 0};
         }
         for (int index = kCells - 1; index > 0; --index)
             std::swap(order[index], order[Hash(static_cast<std::uint32_t>(index)) % (index + 1)]);
@@ -36,25 +40,44 @@ struct Lattice3 {
             order[kCells + index] = order[index];
     }
 
-    Vector3 At(int x, int y, int z) const { return values[order[order[order[x] + y] + z]]; }
+    /// The corner past `column`, the cell's first hop along x, at y and z.
+    Lanes At(int column, int y, int z) const { return values[order[order[column + y] + z]]; }
 
     std::array<std::uint8_t, 2 * kCells> order{};
-    std::array<Vector3, kCells> values{};
+    alignas(16) std::array<Lanes, kCells> values{};
 };
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+const Lattice3 kLattice;
+
+Lanes Lerp(Lanes a, Lanes b, float t) {
     return a + (b - a) * t;
 }
 
+/// The cell of the lattice's period that holds the value, and the value's floor. Floats from 2^23 up are
+/// whole already; a value that is not finite falls in cell 0.
+int Cell(float value, float& floor) {
+    constexpr float kWhole = 8388608.0f;
+    if (std::abs(value) < kWhole) {
+        const int whole = static_cast<int>(value);
+        // Without a branch, which the sign of a particle's place would mispredict half the time.
+        const int cell = whole - static_cast<int>(static_cast<float>(whole) > value);
+        floor = static_cast<float>(cell);
+        return cell & 255;
+    }
+    floor = value;
+    return std::isfinite(value) ? static_cast<int>(std::fmod(value, 256.0f)) & 255 : 0;
+}
+
 Vector3 ValueNoise3(Vector3 point) {
-    static const Lattice3 lattice;
-    const float fx = std::floor(point.x), fy = std::floor(point.y), fz = std::floor(point.z);
-    const int x = static_cast<int>(fx) & 255, y = static_cast<int>(fy) & 255, z = static_cast<int>(fz) & 255;
+    float fx, fy, fz;
+    const int x = Cell(point.x, fx), y = Cell(point.y, fy), z = Cell(point.z, fz);
     const float u = Smooth(point.x - fx), v = Smooth(point.y - fy), w = Smooth(point.z - fz);
+    const int near = kLattice.order[x], far = kLattice.order[x + 1];
     const auto edge = [&](int dy, int dz) {
-        return Lerp(lattice.At(x, y + dy, z + dz), lattice.At(x + 1, y + dy, z + dz), u);
+        return Lerp(kLattice.At(near, y + dy, z + dz), kLattice.At(far, y + dy, z + dz), u);
     };
-    return Lerp(Lerp(edge(0, 0), edge(1, 0), v), Lerp(edge(0, 1), edge(1, 1), v), w);
+    const Lanes sum = Lerp(Lerp(edge(0, 0), edge(1, 0), v), Lerp(edge(0, 1), edge(1, 1), v), w);
+    return {sum[0], sum[1], sum[2]};
 }
 
 } // namespace
@@ -70,6 +93,9 @@ float ValueNoise(Vector3 point, std::uint32_t seed) {
 }
 
 Vector3 NoiseField(Vector3 point, int octaves, float multiplier, float scale) {
+    // One octave is the field itself, divided by its weight of 1.
+    if (octaves <= 1)
+        return ValueNoise3(point);
     Vector3 sum;
     float amplitude = 1, total = 0, frequency = 1;
     for (int octave = 0; octave < Math::Clamp(octaves, 1, 8); ++octave) {

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -49,6 +52,7 @@ void ParticleMotion::Prepare(const Matrix4x4& localToWorld, const Matrix4x4& wor
     m_emitterVelocity = emitterVelocity;
     m_centre = InWorld() ? localToWorld.Column(3).XYZ() : Vector3();
     m_noiseTime = static_cast<float>(noiseTime);
+    MakePlan();
 
     m_planes.clear();
     const CollisionModule& collision = m_settings.collision;
@@ -66,6 +70,61 @@ void ParticleMotion::Prepare(const Matrix4x4& localToWorld, const Matrix4x4& wor
     }
 }
 
+void ParticleMotion::MakePlan() {
+    const auto varies = [](std::initializer_list<const MinMaxCurve*> curves) {
+        return std::ranges::any_of(
+            curves, [](const MinMaxCurve* curve) { return curve->mode != MinMaxCurve::Mode::Constant; });
+    };
+    Plan plan;
+    if (const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime; module.enabled) {
+        plan.velocity = true;
+        plan.velocityChance =
+            varies({&module.x, &module.y, &module.z, &module.radial, &module.speedModifier});
+        plan.orbitChance = varies({&module.orbitalX, &module.orbitalY, &module.orbitalZ,
+                                   &module.orbitalOffsetX, &module.orbitalOffsetY, &module.orbitalOffsetZ});
+        plan.radial = varies({&module.radial}) || module.radial.constantMax != 0;
+        if (!varies({&module.x, &module.y, &module.z})) {
+            plan.linear = ToSimulation({module.x.constantMax, module.y.constantMax, module.z.constantMax},
+                                       module.space);
+        }
+        if (!varies({&module.orbitalOffsetX, &module.orbitalOffsetY, &module.orbitalOffsetZ})) {
+            plan.centre =
+                m_centre + ToSimulation({module.orbitalOffsetX.constantMax, module.orbitalOffsetY.constantMax,
+                                         module.orbitalOffsetZ.constantMax},
+                                        module.space);
+        }
+    }
+    if (const NoiseModule& noise = m_settings.noise; noise.enabled) {
+        plan.noise = true;
+        plan.noiseChance =
+            varies({&noise.scrollSpeed, &noise.remap, &noise.remapX, &noise.remapY, &noise.remapZ,
+                    &noise.strength, &noise.strengthX, &noise.strengthY, &noise.strengthZ,
+                    &noise.rotationAmount, &noise.sizeAmount, &noise.positionAmount});
+        if (noise.separateAxes ? !varies({&noise.strengthX, &noise.strengthY, &noise.strengthZ})
+                               : !varies({&noise.strength}))
+            plan.noiseStrength = NoiseStrength(0, 0);
+    }
+    if (const InheritVelocityModule& inherit = m_settings.inheritVelocity;
+        inherit.enabled && inherit.mode == InheritVelocityMode::Current) {
+        plan.inherit = true;
+        plan.inheritChance = varies({&inherit.curve});
+        plan.inheritVelocity = ToSimulation(m_emitterVelocity, SimulationSpace::World);
+    }
+    if (const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
+        module.enabled) {
+        plan.limit = true;
+        plan.limitChance = module.separateAxes ? varies({&module.limitX, &module.limitY, &module.limitZ})
+                                               : varies({&module.limit});
+        plan.dragChance = varies({&module.drag});
+    }
+    const RotationOverLifetimeModule& rotation = m_settings.rotationOverLifetime;
+    const RotationBySpeedModule& bySpeed = m_settings.rotationBySpeed;
+    plan.turn = rotation.enabled || bySpeed.enabled;
+    plan.rotationChance =
+        (rotation.enabled && varies({&rotation.z})) || (bySpeed.enabled && varies({&bySpeed.z}));
+    m_plan = plan;
+}
+
 Vector3 ParticleMotion::ToSimulation(Vector3 vector, SimulationSpace from) const {
     const bool fromWorld = from != SimulationSpace::Local;
     if (fromWorld == InWorld())
@@ -81,48 +140,83 @@ Vector3 ParticleMotion::VectorToWorld(Vector3 vector) const {
     return InWorld() ? vector : m_localToWorld.MultiplyVector(vector);
 }
 
+// A by-speed curve that is one constant needs no speed, which would cost a square root.
 float ParticleMotion::SizeOf(const Particle& particle) const {
     float size = particle.startSize * particle.startSizeAxes.x;
     if (const auto& module = m_settings.sizeOverLifetime; module.enabled)
         size *=
             (module.separateAxes ? module.x : module.size).Evaluate(particle.Progress(), particle.sizeChance);
     if (const auto& module = m_settings.sizeBySpeed; module.enabled) {
-        const float share = SpeedShare(SpeedOf(particle), module.range);
-        size *= (module.separateAxes ? module.x : module.size).Evaluate(share, particle.sizeChance);
+        const MinMaxCurve& curve = module.separateAxes ? module.x : module.size;
+        const float share =
+            curve.mode == MinMaxCurve::Mode::Constant ? 0 : SpeedShare(SpeedOf(particle), module.range);
+        size *= curve.Evaluate(share, particle.sizeChance);
     }
     return size * Positive(1 + particle.noiseSize);
 }
 
 void ParticleMotion::Move(Particle& particle, float seconds, Random& random,
                           std::vector<SubEmission>& events) const {
+    const Vector3 field =
+        m_plan.noise ? Field(particle, (particle.age + seconds / 2) / particle.lifetime) : Vector3();
+    Move(particle, seconds, field, random, events);
+}
+
+// The noise of every particle first, in a loop of its own: each is a long chain of look-ups, and there the
+// processor works on several particles at once.
+void ParticleMotion::MoveAll(std::vector<Particle>& particles, float seconds, Random& random,
+                             std::vector<SubEmission>& events) const {
+    m_fields.resize(m_plan.noise ? particles.size() : 0);
+    for (std::size_t index = 0; index < m_fields.size(); ++index) {
+        const Particle& particle = particles[index];
+        m_fields[index] = Field(particle, (particle.age + seconds / 2) / particle.lifetime);
+    }
+    for (std::size_t index = 0; index < particles.size(); ++index)
+        Move(particles[index], seconds, m_plan.noise ? m_fields[index] : Vector3(), random, events);
+}
+
+Vector3 ParticleMotion::Field(const Particle& particle, float progress) const {
+    const NoiseModule& noise = m_settings.noise;
+    const float chance = m_plan.noiseChance ? particle.Chance(kNoise) : 0;
+    const float scroll = m_noiseTime * noise.scrollSpeed.Evaluate(progress, chance);
+    return NoiseField(particle.position * noise.frequency + Vector3::One() * scroll, noise.octaveCount,
+                      noise.octaveMultiplier, noise.octaveScale);
+}
+
+void ParticleMotion::Move(Particle& particle, float seconds, Vector3 field, Random& random,
+                          std::vector<SubEmission>& events) const {
     const float progress = (particle.age + seconds / 2) / particle.lifetime;
-    const Vector3 acceleration = Acceleration(particle, seconds, random);
+    const Vector3 acceleration = Acceleration(particle, progress, random);
 
     // Exact for a steady force, so the flight does not depend on the frame rate.
     Vector3 displacement = (particle.velocity + acceleration * (seconds / 2)) * seconds;
     particle.velocity += acceleration * seconds;
-    displacement += Animate(particle, progress, seconds);
-    displacement += Turbulence(particle, progress, seconds);
-    if (const auto& inherit = m_settings.inheritVelocity;
-        inherit.enabled && inherit.mode == InheritVelocityMode::Current) {
-        displacement += ToSimulation(m_emitterVelocity, SimulationSpace::World) *
-                        (inherit.curve.Evaluate(progress, particle.Chance(kInherit)) * seconds);
+    particle.animatedVelocity = {};
+    if (m_plan.velocity)
+        displacement += Animate(particle, progress, seconds);
+    if (m_plan.noise)
+        displacement += Turbulence(particle, field, progress, seconds);
+    if (m_plan.inherit) {
+        const float chance = m_plan.inheritChance ? particle.Chance(kInherit) : 0;
+        displacement +=
+            m_plan.inheritVelocity * (m_settings.inheritVelocity.curve.Evaluate(progress, chance) * seconds);
     }
     particle.position += displacement;
 
-    Limit(particle, progress, seconds);
-    Turn(particle, progress, seconds);
-    Collide(particle, progress, events);
+    const float size = m_plan.limit ? Limit(particle, progress, seconds) : std::nanf("");
+    if (m_plan.turn)
+        Turn(particle, progress, seconds);
+    if (!m_planes.empty())
+        Collide(particle, progress, size, events);
     particle.age += seconds;
     if (particle.trailLifetime > 0)
         particle.trail.Follow(particle.position, seconds / particle.trailLifetime,
                               m_settings.trails.minVertexDistance);
 }
 
-Vector3 ParticleMotion::Acceleration(const Particle& particle, float seconds, Random& random) const {
+Vector3 ParticleMotion::Acceleration(const Particle& particle, float progress, Random& random) const {
     Vector3 inWorld = kGravity * particle.gravityModifier, inLocal;
     if (const ForceOverLifetimeModule& force = m_settings.forceOverLifetime; force.enabled) {
-        const float progress = (particle.age + seconds / 2) / particle.lifetime;
         const Vector3 chance =
             force.randomized ? Vector3(random.Unit(), random.Unit(), random.Unit()) : particle.forceChance;
         (force.space == SimulationSpace::Local ? inLocal : inWorld) +=
@@ -135,20 +229,21 @@ Vector3 ParticleMotion::Acceleration(const Particle& particle, float seconds, Ra
 
 // Answers the displacement that the module adds, and moves the particle round its orbit.
 Vector3 ParticleMotion::Animate(Particle& particle, float progress, float seconds) const {
-    particle.animatedVelocity = {};
     const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
-    if (!module.enabled)
-        return {};
-    const float chance = particle.Chance(kVelocity), orbitChance = particle.Chance(kOrbit);
+    const float chance = m_plan.velocityChance ? particle.Chance(kVelocity) : 0;
+    const float orbitChance = m_plan.orbitChance ? particle.Chance(kOrbit) : 0;
     const auto at = [&](const MinMaxCurve& curve, float pick) { return curve.Evaluate(progress, pick); };
     const Vector3 linear =
-        ToSimulation({at(module.x, chance), at(module.y, chance), at(module.z, chance)}, module.space);
-    const Vector3 offset =
-        ToSimulation({at(module.orbitalOffsetX, orbitChance), at(module.orbitalOffsetY, orbitChance),
-                      at(module.orbitalOffsetZ, orbitChance)},
-                     module.space);
-    const Vector3 centre = m_centre + offset, fromCentre = particle.position - centre;
-    Vector3 velocity = linear + fromCentre.Normalized() * at(module.radial, chance);
+        m_plan.linear
+            ? *m_plan.linear
+            : ToSimulation({at(module.x, chance), at(module.y, chance), at(module.z, chance)}, module.space);
+    const Vector3 centre = m_plan.centre ? *m_plan.centre
+                                         : m_centre + ToSimulation({at(module.orbitalOffsetX, orbitChance),
+                                                                    at(module.orbitalOffsetY, orbitChance),
+                                                                    at(module.orbitalOffsetZ, orbitChance)},
+                                                                   module.space);
+    const Vector3 fromCentre = particle.position - centre;
+    Vector3 velocity = m_plan.radial ? linear + fromCentre.Normalized() * at(module.radial, chance) : linear;
     const Vector3 orbit{at(module.orbitalX, orbitChance), at(module.orbitalY, orbitChance),
                         at(module.orbitalZ, orbitChance)};
     if (orbit != Vector3() && seconds > 0) {
@@ -165,14 +260,9 @@ Vector3 ParticleMotion::Animate(Particle& particle, float progress, float second
     return velocity * seconds;
 }
 
-Vector3 ParticleMotion::Turbulence(Particle& particle, float progress, float seconds) const {
+Vector3 ParticleMotion::Turbulence(Particle& particle, Vector3 field, float progress, float seconds) const {
     const NoiseModule& noise = m_settings.noise;
-    if (!noise.enabled)
-        return {};
-    const float chance = particle.Chance(kNoise);
-    const float scroll = m_noiseTime * noise.scrollSpeed.Evaluate(progress, chance);
-    Vector3 field = NoiseField(particle.position * noise.frequency + Vector3::One() * scroll,
-                               noise.octaveCount, noise.octaveMultiplier, noise.octaveScale);
+    const float chance = m_plan.noiseChance ? particle.Chance(kNoise) : 0;
     if (noise.remapEnabled) {
         const auto remap = [&](const MinMaxCurve& curve, float value) {
             return curve.Evaluate((value + 1) / 2, chance);
@@ -182,6 +272,15 @@ Vector3 ParticleMotion::Turbulence(Particle& particle, float progress, float sec
                                    : Vector3(remap(noise.remap, field.x), remap(noise.remap, field.y),
                                              remap(noise.remap, field.z));
     }
+    const Vector3 push =
+        Vector3::Scale(field, m_plan.noiseStrength ? *m_plan.noiseStrength : NoiseStrength(progress, chance));
+    particle.rotation += push.x * noise.rotationAmount.Evaluate(progress, chance) * seconds;
+    particle.noiseSize = push.y * noise.sizeAmount.Evaluate(progress, chance);
+    return push * (noise.positionAmount.Evaluate(progress, chance) * seconds);
+}
+
+Vector3 ParticleMotion::NoiseStrength(float progress, float chance) const {
+    const NoiseModule& noise = m_settings.noise;
     Vector3 strength = Vector3::One() * noise.strength.Evaluate(progress, chance);
     if (noise.separateAxes) {
         strength = {noise.strengthX.Evaluate(progress, chance), noise.strengthY.Evaluate(progress, chance),
@@ -189,17 +288,12 @@ Vector3 ParticleMotion::Turbulence(Particle& particle, float progress, float sec
     }
     if (noise.damping && noise.frequency > 0)
         strength = strength / noise.frequency;
-    const Vector3 push = Vector3::Scale(field, strength);
-    particle.rotation += push.x * noise.rotationAmount.Evaluate(progress, chance) * seconds;
-    particle.noiseSize = push.y * noise.sizeAmount.Evaluate(progress, chance);
-    return push * (noise.positionAmount.Evaluate(progress, chance) * seconds);
+    return strength;
 }
 
-void ParticleMotion::Limit(Particle& particle, float progress, float seconds) const {
+float ParticleMotion::Limit(Particle& particle, float progress, float seconds) const {
     const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
-    if (!module.enabled)
-        return;
-    const float chance = particle.Chance(kLimit);
+    const float chance = m_plan.limitChance ? particle.Chance(kLimit) : 0;
     if (seconds != m_keep.seconds || module.dampen != m_keep.dampen)
         m_keep = {seconds, module.dampen, std::pow(1 - Math::Clamp01(module.dampen), seconds / kDampenStep)};
     const float keep = m_keep.share;
@@ -222,31 +316,45 @@ void ParticleMotion::Limit(Particle& particle, float progress, float seconds) co
             particle.velocity * (brake(speed, module.limit.Evaluate(progress, chance)) / speed);
     }
 
-    float drag = module.drag.Evaluate(progress, particle.Chance(kDrag));
+    float drag = module.drag.Evaluate(progress, m_plan.dragChance ? particle.Chance(kDrag) : 0);
     if (drag <= 0)
-        return;
+        return std::nanf("");
+    float size = std::nanf("");
     if (module.multiplyDragByParticleSize) {
-        const float size = SizeOf(particle);
+        size = SizeOf(particle);
         drag *= size * size;
     }
     if (module.multiplyDragByParticleVelocity)
         drag *= particle.velocity.Magnitude();
     particle.velocity = particle.velocity * Positive(1 - drag * seconds);
+    // The drag changed the speed, and so the size where that follows the speed.
+    const MinMaxCurve& bySpeed =
+        m_settings.sizeBySpeed.separateAxes ? m_settings.sizeBySpeed.x : m_settings.sizeBySpeed.size;
+    return m_settings.sizeBySpeed.enabled && bySpeed.mode != MinMaxCurve::Mode::Constant ? std::nanf("")
+                                                                                         : size;
 }
 
 void ParticleMotion::Turn(Particle& particle, float progress, float seconds) const {
+    const float chance = m_plan.rotationChance ? particle.Chance(kRotation) : 0;
     float turn = 0;
     if (const auto& module = m_settings.rotationOverLifetime; module.enabled)
-        turn += module.z.Evaluate(progress, particle.Chance(kRotation));
-    if (const auto& module = m_settings.rotationBySpeed; module.enabled)
-        turn += module.z.Evaluate(SpeedShare(SpeedOf(particle), module.range), particle.Chance(kRotation));
+        turn += module.z.Evaluate(progress, chance);
+    if (const auto& module = m_settings.rotationBySpeed; module.enabled) {
+        const float share =
+            module.z.mode == MinMaxCurve::Mode::Constant ? 0 : SpeedShare(SpeedOf(particle), module.range);
+        turn += module.z.Evaluate(share, chance);
+    }
     particle.rotation += turn * particle.spin * seconds;
 }
 
-void ParticleMotion::Collide(Particle& particle, float progress, std::vector<SubEmission>& events) const {
+// A bounce changes the speed and the age, and so the size for the next plane.
+void ParticleMotion::Collide(Particle& particle, float progress, float size,
+                             std::vector<SubEmission>& events) const {
     const CollisionModule& collision = m_settings.collision;
     for (const Plane& plane : m_planes) {
-        const float radius = SizeOf(particle) / 2 * collision.radiusScale;
+        if (std::isnan(size))
+            size = SizeOf(particle);
+        const float radius = size / 2 * collision.radiusScale;
         const float depth = Vector3::Dot(particle.position - plane.point, plane.normal) - radius;
         if (depth >= 0)
             continue;
@@ -259,6 +367,7 @@ void ParticleMotion::Collide(Particle& particle, float progress, std::vector<Sub
         particle.velocity = along * Positive(1 - collision.dampen.Evaluate(progress, chance)) -
                             plane.normal * (into * collision.bounce.Evaluate(progress, chance));
         particle.age += particle.lifetime * collision.lifetimeLoss.Evaluate(progress, chance);
+        size = std::nanf("");
         const float speed = particle.velocity.Magnitude();
         if (speed < collision.minKillSpeed || speed > collision.maxKillSpeed)
             particle.killed = true;

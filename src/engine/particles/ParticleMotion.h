@@ -7,6 +7,7 @@
 #include "engine/particles/settings/ParticleSettings.h"
 
 #include <array>
+#include <optional>
 
 namespace Engine {
 
@@ -22,6 +23,9 @@ public:
 
     /// Collisions and their events go to `events` when the collision sub-emitters are on.
     void Move(Particle& particle, float seconds, Random& random, std::vector<SubEmission>& events) const;
+    /// The same for each particle in turn.
+    void MoveAll(std::vector<Particle>& particles, float seconds, Random& random,
+                 std::vector<SubEmission>& events) const;
 
     /// The particle's size and speed as the modules see them.
     float SizeOf(const Particle& particle) const;
@@ -45,6 +49,23 @@ private:
         float radians = 0, cos = 1, sin = 0;
     };
 
+    /// What the settings make of a step, worked out once for all of its particles. A module's chance is
+    /// drawn only where one of its numbers varies; numbers that are the same for every particle are here.
+    struct Plan {
+        bool velocity = false, noise = false, inherit = false, limit = false, turn = false;
+        bool velocityChance = false, orbitChance = false, noiseChance = false, inheritChance = false;
+        bool limitChance = false, dragChance = false, rotationChance = false;
+        /// Without a radial speed a particle's direction from the centre plays no part.
+        bool radial = false;
+        /// The velocity module's linear velocity and orbit centre, in the simulation's space, when no curve
+        /// of theirs varies.
+        std::optional<Vector3> linear, centre;
+        /// The noise module's strength a unit of the field, when it does not vary.
+        std::optional<Vector3> noiseStrength;
+        /// The emitter's velocity in the simulation's space.
+        Vector3 inheritVelocity;
+    };
+
     /// What the limit module keeps of the excess speed in a step of that many seconds.
     struct Keep {
         float seconds = -1, dampen = 0, share = 1;
@@ -55,12 +76,20 @@ private:
 
     bool InWorld() const { return m_settings.main.simulationSpace != SimulationSpace::Local; }
 
-    Vector3 Acceleration(const Particle& particle, float seconds, Random& random) const;
+    void MakePlan();
+    Vector3 Acceleration(const Particle& particle, float progress, Random& random) const;
     Vector3 Animate(Particle& particle, float progress, float seconds) const;
-    Vector3 Turbulence(Particle& particle, float progress, float seconds) const;
-    void Limit(Particle& particle, float progress, float seconds) const;
+    void Move(Particle& particle, float seconds, Vector3 field, Random& random,
+              std::vector<SubEmission>& events) const;
+    /// The noise module's field where the particle is, before its strength.
+    Vector3 Field(const Particle& particle, float progress) const;
+    Vector3 Turbulence(Particle& particle, Vector3 field, float progress, float seconds) const;
+    Vector3 NoiseStrength(float progress, float chance) const;
+    /// Answers the particle's size if the drag needed it, else NaN.
+    float Limit(Particle& particle, float progress, float seconds) const;
     void Turn(Particle& particle, float progress, float seconds) const;
-    void Collide(Particle& particle, float progress, std::vector<SubEmission>& events) const;
+    /// `size` is the particle's size as it stands, or NaN when it is to be worked out.
+    void Collide(Particle& particle, float progress, float size, std::vector<SubEmission>& events) const;
 
     const ParticleSettings& m_settings;
     Matrix4x4 m_localToWorld, m_worldToLocal;
@@ -69,9 +98,12 @@ private:
     Vector3 m_centre;
     float m_noiseTime = 0;
     std::vector<Plane> m_planes;
+    Plan m_plan;
     /// Worked out once and reused while they stay the same; the system steps on one thread.
     mutable std::array<Angle, 3> m_turns;
     mutable Keep m_keep;
+    /// The noise field at each particle in a step, kept for its memory.
+    mutable std::vector<Vector3> m_fields;
 };
 
 /// A by-speed module's place in its range, from 0 to 1.

@@ -130,8 +130,7 @@ void ParticleSimulation::TakePose(const Transform& emitter) {
 void ParticleSimulation::Step(float seconds, Vector3 fromPlace, Vector3 toPlace) {
     m_emitterVelocity = (toPlace - fromPlace) / seconds;
     m_motion.Prepare(m_localToWorld, m_worldToLocal, m_emitterVelocity, m_clock);
-    for (Particle& particle : m_particles)
-        m_motion.Move(particle, seconds, m_random, m_emissions);
+    m_motion.MoveAll(m_particles, seconds, m_random, m_emissions);
     m_clock += seconds;
     RemoveDead();
     EmitInStep(seconds, fromPlace, toPlace);

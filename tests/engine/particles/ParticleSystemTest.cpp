@@ -350,6 +350,55 @@ TEST_F(Particles, WanderWithNoiseTheSameWayForTheSameSeed) {
     EXPECT_GT(moved, 0.1f);
 }
 
+// Numbers that are the same for every particle are worked out once a step; a pair of equal constants goes
+// the way of numbers that vary, particle by particle, and must end in the same places.
+TEST_F(Particles, MoveAlikeWhetherTheirModulesNumbersAreOneConstantOrTwoEqualOnes) {
+    const auto plane = Spawn("");
+    plane->GetTransform().SetPosition({0, -0.5f, 0});
+    const auto configured = [&](bool paired) {
+        const auto number = [paired](float value) {
+            return paired ? MinMaxCurve(value, value) : MinMaxCurve(value);
+        };
+        const auto system = System(R"("emission": {"bursts": [{"count": 50}]}, "useAutoRandomSeed": false,
+            "main": {"startSpeed": 2, "startLifetime": 10})");
+        system->velocityOverLifetime = {};
+        system->velocityOverLifetime.enabled = true;
+        system->velocityOverLifetime.x = number(0.3f);
+        system->velocityOverLifetime.orbitalY = number(0.5f);
+        system->velocityOverLifetime.orbitalOffsetX = number(0.2f);
+        system->velocityOverLifetime.radial = number(0.1f);
+        system->velocityOverLifetime.speedModifier = number(0.9f);
+        system->limitVelocityOverLifetime.enabled = true;
+        system->limitVelocityOverLifetime.limit = number(1.5f);
+        system->limitVelocityOverLifetime.drag = number(0.2f);
+        system->sizeBySpeed.enabled = true;
+        system->sizeBySpeed.size = number(0.8f);
+        system->rotationOverLifetime.enabled = system->rotationBySpeed.enabled = true;
+        system->rotationOverLifetime.z = number(30);
+        system->rotationBySpeed.z = number(-10);
+        system->noise.enabled = true;
+        system->noise.strength = number(1.5f);
+        system->noise.positionAmount = number(0.7f);
+        system->collision.enabled = true;
+        system->collision.planes = {plane->GetTransform()};
+        system->collision.bounce = number(0.5f);
+        system->Restart(0.02f);
+        for (int step = 0; step < 50; ++step)
+            system->Advance(0.02f);
+        return system;
+    };
+    const auto single = configured(false), paired = configured(true);
+    ASSERT_EQ(single->ParticleCount(), 50);
+    ASSERT_EQ(paired->ParticleCount(), 50);
+    for (int index = 0; index < 50; ++index) {
+        const Particle &one = single->Particles()[index], &other = paired->Particles()[index];
+        EXPECT_EQ(one.position, other.position) << index;
+        EXPECT_EQ(one.velocity, other.velocity) << index;
+        EXPECT_FLOAT_EQ(one.rotation, other.rotation) << index;
+    }
+    EXPECT_GT(single->Particles()[0].position.Magnitude(), 0.5f);
+}
+
 TEST_F(Particles, AreStretchedAlongTheirVelocity) {
     AddPixelCamera();
     const auto system = System(
