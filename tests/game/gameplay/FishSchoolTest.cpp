@@ -158,6 +158,44 @@ TEST_F(School, TheAnchorWandersThePointsAndStaysAtTheControllerWithoutAny) {
     }
 }
 
+// The worker works out the nodes' places for the school's pose and the records as its pass leaves them; a
+// school that has moved since, or a record changed since, is placed afresh.
+TEST_F(School, NodesFollowTheirRecordsAfterTheSchoolMovesOrARecordChanges) {
+    const auto worked = SceneObject::Create("Schools")->AddComponent<FishSchoolController>();
+    worked->computationMode = FlockComputationMode::CPU_AND_ONE_THREAD;
+    worked->longestWorkerWait = std::chrono::hours(1);
+    Step(1, kFrame);
+    ThreadProcess& loop = *worked->Worker();
+    ASSERT_TRUE(Testing::WaitUntil([&] { return loop.IsIdle(); }));
+    const auto group = Group(worked, {3, 2, 8}, {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}});
+    const auto frame = [&](const std::function<void()>& between) {
+        const int passes = loop.Passes();
+        Step(1, kFrame);
+        ASSERT_TRUE(Testing::WaitUntil([&] { return loop.Passes() > passes && loop.IsIdle(); }));
+        between();
+        // What the next frame applies, before its own pass moves the records on.
+        const std::vector<FishData> applied = group->fishesData;
+        Step(1, kFrame);
+        ASSERT_TRUE(Testing::WaitUntil([&] { return loop.IsIdle(); }));
+        for (const FishData& fish : applied) {
+            EXPECT_LT(Vector3::Distance(fish.transform->Position(), fish.position), 1e-4f);
+            const Quaternion facing = Quaternion::LookRotation(fish.velocity, Vector3::Up());
+            EXPECT_GT(std::abs(Quaternion::Dot(fish.transform->Rotation(), facing)), 0.99999f);
+        }
+    };
+    frame([] {});
+    frame([&] {
+        group->GetTransform().SetPosition({2, 0, 1});
+        group->GetTransform().SetRotation(Quaternion::Euler({0, 90, 0}));
+    });
+    frame([&] {
+        const std::lock_guard lock(worked->Lock());
+        group->fishesData[1].position = {-4, 2, 0};
+        group->fishesData[1].velocity = {1, 0, 0};
+    });
+    worked->ClearAll();
+}
+
 TEST_F(School, OnAThreadedWorkerItComputesWhatTheMainThreadWould) {
     std::vector<Vector3> places;
     for (int index = 0; index < 40; ++index)

@@ -230,24 +230,54 @@ void FishGroup::UpdateFishDataByTransform(const FishData& record) {
     fishesData[index] = record;
 }
 
+bool FishGroup::SchoolPose::operator==(const SchoolPose& other) const {
+    return intoSchool == other.intoSchool && unturn.x == other.unturn.x && unturn.y == other.unturn.y &&
+           unturn.z == other.unturn.z && unturn.w == other.unturn.w;
+}
+
+bool FishGroup::Placement::IsOf(const FishData& fish) const {
+    return position.x == fish.position.x && position.y == fish.position.y && position.z == fish.position.z &&
+           velocity.x == fish.velocity.x && velocity.y == fish.velocity.y && velocity.z == fish.velocity.z;
+}
+
+FishGroup::Placement FishGroup::Place(const FishData& fish, const SchoolPose& pose) {
+    Placement placement{.position = fish.position,
+                        .velocity = fish.velocity,
+                        .localPosition = pose.intoSchool.MultiplyPoint(fish.position),
+                        .turns = fish.rotFwd().SqrMagnitude() >= kLeastHeading};
+    if (placement.turns) {
+        placement.facing = Quaternion::LookRotation(fish.rotFwd(), Vector3::Up());
+        placement.localFacing = pose.unturn * placement.facing;
+    }
+    return placement;
+}
+
+void FishGroup::PlaceFish() {
+    m_placedIn = m_pose;
+    m_placements.resize(m_pose ? fishesData.size() : 0);
+    for (std::size_t index = 0; index < m_placements.size(); ++index)
+        m_placements[index] = Place(fishesData[index], *m_pose);
+}
+
+// The last pass placed the fish in the school's pose as the main thread saw it then; where the school has
+// moved since, or a record has changed, the placement is worked out here.
 void FishGroup::ApplyRecords() {
     const std::unique_lock lock = Locked();
-    // The school's own space, once for all the fish that hang under it.
     const Transform& school = GetTransform();
-    const Matrix4x4 intoSchool = school.WorldToLocal();
-    const Quaternion unturn = school.Rotation().Inverse();
-    for (FishData& fish : fishesData) {
+    m_pose = SchoolPose{school.WorldToLocal(), school.Rotation().Inverse()};
+    const bool placed = m_placedIn == m_pose;
+    for (std::size_t index = 0; index < fishesData.size(); ++index) {
+        FishData& fish = fishesData[index];
         if (!fish.transform)
             continue;
         Transform& node = *fish.transform;
         if (fish.isControlledByGroup && isControllByController) {
-            const bool under = node.Parent() == &school;
-            under ? node.SetLocalPosition(intoSchool.MultiplyPoint(fish.position))
-                  : node.SetPosition(fish.position);
-            if (fish.rotFwd().SqrMagnitude() >= kLeastHeading) {
-                const Quaternion facing = Quaternion::LookRotation(fish.rotFwd(), Vector3::Up());
-                under ? node.SetLocalRotation(unturn * facing) : node.SetRotation(facing);
-            }
+            const bool known = placed && index < m_placements.size() && m_placements[index].IsOf(fish);
+            const Placement placement = known ? m_placements[index] : Place(fish, *m_pose);
+            const bool under = node.Owner().Parent() == &Owner();
+            under ? node.SetLocalPosition(placement.localPosition) : node.SetPosition(fish.position);
+            if (placement.turns)
+                under ? node.SetLocalRotation(placement.localFacing) : node.SetRotation(placement.facing);
         } else {
             fish.position = node.Position();
             fish.velocity = node.Forward();

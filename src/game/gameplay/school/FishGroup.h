@@ -4,6 +4,7 @@
 #include "game/gameplay/school/FishData.h"
 
 #include <mutex>
+#include <optional>
 
 namespace Game {
 
@@ -29,6 +30,9 @@ public:
     Vector3 RandomPos() const;
     /// Puts the nodes where the records say, and eases the neighbour radius.
     void ApplyRecords();
+    /// Works out where the records put the nodes, so that `ApplyRecords` need only write them. Called by the
+    /// controller's pass, under its lock, on whichever thread runs the pass.
+    void PlaceFish();
 
     /// An instance of the template under the school, or, without one, an empty record and no fish.
     FishData AddFish(const Handle<Template>& fishTemplate, float scale);
@@ -86,12 +90,40 @@ public:
     Handle<FishSchoolController> controller;
 
 private:
+    /// The school's own space, in which the nodes under it are placed.
+    struct SchoolPose {
+        Matrix4x4 intoSchool;
+        Quaternion unturn;
+
+        /// Exactly, since a placement is only reused for the very pose that it was worked out in.
+        bool operator==(const SchoolPose& other) const;
+    };
+
+    /// A node's place for one record in one pose: a pure function of the two.
+    struct Placement {
+        /// The record's own, exactly; a record that a script or the main thread has changed since misses.
+        bool IsOf(const FishData& fish) const;
+
+        Vector3 position, velocity;
+        Vector3 localPosition;
+        /// False for a heading too short to turn the node.
+        bool turns = false;
+        Quaternion facing, localFacing;
+    };
+
+    static Placement Place(const FishData& fish, const SchoolPose& pose);
+
     void OnDestroy() override;
 
     /// The controller's lock, which the worker shares; none before Init.
     std::unique_lock<std::mutex> Locked() const;
     FishData Spawn(float scale) const;
     Vector3 InBox(Vector3 point) const;
+
+    /// Shared with the worker under the lock: the pose that the main thread last saw, for the next pass,
+    /// and the pose and placements of the last pass.
+    std::optional<SchoolPose> m_pose, m_placedIn;
+    std::vector<Placement> m_placements;
 };
 
 } // namespace Game

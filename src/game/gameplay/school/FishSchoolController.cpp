@@ -189,6 +189,7 @@ void FishSchoolController::Pass() {
             if (fish.isControlledByGroup)
                 Steer(*group, fish, index);
         }
+        group->PlaceFish();
     }
 }
 
