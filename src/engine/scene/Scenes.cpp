@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
+#include "engine/scene/Time.h"
 
 namespace Engine {
 namespace {
@@ -61,6 +62,7 @@ Handle<Scene> Scenes::Add(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
     const Handle<Scene> previous = World().active;
     const bool activate = mode == LoadSceneMode::Single || others.empty();
     if (activate) {
+        Time::MarkSceneLoad();
         World().active = added;
         for (const Handle<Scene>& other : others)
             Unload(other);

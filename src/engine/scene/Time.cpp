@@ -18,6 +18,7 @@ struct State {
     double now = 0;
     double unscaledNow = 0;
     double unstepped = 0;
+    double sceneLoadedAt = 0;
     float delta = 0;
     float smoothDelta = 0;
     float unscaledDelta = 0;
@@ -51,6 +52,10 @@ double Time::Now() {
 
 double Time::UnscaledNow() {
     return Times().unscaledNow;
+}
+
+double Time::SinceSceneLoad() {
+    return Times().now - Times().sceneLoadedAt;
 }
 
 int Time::FrameCount() {
@@ -102,6 +107,10 @@ void Time::BeginFrame(double realSeconds) {
         state.now == 0 ? state.delta : state.smoothDelta + (state.delta - state.smoothDelta) * kSmoothing;
     state.now += scaled;
     state.unstepped += scaled;
+}
+
+void Time::MarkSceneLoad() {
+    Times().sceneLoadedAt = Times().now;
 }
 
 bool Time::NextFixedStep() {

@@ -17,6 +17,9 @@ public:
     /// The sums of the deltas since the start.
     static double Now();
     static double UnscaledNow();
+    /// The sum of the scaled deltas since a scene was loaded in place of the others, or as the first; 0 for
+    /// the rest of the frame that loads it. Additive loads leave it running.
+    static double SinceSceneLoad();
     /// The number of the present frame; 0 before the first.
     static int FrameCount();
 
@@ -37,8 +40,10 @@ public:
 
 private:
     friend class Frame;
+    friend class Scenes;
 
     static void BeginFrame(double realSeconds);
+    static void MarkSceneLoad();
     /// Enters the next fixed step that is due, or leaves the last one and answers false.
     static bool NextFixedStep();
 };
