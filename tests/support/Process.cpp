@@ -2,6 +2,7 @@
 
 #include "base/io/Files.h"
 #include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "support/Wait.h"
 
 #include <fcntl.h>
@@ -10,23 +11,11 @@
 #include <unistd.h>
 
 namespace Testing {
-namespace {
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-} // namespace
-
 Process::Process(std::vector<std::string> arguments, std::vector<std::string> environment) {
     for (char** entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
-    const auto argv = Pointers(arguments);
-    const auto envp = Pointers(environment);
+    const auto argv = Base::NullEndedPointers(arguments);
+    const auto envp = Base::NullEndedPointers(environment);
     const int output = open(m_folder.Write("output", "").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     m_id = fork();
     if (m_id == 0) {

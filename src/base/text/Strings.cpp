@@ -84,4 +84,12 @@ std::string ToHex(std::string_view bytes) {
     return result;
 }
 
+std::vector<char*> NullEndedPointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 } // namespace Base

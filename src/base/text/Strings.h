@@ -21,6 +21,10 @@ std::string Join(std::span<const std::string> parts, std::string_view separator)
 /// An empty `from` replaces nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// The texts as a list ended by a null pointer, as exec takes its arguments. Good while the texts are
+/// unchanged.
+std::vector<char*> NullEndedPointers(std::vector<std::string>& texts);
+
 /// Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);
 
