@@ -73,16 +73,9 @@ LuaFunction Loop(LuaState& lua, const std::string& statement) {
     return lua.GetFunction("Loop");
 }
 
-/// The two take turns, so that a busy spell of the machine hits both.
 void Compare(double target, const std::string& name, const std::function<void()>& bound,
              const std::function<void()>& baseline) {
-    double figure = 1, base = 1;
-    // The best of many short rounds, since a loaded machine slows some of them.
-    for (int round = 0; round < 15; ++round) {
-        figure = std::min(figure, Bench::SecondsPerCall(bound) / kCalls);
-        base = std::min(base, Bench::SecondsPerCall(baseline) / kCalls);
-    }
-    Bench::AtMost(target, name, figure, base);
+    Bench::AtMostInTurns(target, name, bound, baseline, kCalls);
     Bench::Limit(0, name + ", allocations", static_cast<double>(Bench::AllocationsIn(bound)), "");
 }
 
@@ -90,6 +83,22 @@ void CompareScripts(LuaState& lua, double target, const char* name, const char* 
     const LuaFunction boundLoop = Loop(lua, bound), handLoop = Loop(lua, byHand);
     Compare(
         target, name, [&] { boundLoop.Call(); }, [&] { handLoop.Call(); });
+}
+
+/// By hand, as by the binding, a failing callback gives its traceback: the handler is placed once for the
+/// loop.
+void CallByHand(lua_State* L, int reference) {
+    lua_getglobal(L, "debug");
+    lua_getfield(L, -1, "traceback");
+    lua_remove(L, -2);
+    const int handler = lua_gettop(L);
+    for (int call = 0; call < kCalls; ++call) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
+        lua_pushnumber(L, 0.5);
+        if (lua_pcall(L, 1, 0, handler) != 0)
+            throw LuaException(lua_tostring(L, -1));
+    }
+    lua_settop(L, handler - 1);
 }
 
 void CompareCallbacks(LuaState& lua) {
@@ -102,14 +111,8 @@ void CompareCallbacks(LuaState& lua) {
         for (int call = 0; call < kCalls; ++call)
             tick(0.5f);
     };
-    const auto bare = [&] {
-        for (int call = 0; call < kCalls; ++call) {
-            lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
-            lua_pushnumber(L, 0.5);
-            lua_pcall(L, 1, 0, 0);
-        }
-    };
-    Compare(1.2, "script: callback / bare lua_pcall", bound, bare);
+    const auto byHand = [&] { CallByHand(L, reference); };
+    Compare(1.2, "script: callback / bare lua_pcall", bound, byHand);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace Bench {
 namespace {
@@ -56,6 +58,48 @@ double SecondsPerCall(const std::function<void()>& call) {
     for (int i = 0; i < 8; ++i)
         best = std::min(best, SecondsOnce(round));
     return best / double(calls);
+}
+
+void AtMostInTurns(double target, std::string_view name, const std::function<void()>& figure,
+                   const std::function<void()>& baseline, double calls) {
+    long repeats = 1;
+    const auto batch = [&](const std::function<void()>& call) {
+        return [&] {
+            for (long i = 0; i < repeats; ++i)
+                call();
+        };
+    };
+    while (SecondsOnce(batch(figure)) < 0.001)
+        repeats *= 2;
+    // The thread's own time, and the best of a few batches, leave out the spells that it waited for a core.
+    const auto time = [&](const std::function<void()>& call) {
+        double best = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < 3; ++i) {
+            const double start = ThreadSeconds();
+            batch(call)();
+            best = std::min(best, ThreadSeconds() - start);
+        }
+        return best / (double(repeats) * calls);
+    };
+    struct Round {
+        double figure, baseline;
+    };
+    std::vector<Round> rounds;
+    for (int round = 0; round < 31; ++round) {
+        // Each goes first as often, so that neither gains from a warm cache.
+        Round timed{};
+        if (round % 2) {
+            timed.figure = time(figure);
+            timed.baseline = time(baseline);
+        } else {
+            timed.baseline = time(baseline);
+            timed.figure = time(figure);
+        }
+        rounds.push_back(timed);
+    }
+    const auto median = rounds.begin() + std::ssize(rounds) / 2;
+    std::ranges::nth_element(rounds, median, {}, [](const Round& r) { return r.figure / r.baseline; });
+    AtMost(target, name, median->figure, median->baseline);
 }
 
 double ResidentMebibytes(std::string_view field) {

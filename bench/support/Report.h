@@ -28,6 +28,11 @@ double ResidentMebibytes(std::string_view field = "VmRSS:");
 void AtMost(double target, std::string_view name, double figure, double baseline,
             std::string_view unit = "s");
 
+/// Times the figure's call and the baseline's in turns, so that a busy spell of the machine hits both, and
+/// gives the row of the round whose ratio is the median. Each call counts as `calls` of what the row names.
+void AtMostInTurns(double target, std::string_view name, const std::function<void()>& figure,
+                   const std::function<void()>& baseline, double calls = 1);
+
 /// A row whose ratio should reach the target.
 void AtLeast(double target, std::string_view name, double figure, double baseline, std::string_view unit);
 
