@@ -14,6 +14,7 @@ local Server = require "Network.Server"
 local Sound = require "Sound"
 local Tables = require "Tables"
 local Texts = require "Texts"
+local Weather = require "View.Weather"
 
 -- On a machine too slow for this, the battle slows down rather than run away from the player.
 local MOST_STEPS_A_FRAME = 3
@@ -44,6 +45,7 @@ local function openScene()
     Angler.Init()
     Angler.Rest()
     Lens.Init()
+    Weather.Init()
     Sound.Music("Calm")
 end
 
@@ -139,6 +141,7 @@ local function playRound()
     -- A finger that is still busy reeling should not tap the result away.
     coroutine.wait(0.8)
     awaitTap()
+    Weather.Change()
 end
 
 local function run()

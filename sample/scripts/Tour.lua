@@ -3,6 +3,7 @@
 local Fish = require "View.Fish"
 local Hud = require "View.Hud"
 local Robot = require "Robot"
+local Weather = require "View.Weather"
 
 local picture = Engine.Graphics.SaveScreenshot
 
@@ -10,6 +11,12 @@ return function()
     picture("update.png")
     -- Nobody is watching.
     Engine.Time.scale = 2
+    -- A downpour passes before the first cast, leaning with the breeze, and leaves the deck wet.
+    Robot.Await("ready")
+    Weather.Set("Downpour")
+    coroutine.wait(2)
+    picture("rain.png")
+    Weather.Set("Clear")
     Robot.Cast()
 
     local taken = false

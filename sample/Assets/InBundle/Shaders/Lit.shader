@@ -1,6 +1,7 @@
 #shader Sample/Lit
 // Soft light with a highlight and a rim of sky. Below _WaterLevel, colours fade into those of the sea. With
-// _UNIQUE_SHADOW the sunlight is shut out where an object's own shadow map sees something nearer the sun.
+// _UNIQUE_SHADOW the sunlight is shut out where an object's own shadow map sees something nearer the sun. In the
+// rain, _CorvidWetness darkens what faces the sky and makes it shine.
 #property _MainTex White
 #property _Color #FFFFFF
 #property _EmissionColor #000000
@@ -16,7 +17,7 @@
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST, _Color;
 uniform vec3 _EmissionColor, _WaterColor, _CardFakeLightColor, _CardFakeLightDir;
-uniform float _Smoothness, _Rim, _WaterLevel, _Murkiness;
+uniform float _Smoothness, _Rim, _WaterLevel, _Murkiness, _CorvidWetness;
 varying vec3 vWorld, vNormal;
 varying vec4 vColor;
 varying vec2 vUv;
@@ -31,21 +32,24 @@ void main() {
 }
 
 #fragment
-vec3 Shade(vec3 surface, vec3 normal, vec3 toEye, vec3 toLight, vec3 light) {
+vec3 Shade(vec3 surface, float smoothness, vec3 normal, vec3 toEye, vec3 toLight, vec3 light) {
     float facing = dot(normal, toLight);
-    float highlight = pow(max(dot(normal, normalize(toEye + toLight)), 0.0), exp2(2.0 + 7.0 * _Smoothness));
-    return light * (surface * max(facing * 0.7 + 0.2, 0.0) + highlight * _Smoothness * 0.7 * smoothstep(0.0, 0.2, facing));
+    float highlight = pow(max(dot(normal, normalize(toEye + toLight)), 0.0), exp2(2.0 + 7.0 * smoothness));
+    return light * (surface * max(facing * 0.7 + 0.2, 0.0) + highlight * smoothness * 0.7 * smoothstep(0.0, 0.2, facing));
 }
 
 void main() {
     vec4 surface = texture(_MainTex, vUv) * vColor;
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 toEye = normalize(_CameraPosition - vWorld);
+    float wet = clamp(_CorvidWetness, 0.0, 1.0) * smoothstep(0.2, 0.7, normal.y);
+    surface.rgb *= 1.0 - 0.4 * wet;
+    float smoothness = mix(_Smoothness, 0.9, wet);
 
     vec3 sun = _LightColor * UniqueShadow(vWorld);
-    vec3 color = surface.rgb * AmbientLight(normal) + Shade(surface.rgb, normal, toEye, _LightDirection, sun);
+    vec3 color = surface.rgb * AmbientLight(normal) + Shade(surface.rgb, smoothness, normal, toEye, _LightDirection, sun);
 #ifdef CARD_FAKE_LIGHT
-    color += Shade(surface.rgb, normal, toEye, _CardFakeLightDir, _CardFakeLightColor);
+    color += Shade(surface.rgb, smoothness, normal, toEye, _CardFakeLightDir, _CardFakeLightColor);
 #endif
     color += _AmbientSky * _Rim * pow(1.0 - min(abs(dot(normal, toEye)), 1.0), 3.0) + _EmissionColor;
     color = mix(_WaterColor, color, exp(-_Murkiness * max(_WaterLevel - vWorld.y, 0.0)));
