@@ -7,6 +7,7 @@
 #include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/Wait.h"
+#include "support/WebPages.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,6 @@ namespace {
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 480;
-
-// A blue page with white text, and three buttons stacked below it.
-constexpr const char* kPage = R"page(<!DOCTYPE html><html><head><title>Notice</title><style>
-body { margin: 0; background: #204080; color: #fff; font: bold 64px sans-serif }
-button { position: absolute; left: 0; width: 400px; height: 80px; border: 0; background: #e0c000 }
-</style></head><body><p style="margin: 0">Gone fishing</p>
-<button style="top: 200px" onclick="document.title = 'clicked'; document.body.style.background = '#c02020'">Go</button>
-<button style="top: 300px" onclick="window.close()">Close</button>
-<button style="top: 400px" onclick="for (;;) {}">Hang</button>
-</body></html>)page";
 
 struct Rgb {
     int r, g, b;
@@ -74,7 +65,7 @@ protected:
         if (std::getenv("WEBVIEW_TRACE"))
             Base::Log::threshold = Base::LogLevel::Debug;
         m_peer.Always(Testing::HttpPeer::Header("Content-Type", "text/html"));
-        m_peer.Serve("/notice.html", kPage);
+        m_peer.Serve("/notice.html", Testing::kButtonsPage);
     }
 
     std::unique_ptr<WebPage> Open(std::string path = "/notice.html") {
@@ -152,10 +143,10 @@ TEST_F(WebPageTest, ShowsThePageItLoads) {
     EXPECT_EQ(m_frame.height, kHeight);
     // The text is white on the blue; somewhere in its line some pixels must be white.
     int white = 0;
-    for (int y = 0; y < 80; ++y)
+    for (int y = 0; y < 50; ++y)
         for (int x = 0; x < kWidth; ++x)
             white += Near(PixelAt(m_frame, x, y), {255, 255, 255});
-    EXPECT_GT(white, 500);
+    EXPECT_GT(white, 300);
     ASSERT_TRUE(PumpUntil(*page, [&] { return events.size() >= 2; }));
     EXPECT_EQ(events[0], "started " + m_peer.Url("/notice.html"));
     EXPECT_EQ(events[1], "finished 200 " + m_peer.Url("/notice.html"));
@@ -181,7 +172,7 @@ TEST_F(WebPageTest, TellsTheStatusOfAPageThatIsMissingAndTheErrorOfOneThatCannot
 TEST_F(WebPageTest, AClickRunsThePagesScript) {
     auto page = Open();
     ASSERT_TRUE(PumpUntil(*page, [&] { return Shows({0x20, 0x40, 0x80}, 390, 150) && !page->IsLoading(); }));
-    Click(*page, 200, 240);
+    Click(*page, 150, 175);
     ASSERT_TRUE(PumpUntil(*page, [&] { return page->Title() == "clicked"; }));
     EXPECT_TRUE(PumpUntil(*page, [&] { return Shows({0xc0, 0x20, 0x20}, 390, 150); }));
 }
@@ -191,7 +182,7 @@ TEST_F(WebPageTest, ThePagesCloseActionAsksToClose) {
     int asked = 0;
     page->CloseRequested += [&] { ++asked; };
     ASSERT_TRUE(PumpUntil(*page, [&] { return Shows({0x20, 0x40, 0x80}, 390, 150) && !page->IsLoading(); }));
-    Click(*page, 200, 340);
+    Click(*page, 150, 245);
     EXPECT_TRUE(PumpUntil(*page, [&] { return asked == 1; }));
 }
 
@@ -200,11 +191,11 @@ TEST_F(WebPageTest, AHungPageOpensAgainInANewTarget) {
     int started = 0;
     page->PageStarted += [&](const std::string&) { ++started; };
     ASSERT_TRUE(PumpUntil(*page, [&] { return started == 1 && !page->IsLoading(); }));
-    Click(*page, 200, 440);
+    Click(*page, 150, 290);
     ASSERT_TRUE(PumpUntil(*page, [&] { return started == 2 && !page->IsLoading(); }));
     EXPECT_TRUE(m_log.Contains("did not answer in time"));
     // The new target answers.
-    Click(*page, 200, 240);
+    Click(*page, 150, 175);
     EXPECT_TRUE(PumpUntil(*page, [&] { return page->Title() == "clicked"; }));
 }
 
@@ -222,7 +213,7 @@ TEST_F(WebPageTest, ACrashedRendererOpensThePageAgain) {
     }
     ASSERT_TRUE(PumpUntil(*page, [&] { return started == 2 && !page->IsLoading(); }));
     EXPECT_EQ(crashed, 1);
-    Click(*page, 200, 240);
+    Click(*page, 150, 175);
     EXPECT_TRUE(PumpUntil(*page, [&] { return page->Title() == "clicked"; }));
 }
 

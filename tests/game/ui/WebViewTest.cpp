@@ -1,0 +1,113 @@
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/graphics/resources/Texture2D.h"
+#include "engine/input/Inject.h"
+#include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
+#include "game/ui/web/CustomWebView.h"
+#include "support/HttpPeer.h"
+#include "support/WebPages.h"
+#include "support/engine/CanvasTest.h"
+
+namespace Game {
+namespace {
+
+class WebViewTest : public Testing::CanvasTest {
+protected:
+    WebViewTest() {
+        m_peer.Always(Testing::HttpPeer::Header("Content-Type", "text/html"));
+        m_peer.Serve("/notice.html", Testing::kButtonsPage);
+        m_peer.Serve("/other.html", "<!DOCTYPE html><title>Other</title><body style='background: #208040'>");
+        SceneObject::Create("Events")->AddComponent<StandaloneInputModuleWithMultitouchSwitch>();
+
+        m_panelObject = SceneObject::Create("Panel", m_canvas->GetTransform());
+        m_panelObject->SetActive(false);
+        UI::RectTransform& area = UI::RectTransform::Of(*m_panelObject);
+        area.SetAnchorMin({0, 0});
+        area.SetAnchorMax({1, 1});
+        area.SetSizeDelta({0, 0});
+        m_close = Add<UI::Image>({360, 260, 40, 40}, Handle<Component>(m_panelObject->GetTransform()))
+                      ->Owner()
+                      .AddComponent<UI::Button>();
+        m_panel = m_panelObject->AddComponent<CustomWebView>();
+        m_panel->closeButton = m_close;
+        m_panelObject->AddComponent<UI::Canvas>();
+        m_panelObject->SetActive(true);
+        Step();
+    }
+
+    /// The page's colour at a point of the screen, once the view shows anything.
+    bool Shows(Color colour, int x, int y) {
+        if (!m_panel || !m_panel->webView || !m_panel->webView->PageTexture())
+            return false;
+        const Color shown = m_panel->webView->PageTexture()->GetPixel(x, y);
+        return std::abs(shown.r - colour.r) < 0.1f && std::abs(shown.g - colour.g) < 0.1f &&
+               std::abs(shown.b - colour.b) < 0.1f;
+    }
+
+    bool Loaded() { return m_panel->webView && !m_panel->webView->IsLoading() && Shows(kBlue, 390, 150); }
+
+    void Click(Vector2 position) {
+        Inject::Tap(position);
+        Step(3);
+    }
+
+    static constexpr Color kBlue{0x20 / 255.0f, 0x40 / 255.0f, 0x80 / 255.0f, 1};
+
+    Testing::HttpPeer m_peer;
+    Handle<SceneObject> m_panelObject;
+    Handle<UI::Button> m_close;
+    Handle<CustomWebView> m_panel;
+};
+
+TEST_F(WebViewTest, ShowsThePageAboveTheOtherPanelsAndReplacesItsWebViewForAnotherPage) {
+    m_panel->OpenUrl(m_peer.Url("/notice.html"));
+    const Handle<UI::Canvas> canvas = m_panelObject->GetComponent<UI::Canvas>();
+    EXPECT_EQ(canvas->sortingLayerName, "Popup");
+    EXPECT_EQ(canvas->sortingOrder, 1000);
+    ASSERT_TRUE(StepUntil([&] { return Loaded(); }));
+    EXPECT_EQ(m_panel->webView->PageSize(), Vector2(400, 300));
+    EXPECT_EQ(m_panel->webView->Title(), "Notice");
+
+    m_panel->OpenUrl(m_peer.Url("/other.html"));
+    ASSERT_TRUE(StepUntil([&] { return Shows({0x20 / 255.0f, 0x80 / 255.0f, 0x40 / 255.0f, 1}, 200, 150); }));
+    int views = 0;
+    for (const Handle<UI::WebView>& view : m_panelObject->GetComponentsInChildren<UI::WebView>())
+        views += view ? 1 : 0;
+    EXPECT_EQ(views, 1);
+    EXPECT_EQ(m_panel->webView->Url(), m_peer.Url("/other.html"));
+    EXPECT_THROW(m_panel->OpenUrl("file:///etc/passwd"), ArgumentError);
+}
+
+TEST_F(WebViewTest, AClickOnThePageRunsItsScript) {
+    m_panel->OpenUrl(m_peer.Url("/notice.html"));
+    ASSERT_TRUE(StepUntil([&] { return Loaded(); }));
+    Click({150, 300 - 175});
+    ASSERT_TRUE(StepUntil([&] { return m_panel->webView->Title() == "clicked"; }));
+    EXPECT_TRUE(StepUntil([&] { return Shows({0xc0 / 255.0f, 0x20 / 255.0f, 0x20 / 255.0f, 1}, 390, 150); }));
+}
+
+TEST_F(WebViewTest, ThePagesCloseActionAndTheCloseButtonBothDestroyThePanel) {
+    for (const bool byPage : {true, false}) {
+        if (!m_panel) {
+            m_panelObject = SceneObject::Create("Panel", m_canvas->GetTransform());
+            m_panel = m_panelObject->AddComponent<CustomWebView>();
+        }
+        m_panel->OpenUrl(m_peer.Url("/notice.html"));
+        ASSERT_TRUE(StepUntil([&] { return Loaded(); }));
+        const Handle<UI::WebView> view = m_panel->webView;
+        if (byPage)
+            Click({150, 300 - 245});
+        else
+            m_panel->OnCloseClicked();
+        EXPECT_TRUE(StepUntil([&] { return !m_panelObject && !view; })) << byPage;
+    }
+}
+
+TEST_F(WebViewTest, TheCloseButtonClosesThePanel) {
+    m_panel->OpenUrl(m_peer.Url("/notice.html"));
+    Click({380, 280});
+    EXPECT_FALSE(m_panelObject);
+}
+
+} // namespace
+} // namespace Game
