@@ -1,7 +1,8 @@
 #shader Sample/Lit
 // Soft light with a highlight and a rim of sky. Below _WaterLevel, colours fade into those of the sea. With
 // _UNIQUE_SHADOW the sunlight is shut out where an object's own shadow map sees something nearer the sun. In the
-// rain, _CorvidWetness darkens what faces the sky and makes it shine.
+// rain, _CorvidWetness darkens what faces the sky and makes it shine. With _WIND_CLOTH a sheet held at its edge
+// u = -0.5 streams and ripples in the wind that a receiver hands it in _CorvidWindForce.
 #property _MainTex White
 #property _Color #FFFFFF
 #property _EmissionColor #000000
@@ -10,7 +11,8 @@
 #property _WaterLevel 0
 #property _WaterColor #0A5068
 #property _Murkiness 0.15
-#keywords CARD_FAKE_LIGHT _UNIQUE_SHADOW
+#property _CorvidWindForce [0, 0, 0, 0]
+#keywords CARD_FAKE_LIGHT _UNIQUE_SHADOW _WIND_CLOTH
 #include "./Shadows.glsl"
 
 #pass
@@ -23,9 +25,29 @@ varying vec4 vColor;
 varying vec2 vUv;
 
 #vertex
+#ifdef _WIND_CLOTH
+uniform vec4 _CorvidWindForce;
+
+// Moves the point, and turns its normal with the ripple's slope. The free edge also swings a little within the sheet.
+vec3 Flutter(inout vec3 normal) {
+    float free = clamp(aUv.x + 0.5, 0.0, 1.0);
+    float strength = (length(_CorvidWindForce.xyz) + _CorvidWindForce.w) * 0.09;
+    float phase = _Time.y * 11.0 - free * 9.0;
+    vec3 across = mat3(ObjectToWorld()) * aTangent.xyz;
+    float slope = strength * (sin(phase) - 9.0 * free * cos(phase)) / max(length(across), 1e-4);
+    vec3 along = normalize(mat3(ObjectToWorld()) * cross(aNormal, aTangent.xyz));
+    vec3 offset = (_CorvidWindForce.xyz * 0.2 + (normal * sin(phase) + along * 0.5 * cos(phase)) * strength) * free;
+    normal = normalize(normal - normalize(across) * slope);
+    return offset;
+}
+#endif
+
 void main() {
     vWorld = WorldPosition();
     vNormal = WorldNormal();
+#ifdef _WIND_CLOTH
+    vWorld += Flutter(vNormal);
+#endif
     vColor = aColor * _Color;
     vUv = Tile(aUv, _MainTex_ST);
     gl_Position = ToClip(vWorld);
