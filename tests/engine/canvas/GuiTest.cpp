@@ -36,11 +36,11 @@ protected:
 
 TEST_F(Immediate, LabelsDrawTintedTextInTheirRectangleFromTheTop) {
     Gui::Drawing() += [] {
+        Gui::SetColor({1, 1, 0});
         GuiStyle style = Gui::LabelStyle();
         style.fontSize = 20;
         Gui::Label({4, 2, 60, 30}, "Hi", style);
     };
-    Gui::SetColor({1, 1, 0});
     const auto [area, brightest] = Lit(Picture());
     EXPECT_GE(area.x, 4);
     EXPECT_GE(area.y, 2);
@@ -48,6 +48,17 @@ TEST_F(Immediate, LabelsDrawTintedTextInTheirRectangleFromTheTop) {
     EXPECT_GT(area.width, 8);
     EXPECT_THAT(brightest, IsColor({1, 1, 0}, 0.1f));
     EXPECT_THROW(Gui::Label({}, "x", {}), StateError);
+}
+
+TEST_F(Immediate, ATintEndsWithTheSubscriberThatSetIt) {
+    Gui::Drawing() += [] { Gui::SetColor({1, 0, 0}); };
+    Gui::Drawing() += [] {
+        GuiStyle style = Gui::LabelStyle();
+        style.fontSize = 20;
+        Gui::Label({4, 2, 60, 30}, "Hi", style);
+    };
+    EXPECT_THAT(Lit(Picture()).second, IsColor(Color::White(), 0.1f));
+    EXPECT_EQ(Gui::GetColor(), Color::White());
 }
 
 TEST_F(Immediate, AWindowThatAsksToBeDraggedFollowsThePointer) {

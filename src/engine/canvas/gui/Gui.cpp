@@ -139,7 +139,12 @@ void DrawPass(RenderContext& context) {
     state.context = &context;
     state.screenHeight = static_cast<float>(context.CameraTarget().Height());
     state.nextMesh = 0;
-    RaiseGuarded(state.drawing);
+    // Each subscriber starts untinted, so that one overlay's colour does not spill into the next.
+    state.drawing.ForEach([&](const auto& draw) {
+        state.tint = Color::White();
+        Guarded(draw);
+    });
+    state.tint = Color::White();
     state.windows.clear();
     state.context = nullptr;
 }

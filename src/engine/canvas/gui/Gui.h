@@ -17,7 +17,8 @@ namespace Engine::UI::Gui {
 /// Raised once for each picture, in the order of subscription. Exceptions are logged.
 Event<void()>& Drawing();
 
-/// Multiplies every colour drawn; white unless set. It lasts until it is set again, across pictures.
+/// Multiplies every colour drawn. Each subscriber of Drawing() starts with white, and its setting lasts for
+/// the rest of its own drawing.
 Color GetColor();
 void SetColor(Color tint);
 
