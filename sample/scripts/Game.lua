@@ -19,9 +19,9 @@ local Weather = require "View.Weather"
 -- On a machine too slow for this, the battle slows down rather than run away from the player.
 local MOST_STEPS_A_FRAME = 3
 
--- Automatic players read `state` and, while it is "fighting", `battle`; `failure` holds the error that ended the
--- game's coroutine.
-local Game = { state = "loading" }
+-- Automatic players read `state`, `battle` while it is "fighting", and `scored`, the number of rounds whose score
+-- the server has sent; `failure` holds the error that ended the game's coroutine.
+local Game = { state = "loading", scored = 0 }
 local account
 
 local function enter(state, prompt)
@@ -116,7 +116,7 @@ end
 
 local function celebrate(bite)
     Sound.Play("Caught")
-    Angler.PutAside()
+    Angler.HoldUp()
     Fish.Lift(0.7)
     Hud.ShowCatch(bite)
     ChatRoom.Say(Texts.Get("chat_catch", account.userName, Texts.FishName(bite.fishId)))
@@ -137,7 +137,10 @@ local function playRound()
         Fish.Hide()
     end
     local score = Server.Ask(Server.FINISH, { caught = result == "caught" and 1 or 0 })
-    if score then Hud.ShowScore(score.catches) end
+    if score then
+        Hud.ShowScore(score.catches)
+        Game.scored = Game.scored + 1
+    end
     -- A finger that is still busy reeling should not tap the result away.
     coroutine.wait(0.8)
     awaitTap()

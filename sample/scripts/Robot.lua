@@ -7,9 +7,13 @@ local Inject, Screen = Engine.Inject, Engine.Screen
 local FINGER = 0
 -- Seconds of the wall clock that the game may spend in one state before the robot gives up on it.
 local PATIENCE = 90
+-- Seconds of the wall clock without a move after which a part of the screen counts as still. They also cover a
+-- prompt that is typing itself out, which takes 0.4 s.
+local STILL_SECONDS = 0.5
 
 local Robot = {}
 local seen, since = nil, os.time()
+local scoredBefore = 0
 
 -- Fails when the game can no longer get on: its coroutine has died, or it has stayed too long in one state.
 function Robot.Check()
@@ -39,6 +43,28 @@ function Robot.AwaitShown(root, path)
     while not shown.activeInHierarchy do coroutine.step() end
 end
 
+-- Waits for the server to score the round that Robot.Fight played.
+function Robot.AwaitScore()
+    while Game.scored < scoredBefore + 1 do step() end
+end
+
+-- Waits until nothing shown under the object at `path` has moved for a while: its tweens and flights are over.
+function Robot.AwaitStill(path)
+    local function places(transform, into)
+        if not transform.gameObject.activeInHierarchy then return into end
+        local rect = transform:GetScreenRect()
+        into[#into + 1] = ("%.2f %.2f %.2f %.2f"):format(rect.x, rect.y, rect.width, rect.height)
+        for index = 0, transform.childCount - 1 do places(transform:GetChild(index), into) end
+        return into
+    end
+    local root, last, since = Engine.SceneObject.Find(path).transform, nil, Engine.Time.real
+    while Engine.Time.real - since < STILL_SECONDS do
+        local now = table.concat(places(root, {}), ",")
+        if now ~= last then last, since = now, Engine.Time.real end
+        step()
+    end
+end
+
 -- Taps the middle of the screen, or the object at the given path.
 function Robot.Tap(path)
     Inject.Tap(path and Engine.SceneObject.Find(path).transform:GetScreenRect().center or middle())
@@ -60,6 +86,7 @@ end
 
 -- Holds a finger down whenever `shouldReel(battle)` says so, and returns the state that follows the battle.
 function Robot.Fight(shouldReel)
+    scoredBefore = Game.scored
     local holding = false
     local function hold(wanted)
         if wanted and not holding then Inject.TouchDown(FINGER, middle()) end

@@ -21,7 +21,7 @@ return function()
 
     local taken = false
     local result = Robot.Fight(function(battle)
-        if not taken and battle.moves > 3 and Fish.leap > 0.33 then
+        if not taken and battle.moves > 3 and Fish.leap > 0.5 then
             taken = true
             picture("battle.png")
         end
@@ -29,15 +29,19 @@ return function()
     end)
 
     if result == "caught" then
-        -- Nothing is drawn here unless a picture is taken, and the card's frost is a grab of the frame it opens in.
+        -- Nothing is drawn here unless a picture is taken, and the card's frost is a grab of the frame it opens in:
+        -- draw that one.
         Robot.AwaitShown("Hud", "Safe/Card")
+        Engine.Object.Destroy(Engine.Graphics.CaptureScreen())
+        -- The catch's icon is half way to the score.
+        coroutine.wait(0.45)
+        picture("flight.png")
+        -- The board's rows move to their places once the server has counted the catch.
+        Robot.AwaitScore()
+        Robot.AwaitStill("Hud/Safe")
         picture("landed.png")
+        Robot.Scratch("Hud/Safe/Card/Foil", 0.35)
     end
-    -- The catch's icon is on its way to the score.
-    coroutine.wait(0.3)
-    picture("flight.png")
-    coroutine.wait(0.7)
-    if result == "caught" then Robot.Scratch("Hud/Safe/Card/Foil", 0.35) end
     coroutine.wait(1)
     picture("catch.png")
     Hud.TurnBoard(1)

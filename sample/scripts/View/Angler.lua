@@ -16,7 +16,8 @@ local ANGLER_MODEL = "Assets/Angler/Angler.prefab"
 local REST = { lift = 33, lean = -6, bend = 8, sag = 0 }
 local WIND_UP = { lift = 80, lean = 4, bend = -25, sag = 0 }
 local THROWN = { lift = 29, lean = -2, bend = 12, sag = 0.25 }
-local ASIDE = { lift = 20, lean = 40, bend = 8, sag = 0 }
+-- Upright, so that the rod stands clear of the catch and its card, neither behind the angler nor across the fish.
+local UPRIGHT = { lift = 50, lean = 0, bend = 8, sag = 0 }
 
 local Angler = {}
 local angler, boat, bow, rod, crank, line, float
@@ -182,9 +183,9 @@ function Angler.Follow(battle)
     if battle.reeling then pose.crank = (pose.crank + 900 * Time.delta) % 360 end
 end
 
-function Angler.PutAside()
+function Angler.HoldUp()
     Angler.Rest()
-    wanted = ASIDE
+    wanted = UPRIGHT
 end
 
 return Angler

@@ -4,7 +4,7 @@ local Vector3, Quaternion, Tween, Ease = Engine.Vector3, Engine.Quaternion, Engi
 local Effects = require "View.Effects"
 
 local LEAP_HEIGHT, LEAP_PITCH = 1.9, 55
-local TROPHY_LENGTH = 2.1
+local TROPHY_LENGTH = 1.7
 
 -- `body` is the FishEntity, and `leap` runs from 0 to 1 while the fish is in the air.
 local Fish = { leap = 0 }

@@ -203,6 +203,8 @@ function Hud.ShowCatch(bite)
     local reward = part("Reward")
     reward.gameObject:SetActive(bite ~= nil)
     if not bite then return end
+    -- Rows made while the board was hidden take their places only once it shows.
+    ranking:ResetContent(true)
     -- The catch's icon flies from the card to the score along an arc.
     reward.position = card.position
     reward.gameObject:SendMessage("FlyTo", part("Score/Icon").gameObject)
