@@ -25,7 +25,7 @@ struct Counter : Behaviour {
 
 namespace {
 
-constexpr int kRounds = 300;
+constexpr int kRounds = 3000;
 /// 1,000 lines a second at 60 frames a second.
 constexpr int kLinesPerFrame = 17;
 
@@ -50,17 +50,25 @@ void RunFrame() {
     Frame::Run(1.0 / 60);
 }
 
-/// The fastest of the rounds, each prepared outside the clock.
-double BestFrame(const std::function<void()>& prepare, const std::function<void()>& frame) {
-    double best = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        prepare();
+struct Case {
+    std::function<void()> prepare;
+    std::function<void()> frame;
+};
+
+/// The fastest frame of each case. The cases take turns, round by round, so that what else the machine does
+/// weighs on both alike; each round is prepared outside the clock.
+std::pair<double, double> BestFrames(const Case& first, const Case& second) {
+    double best[2] = {1e9, 1e9};
+    for (int round = 0; round < 2 * kRounds; ++round) {
+        const Case& measured = round % 2 == 0 ? first : second;
+        measured.prepare();
         const auto start = std::chrono::steady_clock::now();
-        frame();
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        measured.frame();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best[round % 2] = std::min(best[round % 2], seconds);
     }
-    return best;
+    return {best[0], best[1]};
 }
 
 void LogLines() {
@@ -78,28 +86,32 @@ int main() {
     Log::Redirect([](LogLevel, std::string_view) {});
     TellisUtil::port = 0;
     TellisUtil::Init();
-    RunFrame();
+    // Past the first frames, which fill the caches and the allocator's pools.
+    for (int frame = 0; frame < 100; ++frame)
+        RunFrame();
     TellisManager& manager = *TellisUtil::tellisMgr;
     const int requests = Connect(manager.port);
     const int pushes = Connect(manager.portSend);
     const std::string request = AutomationPacketFilter::pack(R"({"method":"GetScreenSize","id":1})");
 
-    const double idle = BestFrame([&] { Drain(requests); }, RunFrame);
-    const double answering = BestFrame(
-        [&] {
-            Drain(requests);
-            ::send(requests, request.data(), request.size(), 0);
-            while (!manager.HasWaitingRequests())
-                std::this_thread::yield();
-        },
-        RunFrame);
+    const auto ask = [&] {
+        Drain(requests);
+        ::send(requests, request.data(), request.size(), 0);
+        while (!manager.HasWaitingRequests())
+            std::this_thread::yield();
+    };
+    const auto [answering, idle] = BestFrames({ask, RunFrame}, {[&] { Drain(requests); }, RunFrame});
     Bench::AtMost(1.05, "Frame answering a request / idle frame", answering, idle);
 
-    const double quiet = BestFrame([] {}, LogLines);
     manager.sendLogFlag = true;
     while (!manager.AbleToSend())
         std::this_thread::yield();
-    const double pushing = BestFrame([&] { Drain(pushes); }, LogLines);
+    const auto push = [&] {
+        manager.sendLogFlag = true;
+        Drain(pushes);
+    };
+    const auto [pushing, quiet] =
+        BestFrames({push, LogLines}, {[&] { manager.sendLogFlag = false; }, LogLines});
     Bench::AtMost(1.2, "Frame pushing 1,000 log lines a second / not pushing", pushing, quiet);
 
     ::close(requests);

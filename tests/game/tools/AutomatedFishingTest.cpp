@@ -6,63 +6,17 @@
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Screen.h"
 #include "game/tools/automation/AutoFish.h"
-#include "game/tools/automation/AutomationPacketFilter.h"
 #include "game/tools/automation/CastAndHook.h"
 #include "game/tools/automation/DebugMsg.h"
 #include "game/tools/automation/TellisManager.h"
 #include "game/tools/automation/TellisUtil.h"
+#include "support/game/AutomationLink.h"
 #include "support/game/ScriptHostTest.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace Game::Tools {
 namespace {
 
 using testing::HasSubstr;
-
-/// A driver's connection, read without blocking between frames.
-class DriverLink {
-public:
-    explicit DriverLink(int port) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    ~DriverLink() { ::close(m_socket); }
-
-    void Send(std::string_view json) {
-        const std::string frame = AutomationPacketFilter::pack(json);
-        EXPECT_EQ(::send(m_socket, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
-    }
-
-    /// The messages that have arrived so far.
-    const std::vector<std::string>& Poll() {
-        char buffer[65536];
-        for (ssize_t count; (count = ::recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
-            m_filter.input({buffer, static_cast<std::size_t>(count)});
-        for (std::string& message : m_filter.swap_msgs())
-            m_messages.push_back(std::move(message));
-        return m_messages;
-    }
-
-    bool Heard(std::string_view text) {
-        for (const std::string& message : Poll()) {
-            if (message.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-
-private:
-    int m_socket;
-    AutomationPacketFilter m_filter;
-    std::vector<std::string> m_messages;
-};
 
 /// The reel button of the fixture's battle screen: held between a pointer's down and up.
 class ReelButton final : public Behaviour, public UI::PointerDownHandler, public UI::PointerUpHandler {
@@ -163,8 +117,8 @@ protected:
     float m_tension = 0.5f;
     int m_reeled = 0;
     bool m_snapped = false;
-    std::optional<DriverLink> m_requests;
-    std::optional<DriverLink> m_pushes;
+    std::optional<Testing::AutomationLink> m_requests;
+    std::optional<Testing::AutomationLink> m_pushes;
 };
 
 TEST_F(AutomatedFishing, CastsHooksAndReelsAFishToACatchForTheDriver) {

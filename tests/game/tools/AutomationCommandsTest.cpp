@@ -14,6 +14,7 @@
 #include "game/tools/automation/TellisManager.h"
 #include "game/tools/automation/TellisUtil.h"
 #include "support/engine/RenderTest.h"
+#include "support/game/AutomationLink.h"
 
 namespace Game::Tools {
 namespace {
@@ -201,6 +202,27 @@ TEST_F(AutomationCommands, SavePhotoReplacesALongerFile) {
     WriteFile(file, "a much longer older file");
     TellisManager::SavePhotoByString("  ++aGk=", file);
     EXPECT_EQ(ReadFile(file), "\xfb\xef\xbehi");
+}
+
+TEST_F(AutomationCommands, AnswersOnItsSocketsAndWritesWhatIsReadyWhenItStops) {
+    TellisManager& manager = *TellisUtil::tellisMgr;
+    manager.Rpc().addRpcMethod("Boxed", [](const Value&) { return Value(std::make_shared<int>(1)); });
+    Testing::AutomationLink requests(manager.port);
+    Testing::AutomationLink pushes(manager.portSend);
+    requests.Send(R"({"method":"SetSendLogFlag","params":[true],"id":1})");
+    ASSERT_TRUE(StepUntil([&] { return manager.AbleToSend(); }));
+    // A result that JSON cannot hold still gets a reply, so that the driver does not wait for ever.
+    requests.Send(R"({"method":"Boxed","id":2})");
+    ASSERT_TRUE(StepUntil([&] { return requests.Heard(R"("id":2)"); }));
+    EXPECT_TRUE(requests.Heard(R"({"jsonrpc":"2.0","id":2,"error":{"code":1,"message":"CastError: )"));
+
+    requests.Send(R"({"method":"GetSDKVersion","id":3})");
+    ASSERT_TRUE(Testing::WaitUntil([&] { return manager.HasWaitingRequests(); }));
+    Log::Info("the last line");
+    Step();
+    TellisUtil::Release();
+    EXPECT_TRUE(Testing::WaitUntil([&] { return requests.Heard(R"({"jsonrpc":"2.0","id":3,"result":6})"); }));
+    EXPECT_TRUE(Testing::WaitUntil([&] { return pushes.Heard("the last line"); }));
 }
 
 } // namespace

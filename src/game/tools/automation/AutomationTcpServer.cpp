@@ -6,10 +6,12 @@
 
 // Asio's fences only add to what its locks order, and the thread sanitizer cannot follow them.
 #define ASIO_DISABLE_FENCED_BLOCK
+#include <asio/dispatch.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
 #include <algorithm>
@@ -112,9 +114,11 @@ struct AutomationTcpServer::Inner {
                         owner->onReceived(client);
                     return Drop(client);
                 }
+                // The bytes are in the filter now, so the buffer may take the next ones; reading on first
+                // leaves the socket thread less to do once the main thread has been given the input.
+                Read(client);
                 if (owner->onReceived)
                     owner->onReceived(client);
-                Read(client);
             });
     }
 
@@ -261,8 +265,27 @@ void AutomationTcpServer::Send(const Client& client, std::string bytes, bool isP
         throw ArgumentError("tcpClient");
     if (bytes.empty())
         throw ArgumentError("datagram");
-    asio::post(m_inner->context, [inner = m_inner.get(), client, bytes = std::move(bytes), isPush]() mutable {
-        inner->Enqueue(client, std::move(bytes), isPush);
+    asio::dispatch(m_inner->context,
+                   [inner = m_inner.get(), client, bytes = std::move(bytes), isPush]() mutable {
+                       inner->Enqueue(client, std::move(bytes), isPush);
+                   });
+}
+
+void AutomationTcpServer::Schedule(std::chrono::milliseconds delay, std::function<void()> work) {
+    Inner& inner = *m_inner;
+    if (!inner.running)
+        return;
+    // The timer is made and started on the socket thread, which alone touches it: at once when this is it.
+    asio::dispatch(inner.context, [&inner, delay, work = std::move(work)]() mutable {
+        if (!inner.running)
+            return;
+        if (delay <= std::chrono::milliseconds::zero())
+            return work();
+        auto timer = std::make_shared<asio::steady_timer>(inner.context, delay);
+        timer->async_wait([&inner, timer, work = std::move(work)](std::error_code error) {
+            if (!error && inner.running)
+                work();
+        });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/tools/automation/AutomationClientState.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,10 +32,15 @@ public:
     void Stop();
     bool IsRunning() const;
 
-    /// Queues the bytes for the connection. A push may be dropped for later ones; a reply is not. Throws
-    /// StateError when the server does not run and ArgumentError for no connection or no bytes; a connection
-    /// that has gone is skipped.
+    /// Queues the bytes for the connection: at once on the socket thread, else by handing them to it. A push
+    /// may be dropped for later ones; a reply is not. Throws StateError when the server does not run and
+    /// ArgumentError for no connection or no bytes; a connection that has gone is skipped.
     void Send(const Client& client, std::string bytes, bool isPush = false);
+
+    /// Runs the work on the socket thread once the delay has passed, unless the server stops first; from
+    /// another thread, after what was handed to the socket thread before. Nothing happens when the server
+    /// does not run.
+    void Schedule(std::chrono::milliseconds delay, std::function<void()> work);
 
     /// The port it listens on once started (the one chosen, for port 0), else the one it was made for.
     int Port() const;

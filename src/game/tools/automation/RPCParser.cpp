@@ -71,34 +71,47 @@ void RPCParser::addRpcMethod(const std::string& name, RpcMethod method) {
 }
 
 std::optional<std::string> RPCParser::HandleMessage(const std::string& message) {
-    const Value request = ParseJson(message);
-    if (!request.IsRecord())
-        throw FormatError("a request is a JSON object");
-    const Value* method = request.Find("method");
-    if (!method) {
+    const std::optional<Request> request = ParseRequest(message);
+    if (!request) {
         Log::Info("ignore message without method");
         return std::nullopt;
     }
-    const std::string name = method->ToString();
-    Value params;
-    if (const Value* given = request.Find("params")) {
+    return FormatReply(Run(*request));
+}
+
+std::optional<RPCParser::Request> RPCParser::ParseRequest(std::string_view message) {
+    const Value parsed = ParseJson(message);
+    if (!parsed.IsRecord())
+        throw FormatError("a request is a JSON object");
+    const Value* method = parsed.Find("method");
+    if (!method)
+        return std::nullopt;
+    Request request{method->ToString(), {}, parsed.MemberOr("id", {})};
+    if (const Value* given = parsed.Find("params")) {
         if (!given->IsList())
             throw FormatError("\"params\" is not an array");
-        params = *given;
+        request.params = *given;
     }
-    const Value id = request.MemberOr("id", {});
+    return request;
+}
 
-    Value result;
+RPCParser::Outcome RPCParser::Run(const Request& request) {
     try {
-        const auto found = RPCHandler.find(name);
+        const auto found = RPCHandler.find(request.method);
         if (found == RPCHandler.end())
-            throw RangeError("there is no command " + name);
-        result = found->second(params);
+            throw RangeError("there is no command " + request.method);
+        return {request.id, found->second(request.params), std::nullopt};
     } catch (const std::exception& failure) {
-        Log::Error(FailureText(failure));
-        return formatResponseError(id, std::nullopt, failure);
+        std::string text = FailureText(failure);
+        Log::Error(text);
+        return {request.id, {}, std::move(text)};
     }
-    return formatResponse(id, result);
+}
+
+std::string RPCParser::FormatReply(const Outcome& outcome) {
+    if (outcome.failure)
+        return formatResponseError(outcome.id, std::nullopt, *outcome.failure);
+    return formatResponse(outcome.id, outcome.result);
 }
 
 std::string RPCParser::formatResponse(const Value& id, const Value& result) {
@@ -107,7 +120,12 @@ std::string RPCParser::formatResponse(const Value& id, const Value& result) {
 
 std::string RPCParser::formatResponseError(const Value& id, const std::optional<Value>& data,
                                            const std::exception& failure) {
-    Value::Record error{{"code", 1}, {"message", FailureText(failure)}};
+    return formatResponseError(id, data, FailureText(failure));
+}
+
+std::string RPCParser::formatResponseError(const Value& id, const std::optional<Value>& data,
+                                           std::string_view failure) {
+    Value::Record error{{"code", 1}, {"message", std::string(failure)}};
     if (data)
         error.emplace_back("data", *data);
     return ToAsciiJson(Value::Record{{"jsonrpc", "2.0"}, {"id", id}, {"error", std::move(error)}});

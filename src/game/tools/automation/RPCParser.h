@@ -5,18 +5,35 @@
 
 #include <exception>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace Game::Tools {
 
 /// The message layer of the automation server: the command table, and the request, reply and push texts.
-/// Every text it writes is compact JSON in pure ASCII. Main thread only.
+/// Every text it writes is compact JSON in pure ASCII. The command table is the main thread's; reading a
+/// request and writing any text is for any thread, so that the socket threads can do it.
 class RPCParser {
 public:
     /// Takes the request's "params" (Null when absent) and returns the reply's "result" (Null for none).
     using RpcMethod = std::function<Value(const Value& params)>;
+
+    /// A request as read from its message.
+    struct Request {
+        std::string method;
+        /// An array, or Null when absent.
+        Value params;
+        Value id;
+    };
+
+    /// What a request's command gave: its result, or the text of its failure ("Kind: message").
+    struct Outcome {
+        Value id;
+        Value result;
+        std::optional<std::string> failure;
+    };
 
     /// A later method of the same name replaces the earlier one.
     void addRpcMethod(const std::string& name, RpcMethod method);
@@ -26,16 +43,28 @@ public:
     /// reply; a message that is not a JSON object, or whose "params" is not an array, throws.
     std::optional<std::string> HandleMessage(const std::string& message);
 
+    /// The request in the message, or none for a message without "method". Throws FormatError for a message
+    /// that is not a JSON object or whose "params" is not an array. Any thread.
+    static std::optional<Request> ParseRequest(std::string_view message);
+    /// Runs the request's command. A failing command, or one that no entry names, is logged and gives its
+    /// failure.
+    Outcome Run(const Request& request);
+    /// The reply to the outcome, an error reply for a failure. Any thread; throws for a result that JSON
+    /// cannot hold.
+    static std::string FormatReply(const Outcome& outcome);
+
     static std::string formatResponse(const Value& id, const Value& result);
     static std::string formatResponseError(const Value& id, const std::optional<Value>& data,
                                            const std::exception& failure);
+    static std::string formatResponseError(const Value& id, const std::optional<Value>& data,
+                                           std::string_view failure);
     /// Null ids are left out.
     static std::string formatMessage(const std::string& msg, const Value& id);
     static std::string formatRequest(const std::string& method, const Value& id,
                                      const std::optional<Value::List>& params);
 
 private:
-    std::map<std::string, RpcMethod> RPCHandler;
+    std::unordered_map<std::string, RpcMethod> RPCHandler;
 };
 
 } // namespace Game::Tools

@@ -11,7 +11,9 @@
 #include "game/tools/automation/HierarchyDump.h"
 #include "game/tools/automation/TellisUtil.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <random>
 
 namespace Game::Tools {
@@ -83,7 +85,9 @@ std::unique_ptr<AutomationTcpServer> TellisManager::initServer(int index) {
         const int offset = port == 0 ? 0 : index + 2 * attempt;
         auto candidate = std::make_unique<AutomationTcpServer>(listenAddress, port + offset);
         if (index == 0) {
-            candidate->onReceived = [this](const Client& client) { OnRequestClient(client); };
+            candidate->onReceived = [this, requests = candidate.get()](const Client& client) {
+                OnRequestClient(*requests, client);
+            };
             candidate->onConnected = [](const Client& client) {
                 Log::Info(Format("TCP client {0} has connected.", client->Remote()));
             };
@@ -106,6 +110,8 @@ std::unique_ptr<AutomationTcpServer> TellisManager::initServer(int index) {
         }
         (index % 2 == 0 ? port : portSend) = candidate->Port();
         Log::Info(Format("Tcp server started and listening at {0}", candidate->Port()));
+        if (index == 1)
+            candidate->Schedule(kPushInterval, [this, pushes = candidate.get()] { PollPushes(*pushes); });
         return candidate;
     }
     return nullptr;
@@ -151,17 +157,83 @@ void TellisManager::OnLateUpdate() {
 void TellisManager::stopListening() {
     Guarded([this] { SendPushes(); });
     mRunning = false;
-    if (server)
+    // What is ready still goes out, before the connections close.
+    if (server) {
+        server->Schedule({}, [this, requests = server.get()] { WriteReplies(*requests); });
         server->Stop();
-    if (serverSend)
+    }
+    if (serverSend) {
+        serverSend->Schedule({}, [this, pushes = serverSend.get()] { WritePushes(*pushes); });
         serverSend->Stop();
+    }
     const std::scoped_lock lock(m_lock);
     clientSend = nullptr;
 }
 
-void TellisManager::OnRequestClient(const Client& client) {
+void TellisManager::OnRequestClient(AutomationTcpServer& requests, const Client& client) {
+    std::vector<Incoming> arrived;
+    for (const std::string& message : client->Filter().swap_msgs()) {
+        Incoming& incoming = arrived.emplace_back(Incoming{client});
+        // One malformed message costs only itself: the main thread logs why, and the driver gets no reply.
+        try {
+            incoming.request = RPCParser::ParseRequest(message);
+            if (!incoming.request)
+                incoming.note = "ignore message without method";
+        } catch (const std::exception& error) {
+            incoming.level = LogLevel::Exception;
+            incoming.note = error.what();
+        }
+    }
+    const auto asked = static_cast<std::size_t>(std::count_if(
+        arrived.begin(), arrived.end(), [](const Incoming& incoming) { return incoming.request; }));
+    // The timer starts before the main thread can see the requests, so that this thread has nothing left to
+    // do while the frame that answers them runs.
+    bool startTimer = false;
+    {
+        const std::scoped_lock lock(m_lock);
+        m_unanswered += asked;
+        startTimer = asked > 0 && !m_writingReplies;
+        m_writingReplies |= startTimer;
+    }
+    if (startTimer)
+        requests.Schedule(kReplyInterval, [this, &requests] { PollReplies(requests); });
     const std::scoped_lock lock(m_lock);
-    inbox[client->Remote()] = client;
+    std::move(arrived.begin(), arrived.end(), std::back_inserter(inbox));
+}
+
+void TellisManager::PollReplies(AutomationTcpServer& requests) {
+    if (WriteReplies(requests))
+        requests.Schedule(kReplyInterval, [this, &requests] { PollReplies(requests); });
+}
+
+bool TellisManager::WriteReplies(AutomationTcpServer& requests) {
+    std::vector<Outgoing> ready;
+    bool due = false;
+    {
+        const std::scoped_lock lock(m_lock);
+        ready.swap(m_outbox);
+        m_unanswered -= std::min(m_unanswered, ready.size());
+        due = m_unanswered > 0;
+        m_writingReplies = due;
+    }
+    using Clock = std::chrono::steady_clock;
+    for (const auto& [client, outcome] : ready) {
+        const auto t0 = Clock::now();
+        std::string reply;
+        try {
+            reply = RPCParser::FormatReply(outcome);
+        } catch (const std::exception& error) {
+            // A result that JSON cannot hold still gets its reply, so that the driver does not wait for ever.
+            Log::Warning(Format("the reply to {0} cannot be written: {1}", client->Remote(), error.what()));
+            reply = RPCParser::formatResponseError(outcome.id, std::nullopt, error);
+        }
+        std::string bytes = AutomationPacketFilter::pack(reply);
+        const auto t1 = Clock::now();
+        Guarded([&] { requests.Send(client, std::move(bytes)); });
+        m_packMilliseconds = Milliseconds(t0, t1);
+        m_sendMilliseconds = Milliseconds(t1, Clock::now());
+    }
+    return due;
 }
 
 void TellisManager::OnPushClientConnected(const Client& client) {
@@ -184,29 +256,26 @@ void TellisManager::OnPushClientInput(const Client& client) {
 }
 
 void TellisManager::HandleAndSendMsg() {
-    std::map<std::string, Client> waiting;
     {
         const std::scoped_lock lock(m_lock);
-        waiting.swap(inbox);
+        if (inbox.empty())
+            return;
+        m_arrived.swap(inbox);
     }
-    using Clock = std::chrono::steady_clock;
-    for (const auto& [remote, client] : waiting) {
-        for (const std::string& message : client->Filter().swap_msgs()) {
-            const auto t0 = Clock::now();
-            std::optional<std::string> reply;
-            // One malformed message costs only itself; the driver gets no reply to it.
-            if (!Guarded([&] { reply = rpc.HandleMessage(message); }) || !reply)
-                continue;
-            const auto t1 = Clock::now();
-            std::string bytes = AutomationPacketFilter::pack(*reply);
-            const auto t2 = Clock::now();
-            Guarded([&] { server->Send(client, std::move(bytes)); });
-            const auto t3 = Clock::now();
-            SetProfiling("handleRpcRequest", Milliseconds(t0, t1));
-            SetProfiling("packRpcResponse", Milliseconds(t1, t2));
-            SetProfiling("sendRpcResponse", Milliseconds(t2, t3));
+    for (Incoming& incoming : m_arrived) {
+        if (!incoming.request) {
+            Log::Write(incoming.level, incoming.note);
+            continue;
         }
+        const auto start = std::chrono::steady_clock::now();
+        RPCParser::Outcome outcome = rpc.Run(*incoming.request);
+        SetProfiling("handleRpcRequest", Milliseconds(start, std::chrono::steady_clock::now()));
+        m_done.push_back({std::move(incoming.client), std::move(outcome)});
     }
+    m_arrived.clear();
+    const std::scoped_lock lock(m_lock);
+    std::move(m_done.begin(), m_done.end(), std::back_inserter(m_outbox));
+    m_done.clear();
 }
 
 void TellisManager::HandleMsg() {
@@ -233,33 +302,63 @@ bool TellisManager::HasWaitingRequests() const {
     return !inbox.empty();
 }
 
-void TellisManager::PushMessage(const std::string& message) {
+void TellisManager::PushMessage(std::string_view message) {
     if (AbleToSend())
-        m_pushes += AutomationPacketFilter::pack(RPCParser::formatMessage(message, NewUuid()));
+        m_pushes.push_back({std::string(message)});
 }
 
 void TellisManager::PushRequest(const std::string& method, const std::optional<Value::List>& params) {
     if (AbleToSend())
-        m_pushes += AutomationPacketFilter::pack(RPCParser::formatRequest(method, NewUuid(), params));
+        m_pushes.push_back({method, true, params});
 }
 
 void TellisManager::SendPushes() {
     if (m_pushes.empty())
         return;
-    std::string frames = std::exchange(m_pushes, {});
+    const std::scoped_lock lock(m_lock);
+    for (Push& push : m_pushes) {
+        m_pushBytesWaiting += push.text.size();
+        m_pushesWaiting.push_back(std::move(push));
+    }
+    m_pushes.clear();
+    while (m_pushBytesWaiting > kMostPushBytes) {
+        m_pushBytesWaiting -= m_pushesWaiting.front().text.size();
+        m_pushesWaiting.pop_front();
+    }
+}
+
+void TellisManager::PollPushes(AutomationTcpServer& pushes) {
+    WritePushes(pushes);
+    pushes.Schedule(kPushInterval, [this, &pushes] { PollPushes(pushes); });
+}
+
+void TellisManager::WritePushes(AutomationTcpServer& pushes) {
+    std::deque<Push> waiting;
     Client target;
     {
         const std::scoped_lock lock(m_lock);
+        waiting.swap(m_pushesWaiting);
+        m_pushBytesWaiting = 0;
         target = clientSend;
     }
-    if (target && serverSend && serverSend->IsRunning())
-        serverSend->Send(target, std::move(frames), true);
+    if (waiting.empty() || !target)
+        return;
+    std::string frames;
+    for (const Push& push : waiting) {
+        Guarded([&] {
+            frames += AutomationPacketFilter::pack(
+                push.isRequest ? RPCParser::formatRequest(push.text, NewUuid(), push.params)
+                               : RPCParser::formatMessage(push.text, NewUuid()));
+        });
+    }
+    if (!frames.empty())
+        Guarded([&] { pushes.Send(target, std::move(frames), true); });
 }
 
 void TellisManager::HandleLog(LogLevel, std::string_view text) {
     std::vector<std::string> logged;
     Guarded([&] { logged = DebugMsg::DealWithMsg(text); });
-    PushMessage(std::string(text));
+    PushMessage(text);
     // The log does not tell its listeners what they log themselves, so the scanner's lines go out here.
     for (const std::string& line : logged)
         PushMessage(line);
@@ -284,7 +383,9 @@ Value TellisManager::GetScreenSize(const Value&) const {
     return Value::List{Screen::Width(), Screen::Height()};
 }
 
-Value TellisManager::GetDebugProfilingData(const Value&) const {
+Value TellisManager::GetDebugProfilingData(const Value&) {
+    SetProfiling("packRpcResponse", m_packMilliseconds);
+    SetProfiling("sendRpcResponse", m_sendMilliseconds);
     Value::Record record;
     for (const auto& [name, value] : debugProfilingData)
         record.emplace_back(name, value);

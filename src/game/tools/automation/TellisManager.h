@@ -9,6 +9,9 @@
 #include "game/tools/automation/RPCParser.h"
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,7 +28,9 @@ namespace Game::Tools {
 /// after they arrive, on the main thread, and a push port on which the driver hears every line that the main
 /// thread logs once it asks for them. It lives on the kept object "tellisMgr" that TellisUtil makes.
 ///
-/// The socket threads only cut frames and note who has input; everything else runs on the main thread.
+/// The main thread only runs the commands and notes the lines to push. The socket threads cut the frames,
+/// read the requests and write the replies and pushes; they pick up the main thread's work on their own
+/// timers, so that a frame never waits for a socket thread or wakes one.
 class TellisManager final : public Behaviour {
 public:
     using Client = AutomationTcpServer::Client;
@@ -53,13 +58,20 @@ public:
 
     /// Whether a push may be written now: pushing is on and the push client's read loop still runs.
     bool AbleToSend() const;
-    /// Whether a request connection has input that the next frame answers.
+    /// Whether requests have arrived that the next frame answers.
     bool HasWaitingRequests() const;
-    /// Pushes go out together, once a frame after the late updates.
-    void PushMessage(const std::string& message);
+    /// The frame hands its pushes to the push server after the late updates, which writes what has gathered
+    /// every kPushInterval in one go.
+    void PushMessage(std::string_view message);
     void PushRequest(const std::string& method, const std::optional<Value::List>& params);
 
-    /// Answers what has fully arrived on the request port, then logs what the push port received.
+    /// How long pushes gather before they are written, and how soon a reply is written once its command ran.
+    static constexpr std::chrono::milliseconds kPushInterval{50};
+    static constexpr std::chrono::milliseconds kReplyInterval{1};
+    /// Bytes of log lines that may wait for the push server; the oldest give way.
+    static constexpr std::size_t kMostPushBytes = AutomationTcpServer::kMostWaiting;
+
+    /// Runs the commands of the requests that have arrived, then logs what the push port received.
     void HandleAndSendMsg();
     void HandleMsg();
     /// Stops both servers, as on quit.
@@ -84,20 +96,45 @@ private:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
+    /// A request read on the socket thread, or what its message made the socket thread note for the log.
+    struct Incoming {
+        Client client;
+        std::optional<RPCParser::Request> request;
+        LogLevel level = LogLevel::Info;
+        std::string note;
+    };
+    struct Outgoing {
+        Client client;
+        RPCParser::Outcome outcome;
+    };
+    /// A log line, or a request to the driver with its method and parameters.
+    struct Push {
+        std::string text;
+        bool isRequest = false;
+        std::optional<Value::List> params;
+    };
+
     void HandleLog(LogLevel level, std::string_view text);
     void RegisterAgentMethods();
     void addExtRpcMethods();
     void SendPushes();
     void SetProfiling(std::string_view key, std::int64_t milliseconds);
 
-    void OnRequestClient(const Client& client);
+    /// On the request server's socket thread: reads the requests that have arrived, and writes the replies
+    /// that are ready. Its timer runs while replies are due; WriteReplies tells whether some still are.
+    void OnRequestClient(AutomationTcpServer& requests, const Client& client);
+    void PollReplies(AutomationTcpServer& requests);
+    bool WriteReplies(AutomationTcpServer& requests);
+    /// On the push server's socket thread, every kPushInterval while it runs.
+    void PollPushes(AutomationTcpServer& pushes);
+    void WritePushes(AutomationTcpServer& pushes);
     void OnPushClientConnected(const Client& client);
     void OnPushClientDisconnected(const Client& client);
     void OnPushClientInput(const Client& client);
 
     Value Dump(const Value& params);
     Value GetScreenSize(const Value& params) const;
-    Value GetDebugProfilingData(const Value& params) const;
+    Value GetDebugProfilingData(const Value& params);
     Value CustomCMD(const Value& params);
     Value Screenshot(const Value& params);
     Value RayInput(const Value& params);
@@ -111,16 +148,30 @@ private:
     void AddReaders(const std::string& name, const std::function<Value(Locate::Elements)>& read);
 
     RPCParser rpc;
-    std::unique_ptr<AutomationTcpServer> server;
-    std::unique_ptr<AutomationTcpServer> serverSend;
 
-    /// Filled on the socket threads, drained on the main thread.
+    /// Shared by the main thread and the socket threads.
     mutable std::mutex m_lock;
-    std::map<std::string, Client> inbox;
+    std::vector<Incoming> inbox;
+    std::vector<Outgoing> m_outbox;
+    /// Requests read whose replies are not yet written, and whether the request server's timer runs for them.
+    std::size_t m_unanswered = 0;
+    bool m_writingReplies = false;
     std::map<std::string, Client> inboxSend;
     Client clientSend;
-    /// The frames of this frame's pushes. Main thread only.
-    std::string m_pushes;
+    std::deque<Push> m_pushesWaiting;
+    std::size_t m_pushBytesWaiting = 0;
+    /// Milliseconds of the socket thread's last reply, for debugProfilingData.
+    std::atomic<std::int64_t> m_packMilliseconds = 0;
+    std::atomic<std::int64_t> m_sendMilliseconds = 0;
+    /// This frame's pushes, and the requests that it answers with their outcomes. Main thread only; they keep
+    /// their room from frame to frame.
+    std::vector<Push> m_pushes;
+    std::vector<Incoming> m_arrived;
+    std::vector<Outgoing> m_done;
+
+    /// Last, so that their threads stop before what they use goes.
+    std::unique_ptr<AutomationTcpServer> server;
+    std::unique_ptr<AutomationTcpServer> serverSend;
 };
 
 } // namespace Game::Tools
