@@ -74,7 +74,7 @@ void Rain::ShowIntensity(std::size_t drop) {
     const int index = static_cast<int>(intensity) - 1;
     const bool shown = index >= 0 && index < std::ssize(rainMeshes) && rainMeshes[index];
     _rainDrops[drop]->Owner().SetActive(shown);
-    if (shown && _rainDropMeshFilters[drop])
+    if (shown && drop < _rainDropMeshFilters.size() && _rainDropMeshFilters[drop])
         _rainDropMeshFilters[drop]->sharedMesh = rainMeshes[index];
 }
 

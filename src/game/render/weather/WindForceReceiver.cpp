@@ -41,7 +41,9 @@ void WindForceReceiver::CacheSlots() {
 void WindForceReceiver::OnUpdate() {
     if (WindForceManager::current)
         windForce = WindForceManager::current->CalculateWindForce(GetTransform().Position());
-    for (std::size_t i = 0; i < cachedRenderers.size(); ++i) {
+    // The caches were sized at creation; renderers listed since then get no wind.
+    const std::size_t count = std::min(cachedRenderers.size(), cachedBlocks.size());
+    for (std::size_t i = 0; i < count; ++i) {
         Renderer* renderer = cachedRenderers[i].Get();
         if (!renderer)
             continue;
