@@ -6,6 +6,28 @@ local Robot = require "Robot"
 local Weather = require "View.Weather"
 
 local picture = Engine.Graphics.SaveScreenshot
+local Vector3, Quaternion = Engine.Vector3, Engine.Quaternion
+
+-- The boat from the sea, without the HUD: the sea mirrors it and the lighthouse, and then the camera dips to the
+-- waterline, below which the sea is seen from inside.
+local LIGHTHOUSE = Vector3(-36, 8, 188)
+
+local function lookAtTheSea()
+    Engine.SceneObject.Find("Hud"):SetActive(false)
+    Engine.SceneObject.Find("Angler/Camera/Trophy"):SetActive(false)
+    local rig = Engine.SceneObject.Find("Angler/CameraRig").transform
+    local boat = Engine.SceneObject.Find("Boat").transform.position
+    rig.position = boat + Vector3(5, 1.3, -12)
+    local between = (LIGHTHOUSE - rig.position).normalized + (boat - rig.position).normalized
+    rig.rotation = Quaternion.LookRotation(between - Vector3.up * 0.12)
+    coroutine.wait(0.2)
+    picture("reflection.png")
+    -- The sea covers the lower part of the lens.
+    rig.position = Vector3(rig.position.x, 0.03, rig.position.z)
+    rig.rotation = Quaternion.LookRotation(Vector3(boat.x - rig.position.x, 0, boat.z - rig.position.z))
+    coroutine.wait(0.2)
+    picture("underwater.png")
+end
 
 return function()
     picture("update.png")
@@ -47,5 +69,6 @@ return function()
     Hud.TurnBoard(1)
     coroutine.wait(0.5)
     picture("list.png")
+    lookAtTheSea()
     Engine.Application.Quit(result == "caught" and 0 or 1)
 end

@@ -16,6 +16,9 @@
 uniform vec4 _FoCorners0, _FoCorners1, _FoCorners2, _FoCorners3, _FoCenter;
 uniform vec3 _ShallowColor;
 uniform float _WaveHeight, _WaveLength, _Ripples, _Clarity, _HazeDistance;
+// The scene mirrored in the sea, as the camera sees it, while the reflection draws it.
+uniform sampler2D _PlanarReflectionLeft;
+uniform float _PlanarReflectionsEnabled;
 varying vec3 vWorld;
 
 // The height, followed by the slope. Waves too short for the given footprint, in metres, fade out.
@@ -75,6 +78,10 @@ void main() {
     // Distant waves show mostly the sides that face the eye, which reflect less and from higher up.
     float fresnel = 0.03 + 0.62 * pow(1.0 - abs(dot(ray, normal)), 5.0);
     vec3 sky = ClearSky(normalize(mirrored + vec3(0.0, 0.12, 0.0)));
+    // The mirror image is seen from the camera's image under the sea, which must lie below the plane that the
+    // reflection clips at; a camera at the waterline keeps the sky alone.
+    if (_PlanarReflectionsEnabled > 0.5 && _CameraPosition.y > 0.2)
+        sky = texture(_PlanarReflectionLeft, gl_FragCoord.xy * _ScreenParams.zw + normal.xz * 0.05).rgb;
 
     float crest = clamp(0.35 + surface.x / (_WaveHeight * 5.0), 0.0, 1.0);
     float shade = mix(0.45, 1.0, UniqueShadow(vWorld));
