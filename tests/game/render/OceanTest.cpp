@@ -22,7 +22,10 @@ protected:
     Ocean() {
         std::filesystem::create_directory_symlink(SourcePath("sample/Assets"), m_package / "Assets");
         const auto scenery = Resources::Load<Template>("Assets/InBundle/Scenery/Seascape");
-        m_grid = Instantiate(scenery->Root())->GetComponentInChildren<OceanProjectedGrid>();
+        const auto seascape = Instantiate(scenery->Root());
+        m_grid = seascape->GetComponentInChildren<OceanProjectedGrid>();
+        // Only the grid is measured: the view from under the sea would cover the screen of a diving camera.
+        seascape->GetTransform().Find("Underwater")->Owner().SetActive(false);
         m_camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     }
 
