@@ -85,20 +85,15 @@ void CompareScripts(LuaState& lua, double target, const char* name, const char* 
         target, name, [&] { boundLoop.Call(); }, [&] { handLoop.Call(); });
 }
 
-/// By hand, as by the binding, a failing callback gives its traceback: the handler is placed once for the
-/// loop.
-void CallByHand(lua_State* L, int reference) {
-    lua_getglobal(L, "debug");
-    lua_getfield(L, -1, "traceback");
-    lua_remove(L, -2);
-    const int handler = lua_gettop(L);
-    for (int call = 0; call < kCalls; ++call) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
-        lua_pushnumber(L, 0.5);
-        if (lua_pcall(L, 1, 0, handler) != 0)
-            throw LuaException(lua_tostring(L, -1));
-    }
-    lua_settop(L, handler - 1);
+/// One call of a script function from the program, as the binding makes it: with a handler that adds the
+/// traceback to an error, and the stack left as it was.
+void CallByHand(lua_State* L, int function, int handler) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, handler);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, function);
+    lua_pushnumber(L, 0.5);
+    if (lua_pcall(L, 1, 0, -3) != 0)
+        throw LuaException(lua_tostring(L, -1));
+    lua_pop(L, 1);
 }
 
 void CompareCallbacks(LuaState& lua) {
@@ -106,13 +101,20 @@ void CompareCallbacks(LuaState& lua) {
     const auto tick = lua.Globals().Get<Delegate<void(float)>>("Tick");
     lua_State* L = lua.Raw();
     lua_getglobal(L, "Tick");
-    const int reference = luaL_ref(L, LUA_REGISTRYINDEX);
+    const int function = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_getglobal(L, "debug");
+    lua_getfield(L, -1, "traceback");
+    const int handler = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_pop(L, 1);
     const auto bound = [&] {
         for (int call = 0; call < kCalls; ++call)
             tick(0.5f);
     };
-    const auto byHand = [&] { CallByHand(L, reference); };
-    Compare(1.2, "script: callback / bare lua_pcall", bound, byHand);
+    const auto byHand = [&] {
+        for (int call = 0; call < kCalls; ++call)
+            CallByHand(L, function, handler);
+    };
+    Compare(1.2, "script: callback / lua_pcall by hand", bound, byHand);
 }
 
 } // namespace

@@ -42,12 +42,15 @@ struct Lamp {
     static inline std::string maker = "none";
     std::string name;
     Wick wick;
+    int height = 2;
 };
 
-struct Lantern : Lamp, ILight {
+// The base that scripts see does not start the object, so a member of it needs a cast.
+struct Lantern : ILight, Lamp {
     explicit Lantern(int lux) : m_lux(lux) {}
 
     int Lux() const override { return m_lux; }
+    int Brighten(int by) { return m_lux += by; }
     std::string Light(int level, bool flicker, std::string_view note) noexcept {
         return std::to_string(level) + (flicker ? "~" : "-") + std::string(note);
     }
@@ -80,6 +83,7 @@ const Module& Harbour() {
         .Constructor<int>()
         .Function<&Lantern::Light>("Light", Defaults(true, "dim"))
         .Function<&Lantern::Measure>("Measure")
+        .Function<&Lantern::Brighten>("Brighten")
         .Function("Aim", [](Lantern&, std::string_view) { return "text"; })
         .Function("Aim", [](Lantern&, float) { return "number"; })
         .Function("Aim", [](Lantern&, std::int64_t) { return "long"; })
@@ -107,6 +111,7 @@ const Module& Harbour() {
         .Constant("Limit", 10)
         .Variable<&Lamp::name>("name")
         .Variable<&Lamp::wick>("wick")
+        .Variable<&Lamp::height>("height")
         .Variable<&Lamp::maker>("maker");
     Class<Wick>(module, "Wick").Variable<&Wick::length>("length");
     Class<Buoy>(module, "Buoy").Lazy().Constructor<>();
@@ -171,6 +176,8 @@ TEST_F(ClassTest, ReachesOwnInheritedAndStaticMembers) {
         assert(rawequal(Tools.AsLamp(lantern), lantern) and Tools.AsLamp(nil) == nil)
         lantern.this[1] = 8
         assert(lantern.lux == 7 and lantern[2] == 9 and lantern:get_Item(3) == 10)
+        lantern.height = lantern.height + 1
+        assert(lantern.height == 3 and lantern:Brighten(2) == 9 and lantern.lux == 9)
     )");
 }
 
@@ -230,6 +237,9 @@ TEST_F(ClassTest, AnyValueComesBackAsItWent) {
 TEST_F(ClassTest, WrongCallsAreScriptErrorsThatSayWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"lantern:Burn()", "LuaState:1: no overload for method takes '1' arguments"},
+        {"lantern:Brighten()", "LuaState:1: no overload for method takes '1' arguments"},
+        {"lantern:Brighten('x')", "number expected, got string"},
+        {"Lantern.Brighten(Beam.New(), 1)", "Sea.Harbour.Lantern expected, got Sea.Harbour.Beam"},
         {"lantern:Light(1, true, '', 4)", "invalid arguments to method: Sea.Harbour.Lantern.Light"},
         {"lantern:Aim(true)", "invalid arguments to method: Sea.Harbour.Lantern.Aim"},
         {"Lantern.New()", "invalid arguments to ctor method: Sea.Harbour.Lantern.New"},

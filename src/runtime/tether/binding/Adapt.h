@@ -84,15 +84,47 @@ void WriteStatic(Held value) {
     *Variable = std::move(value);
 }
 
-template <class T, auto Target, class Result, class Owner, class... Parameters>
-Callable AdaptTarget(Result (Owner::*)(Parameters...)) {
-    return Erase(&CallMethod<T, Target, Result, Parameters...>, true, true);
+/// Runs the member whose only form is this function, by the code that its signature shares.
+template <class T, bool HasReceiver, class Result, class... Parameters>
+int RunShared(lua_State* L, Result (*function)(Parameters...)) {
+    const Type* receiver = nullptr;
+    if constexpr (HasReceiver)
+        receiver = &TypeOf<T>();
+    return Invoker<Result, Parameters...>::RunTarget(L, reinterpret_cast<void (*)()>(function), receiver);
 }
 
-template <class T, auto Target, class Result, class Owner, class... Parameters>
-Callable AdaptTarget(Result (Owner::*)(Parameters...) const) {
-    return Erase(&CallMethod<T, Target, Result, Parameters...>, true, false);
+/// The entry of such a member. Knowing the function at compile time spares the search through the closure for
+/// it.
+template <class T, bool HasReceiver, auto Function>
+int SharedEntry(lua_State* L) {
+    return RunShared<T, HasReceiver>(L, Function);
 }
+
+/// The same for a lambda, which is the function that it converts to.
+template <class T, class Lambda, class Result, class... Parameters>
+int LambdaEntry(lua_State* L) {
+    return RunShared<T, kTakesReceiver<T, Parameters...>>(L,
+                                                          static_cast<Result (*)(Parameters...)>(Lambda{}));
+}
+
+template <class T, class Lambda, class Result, class... Parameters>
+Callable AdaptLambdaAs(Result (*function)(Parameters...)) {
+    Callable callable = Adapt<T>(function);
+    // A plain function may come this way too; only a lambda's type tells its function.
+    if constexpr (std::is_class_v<Lambda> && std::is_empty_v<Lambda> &&
+                  std::is_default_constructible_v<Lambda>)
+        callable.direct = LambdaEntry<T, Lambda, Result, Parameters...>;
+    return callable;
+}
+
+/// A lambda without captures, or a function, as a member of class T.
+template <class T, class Lambda>
+Callable AdaptLambda(Lambda lambda) {
+    return AdaptLambdaAs<T, Lambda>(+lambda);
+}
+
+template <class... Parameters>
+constexpr bool kAreNumbersAndFlags = (std::is_arithmetic_v<Parameters> && ...);
 
 /// A function of numbers and flags does so little that the shared code's indirect calls would outweigh it. It
 /// gets an entry of its own, which is as small as one written by hand.
@@ -104,11 +136,44 @@ int DirectEntry(lua_State* L) {
     return ArgumentsFor<Parameters...>(L, kForm).template Call<Result>(L, kForm, Target);
 }
 
+/// The same for a method: the object is found as by the shared code, before the arguments.
+template <class T, auto Method, class Result, class... Parameters>
+int DirectMethodEntry(lua_State* L) {
+    if (const int count = lua_gettop(L); count != 1 + sizeof...(Parameters))
+        FailCount(count);
+    T& object = *static_cast<T*>(ReadObject(L, 1, TypeOf<T>()));
+    constexpr Form kForm{.first = 2};
+    return ArgumentsFor<Parameters...>(L, kForm).template Call<Result>(
+        L, kForm, [&object](Parameters... arguments) -> Result { return (object.*Method)(arguments...); });
+}
+
+template <class T, auto Target, class Result, class... Parameters>
+Callable AdaptMethod(bool mayChangeReceiver) {
+    Callable callable = Erase(&CallMethod<T, Target, Result, Parameters...>, true, mayChangeReceiver);
+    if constexpr (kAreNumbersAndFlags<Parameters...>)
+        callable.direct = Native<DirectMethodEntry<T, Target, Result, Parameters...>>;
+    else
+        callable.direct = SharedEntry<T, true, &CallMethod<T, Target, Result, Parameters...>>;
+    return callable;
+}
+
+template <class T, auto Target, class Result, class Owner, class... Parameters>
+Callable AdaptTarget(Result (Owner::*)(Parameters...)) {
+    return AdaptMethod<T, Target, Result, Parameters...>(true);
+}
+
+template <class T, auto Target, class Result, class Owner, class... Parameters>
+Callable AdaptTarget(Result (Owner::*)(Parameters...) const) {
+    return AdaptMethod<T, Target, Result, Parameters...>(false);
+}
+
 template <class T, auto Target, class Result, class... Parameters>
 Callable AdaptTarget(Result (*function)(Parameters...)) {
     Callable callable = Adapt<T>(function);
-    if constexpr (sizeof...(Parameters) > 0 && (std::is_arithmetic_v<Parameters> && ...))
+    if constexpr (sizeof...(Parameters) > 0 && kAreNumbersAndFlags<Parameters...>)
         callable.direct = Native<DirectEntry<Target, Result, Parameters...>>;
+    else
+        callable.direct = SharedEntry<T, kTakesReceiver<T, Parameters...>, Target>;
     return callable;
 }
 
@@ -120,6 +185,32 @@ requires std::is_object_v<Held> Callable AdaptTarget(Held Owner::*) {
 template <class T, auto Target, class Held>
 requires std::is_object_v<Held> Callable AdaptTarget(Held*) {
     return Erase(&ReadStatic<Target, Held>, false, false);
+}
+
+/// Reading a number or a flag needs nothing of the shared code either. Failures read as the shared
+/// accessor's.
+template <class T, auto Field>
+int FieldEntry(lua_State* L) {
+    try {
+        PushResult(L, static_cast<const T*>(ReadObject(L, 1, TypeOf<T>()))->*Field);
+        return 1;
+    } catch (const std::exception& error) {
+        PushAccessError(L, error);
+    }
+    return lua_error(L);
+}
+
+/// A getter: a field, a static variable or a method. Only a field of a number or a flag has an entry of its
+/// own, since an accessor's errors read otherwise than a function's.
+template <class T, auto Target>
+Callable AdaptReader() {
+    Callable callable = AdaptTarget<T, Target>(Target);
+    callable.direct = nullptr;
+    if constexpr (std::is_member_object_pointer_v<decltype(Target)>) {
+        if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(std::declval<T&>().*Target)>>)
+            callable.direct = FieldEntry<T, Target>;
+    }
+    return callable;
 }
 
 template <class Pointer>

@@ -117,7 +117,7 @@ public:
     }
     template <class Lambda>
     Class& Function(const char* name, Lambda adapter) {
-        AddFunction(name, Adapt<T>(+adapter));
+        AddFunction(name, AdaptLambda<T>(adapter));
         return *this;
     }
     template <class Lambda>
@@ -159,7 +159,7 @@ public:
     }
     template <auto Target>
     Class& ReadOnly(const char* name) {
-        AddGetter(name, AdaptTarget<T, Target>(Target));
+        AddGetter(name, AdaptReader<T, Target>());
         return *this;
     }
 

@@ -140,23 +140,30 @@ bool LacksReceiver(lua_State* L) {
 }
 
 int RunAccessor(lua_State* L) {
-    const Member& member = RunningMember(L);
     try {
-        return Invoke(L, member.forms.front());
+        return Invoke(L, RunningMember(L).forms.front());
     } catch (const std::exception& error) {
-        PushErrorText(L, !member.IsStatic() && LacksReceiver(L)
-                             ? "attempt to index " + member.name + " on a nil value"
-                             : error.what());
+        PushAccessError(L, error);
     }
     return lua_error(L);
+}
+
+bool IsTrimmed(const Member& member) {
+    return member.name == "__unm" || member.name == "__len";
+}
+
+/// An entry of the member's own, when it has one, serves a call of the only form as RunSingleForm would.
+bool RunsByEntry(const Member& member) {
+    const Overload& only = member.forms.front();
+    return member.forms.size() == 1 && only.defaults.empty() && only.direct && !only.signature->variadic &&
+           !ChangesValue(only) && !IsTrimmed(member);
 }
 
 /// A member of one form that needs none of the shared dispatch runs by its signature's own entry.
 bool RunsBySignature(const Member& member) {
     const Overload& only = member.forms.front();
     return member.role == Role::Function && member.forms.size() == 1 && only.defaults.empty() &&
-           !only.direct && only.signature->runOnly && !ChangesValue(only) && member.name != "__unm" &&
-           member.name != "__len";
+           !only.direct && only.signature->runOnly && !ChangesValue(only) && !IsTrimmed(member);
 }
 
 lua_CFunction RunnerOf(const Member& member) {
@@ -164,6 +171,7 @@ lua_CFunction RunnerOf(const Member& member) {
     const bool single = member.forms.size() == 1 && first.defaults.empty();
     switch (member.role) {
     case Role::Getter:
+        return RunsByEntry(member) ? first.direct : RunAccessor;
     case Role::Setter:
         return RunAccessor;
     case Role::Event:
@@ -171,13 +179,12 @@ lua_CFunction RunnerOf(const Member& member) {
     case Role::Constructor:
         return single && member.owner->kind == Type::Kind::Value ? Native<RunTrimmed> : Native<RunAnyForm>;
     case Role::Function:
-        if (single && first.direct)
+        if (RunsByEntry(member))
             return first.direct;
         if (single && first.signature->variadic)
             return Native<RunVariadic>;
         if (single)
-            return member.name == "__unm" || member.name == "__len" ? Native<RunTrimmed>
-                                                                    : Native<RunSingleForm>;
+            return IsTrimmed(member) ? Native<RunTrimmed> : Native<RunSingleForm>;
         break;
     case Role::IndexRead:
     case Role::IndexWrite:
@@ -195,6 +202,13 @@ void PushRunner(lua_State* L, const Member& member, lua_CFunction runner) {
 
 void FailCount(int count) {
     throw LuaException(Format("no overload for method takes '{0}' arguments", count));
+}
+
+void PushAccessError(lua_State* L, const std::exception& error) {
+    const Member& member = RunningMember(L);
+    PushErrorText(L, !member.IsStatic() && LacksReceiver(L)
+                         ? "attempt to index " + member.name + " on a nil value"
+                         : error.what());
 }
 
 void PushMember(lua_State* L, const Member& member) {

@@ -131,6 +131,9 @@ using ArgumentsFor = Arguments<std::index_sequence_for<Parameters...>, Parameter
 /// Throws LuaException for a call with that wrong number of arguments.
 [[noreturn]] void FailCount(int count);
 
+/// Pushes the error of a getter or setter, which names the member when it lacks its object.
+void PushAccessError(lua_State* L, const std::exception& error);
+
 /// The code that every callable with this result and these parameters shares.
 template <class Result, class... Parameters>
 struct Invoker {
@@ -144,6 +147,18 @@ struct Invoker {
         if (const int count = lua_gettop(L); count != static_cast<int>(sizeof...(Parameters)))
             FailCount(count);
         return Invoke(L, form);
+    }
+
+    /// Runs a member as RunOnly does, for an entry that knows the form's target and receiver.
+    [[gnu::noinline]] static int RunTarget(lua_State* L, void (*target)(), const Type* receiver) {
+        try {
+            if (const int count = lua_gettop(L); count != static_cast<int>(sizeof...(Parameters)))
+                FailCount(count);
+            return Invoke(L, {.signature = &kSignature, .target = target, .receiver = receiver});
+        } catch (const std::exception& error) {
+            PushErrorText(L, error.what());
+        }
+        return lua_error(L);
     }
 
     static constexpr int kRests = (0 + ... + std::same_as<std::remove_cvref_t<Parameters>, Rest>);

@@ -35,7 +35,7 @@ struct Form {
     bool mayChangeReceiver = false;
     /// The stack position of the first argument.
     int first = 1;
-    /// A faster way to run the form when it is the only one; see DirectEntry.
+    /// The member's own entry, for when this is its only form: see DirectEntry and SharedEntry.
     int (*direct)(lua_State*) = nullptr;
 };
 
