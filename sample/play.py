@@ -90,8 +90,8 @@ def play(programs, folder, fish):
 
     if touring and status == 0:
         # The consent screen shows only at the first start.
-        names = ("privacy", "opening", "update", "rain", "battle", "flight", "landed", "catch", "list", "reflection",
-                 "underwater")
+        names = ("privacy", "opening", "update", "rain", "battle", "flight", "landed", "catch", "list", "debug",
+                 "reflection", "underwater")
         pictures = [data / f"{name}.png" for name in names if (data / f"{name}.png").exists()]
         print("\nPictures:", *pictures, sep="\n  ")
     return status if status >= 0 else 128 - status

@@ -10,6 +10,7 @@ local Fish = require "View.Fish"
 local Hud = require "View.Hud"
 local Launch = require "Launch"
 local Lens = require "View.Lens"
+local Overlay = require "View.Overlay"
 local Server = require "Network.Server"
 local Sound = require "Sound"
 local Tables = require "Tables"
@@ -46,6 +47,7 @@ local function openScene()
     Angler.Rest()
     Lens.Init()
     Weather.Init()
+    Overlay.Init()
     Sound.Music("Calm")
 end
 
@@ -63,7 +65,10 @@ local function connect()
     end
     Server.Connect(Launch.game)
     local welcome = Server.Ask(Server.LOGIN, account)
-    if welcome then Hud.ShowScore(welcome.catches) end
+    if welcome then
+        Hud.ShowScore(welcome.catches)
+        Overlay.SetServerTime(welcome.serverTime)
+    end
 end
 
 -- The server's answer, which names the fish and the seed, or nil.

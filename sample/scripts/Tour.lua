@@ -69,6 +69,11 @@ return function()
     Hud.TurnBoard(1)
     coroutine.wait(0.5)
     picture("list.png")
+    -- The debug switch shows the frame rate, once it has been measured, and the server's clock.
+    Robot.Tap("Hud/Safe/Debug")
+    coroutine.wait(1.2)
+    picture("debug.png")
+    Robot.Tap("Hud/Safe/Debug")
     lookAtTheSea()
     Engine.Application.Quit(result == "caught" and 0 or 1)
 end

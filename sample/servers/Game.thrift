@@ -19,6 +19,8 @@ struct CSLogin {
 
 struct SCLogin {
     1: required i32 catches
+    /** The server's clock: seconds since midnight, UTC. */
+    2: optional i32 serverTime
 }
 
 struct CSCast {

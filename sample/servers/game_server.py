@@ -7,6 +7,7 @@ import json
 import pathlib
 import random
 import sys
+import time
 
 import framing
 
@@ -15,6 +16,7 @@ TABLES_FILE = HERE.parent / "tables/elementdata.json"
 game = framing.load_thrift(HERE / "Game.thrift")
 Id = game.GameMsgID
 TABLES = {}
+SECONDS_A_DAY = 86400
 
 catches = collections.Counter()
 
@@ -44,7 +46,7 @@ class Conversation:
         if not login.userId or not login.token:
             raise framing.ProtocolError("a login without an account")
         self.user = login.userId
-        self.connection.send(Id.SC_LOGIN, game.SCLogin(catches[self.user]))
+        self.connection.send(Id.SC_LOGIN, game.SCLogin(catches[self.user], int(time.time()) % SECONDS_A_DAY))
 
     def on_cast(self, cast):
         if all(fishery["tpId"] != cast.fisheryId for fishery in TABLES["fisheries"]):

@@ -8,7 +8,7 @@ local CONNECT_SECONDS, REPLY_SECONDS = 3, 15
 local Server = {
     LOGIN = {
         id = 1, fields = { { "userId", "string" }, { "token", "string" } },
-        replyId = 2, replyFields = { { "catches", "i32" } },
+        replyId = 2, replyFields = { { "catches", "i32" }, { "serverTime", "i32" } },
     },
     CAST = {
         id = 3, fields = { { "fisheryId", "i32" } },

@@ -29,6 +29,7 @@ end
 
 local function translate()
     write("Language/Label", Texts.Get("other_language"))
+    write("Debug/Label", Texts.Get("debug"))
     write("Gauges/Label", Texts.Get("tension"))
     -- Each prompt types itself out.
     part("Prompt/Label", TypeWriterEffect):StartEffect(Texts.Get(prompt))
@@ -120,11 +121,23 @@ end
 
 -- The buttons, and the foil of a catch card, take their touches themselves.
 function Hud.HasButtonAt(position)
-    for _, path in ipairs({ "Language", "Rod/LeanLeft", "Rod/LeanRight" }) do
+    for _, path in ipairs({ "Language", "Debug", "Rod/LeanLeft", "Rod/LeanRight" }) do
         local button = part(path)
         if button.gameObject.activeInHierarchy and button:GetScreenRect():Contains(position) then return true end
     end
     return catch ~= nil and foil.gameObject.activeSelf and foil.transform:GetScreenRect():Contains(position)
+end
+
+-- Moves the parts along the top of the screen down by `pixels`, to leave a line above them to the overlay.
+local TOP_PARTS = { "Score", "Language", "Debug", "Gauges", "Board" }
+local topPlaces = {}
+function Hud.MakeRoomAtTop(pixels)
+    local units = pixels / root:GetComponentInParent(UI.Canvas).scaleFactor
+    for _, path in ipairs(TOP_PARTS) do
+        local rect = part(path)
+        topPlaces[path] = topPlaces[path] or rect.anchoredPosition
+        rect.anchoredPosition = Engine.Vector2.New(topPlaces[path].x, topPlaces[path].y - units)
+    end
 end
 
 -- -1 or 1 while a finger holds the rod's left or right button, else 0.

@@ -4,6 +4,8 @@
 #include "engine/host/Screen.h"
 #include "engine/input/Inject.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/diagnostics/FPSDisplay.h"
+#include "game/render/effects/look/ServerTimerDisplay.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
 #include "support/Wait.h"
@@ -11,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 
 namespace Testing {
@@ -58,7 +62,7 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
                                       HasSubstr("Chat: Guest: Tight lines"), HasSubstr("Game: caught"),
                                       HasSubstr("Exit Game"), Not(HasSubstr(kLoggedError))));
     for (const char* name : {"data/privacy.png", "data/opening.png", "data/update.png", "data/rain.png",
-                             "data/battle.png", "data/catch.png", "data/list.png"}) {
+                             "data/battle.png", "data/catch.png", "data/list.png", "data/debug.png"}) {
         EXPECT_THAT(first.Output(), HasSubstr(name));
         EXPECT_GT(file_size(folder / name), 50'000u) << name << " is all but blank";
     }
@@ -134,6 +138,41 @@ TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
     EXPECT_EQ(RunToEnd(), 0);
     host.reset();
     EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST(Sample, ItsDebugButtonShowsTheFrameRateAndTheServersClock) {
+    SampleGame game(R"(
+        Robot.Await("ready")
+        Robot.Tap("Hud/Safe/Debug")
+        coroutine.wait(1.5)
+        Robot.Tap("Hud/Safe/Debug")
+        Engine.Application.Quit(0)
+    )");
+    const auto host = game.Open();
+    Handle<Game::ServerTimerDisplay> clock;
+    ASSERT_TRUE(RunUntil([&] {
+        clock = SceneObject::FindOfType<Game::ServerTimerDisplay>();
+        return clock && clock->bShow;
+    }));
+    // "Server HH:MM:SS", from what the server said at login.
+    int hours = 0, minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(clock->content.c_str(), "Server %d:%d:%d", &hours, &minutes, &seconds), 3)
+        << clock->content;
+    const long shown = hours * 3600L + minutes * 60L + seconds, now = std::time(nullptr) % 86400;
+    EXPECT_LT(std::min((shown - now + 86400) % 86400, (now - shown + 86400) % 86400), 60) << clock->content;
+
+    // The bay's own overlay, placed beside the clock; frames of 40 ms are 25 a second.
+    const Handle<Game::FPSDisplay> rate = SceneObject::FindOfType<Game::FPSDisplay>();
+    ASSERT_TRUE(rate);
+    EXPECT_TRUE(rate->IsEnabled());
+    EXPECT_EQ(rate->startRect.x, 424);
+    ASSERT_TRUE(RunUntil([&] { return rate->sFPS != "nan"; }));
+    EXPECT_EQ(rate->sFPS, "25.0");
+
+    EXPECT_EQ(RunToEnd(), 0);
+    EXPECT_FALSE(rate->IsEnabled());
+    EXPECT_FALSE(clock->bShow);
+    EXPECT_EQ(SceneObject::FindAllOfType<Game::FPSDisplay>().size(), 1u);
 }
 
 TEST(Sample, TheTourEndsWithTheFailingLineWhenTheGameStops) {
