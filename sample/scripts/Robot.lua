@@ -43,6 +43,14 @@ function Robot.AwaitShown(root, path)
     while not shown.activeInHierarchy do coroutine.step() end
 end
 
+-- Waits until the object at `path` is half as far from where it starts as from the object at `towards`.
+function Robot.AwaitHalfWay(path, towards)
+    local function centre(name) return Engine.SceneObject.Find(name).transform:GetScreenRect().center end
+    local function distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2) end
+    local start = centre(path)
+    while distance(centre(path), start) < distance(centre(path), centre(towards)) do step() end
+end
+
 -- Waits for the server to score the round that Robot.Fight played.
 function Robot.AwaitScore()
     while Game.scored < scoredBefore + 1 do step() end

@@ -56,7 +56,7 @@ return function()
         Robot.AwaitShown("Hud", "Safe/Card")
         Engine.Object.Destroy(Engine.Graphics.CaptureScreen())
         -- The catch's icon is half way to the score.
-        coroutine.wait(0.45)
+        Robot.AwaitHalfWay("Hud/Safe/Reward", "Hud/Safe/Score/Icon")
         picture("flight.png")
         -- The board's rows move to their places once the server has counted the catch.
         Robot.AwaitScore()
