@@ -41,6 +41,8 @@ local function openScene()
     -- The entry scene's camera outlives its scene, and the bay brings its own.
     Engine.Camera.main.gameObject:SetActive(false)
     Framework.SceneMgr.SceneMan.Instance:LoadSceneSync(Tables.fishery.scene)
+    -- Around the boat the sea is the swell that the CPU works out, on the tiles of the bay's "Swell".
+    Engine.Shader.globals:SetVector("_SwellArea", Engine.Vector4.New(-128, -128, 128, 128))
     Hud.Init()
     Fish.Init()
     Angler.Init()

@@ -1,3 +1,4 @@
+#include "game/render/ocean/fft/Ocean.h"
 #include "base/text/Format.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -76,6 +77,52 @@ TEST_F(Ocean, CoversThePixelsBelowTheHorizonAndNoneAboveOverACameraSweep) {
                     << Format("{0} degrees, {1} high, pitch {2}", fieldOfView, height, pitch);
             }
         }
+    }
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+// The bay leaves the square around the boat to a swell worked out on the CPU, which its tiles must fill up to
+// the edge, however their waves have moved them.
+TEST_F(Ocean, LeavesTheSwellsSquareToItsTilesWithoutAGap) {
+    Screen::SetResolution(54, 96, false);
+    Graphics::SetAntiAliasing(1);
+    m_camera->clearFlags = CameraClearFlags::SolidColor;
+    m_camera->backgroundColor = kMagenta;
+    m_camera->farClipPlane = 2000;
+    struct Area {
+        Area() { Shader::Globals().SetVector("_SwellArea", {-128, -128, 128, 128}); }
+        ~Area() { Shader::Globals().SetVector("_SwellArea", {}); }
+    } area;
+    const auto swell = SceneObject::Create("Swell")->AddComponent<OffLineFFT::Ocean>();
+    swell->m_mat = Resources::Load<Material>("Assets/InBundle/Materials/Swell");
+    swell->m_numGridsX = swell->m_numGridsZ = 4;
+    swell->m_waveAmp = 0.00001f;
+    Step();
+    const std::vector<Vector3> rest = swell->m_mesh->Data().vertices;
+    ASSERT_TRUE(StepUntil([&] { return swell->m_mesh->Data().vertices != rest; }));
+
+    const Plane sea{Vector3::Up(), 0};
+    const auto holes = [&] {
+        const Image picture = Picture();
+        int count = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                const std::optional<float> hit =
+                    sea.Raycast(m_camera->ScreenPointToRay({x + 0.5f, y + 0.5f}));
+                count += picture.At(x, y) == kMagenta && hit && *hit < 1500;
+            }
+        }
+        return count;
+    };
+    // From the boat, down into the swell, along its edge, over its corner and from outside it.
+    const std::pair<Vector3, Vector3> views[] = {{{-0.2f, 3.5f, -1.9f}, {8, 0, 0}},
+                                                 {{10, 6, 10}, {50, 30, 0}},
+                                                 {{120, 4, 0}, {12, 90, 0}},
+                                                 {{127, 30, 127}, {60, 10, 0}},
+                                                 {{0, 20, -300}, {8, 0, 0}}};
+    for (int view = 0; view < std::ssize(views); ++view) {
+        Look(views[view].first, views[view].second);
+        EXPECT_EQ(holes(), 0) << "view " << view;
     }
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }

@@ -6,7 +6,9 @@
 #property _Ripples 0.13
 #property _Clarity 0.45       // how much shows through, looking straight down
 #property _HazeDistance 330
-#keywords _PROJECTED_ON _OCEAN_LOW _UNIQUE_SHADOW
+#property _SwellShore 24          // how far in from its edge the swell dies down, in metres
+#property _PatchLength 64         // of the swell's patch, whose waves have moved it from its rest
+#keywords _PROJECTED_ON _OCEAN_LOW _UNIQUE_SHADOW _SWELL
 #include "./Atmosphere.glsl"
 #include "./Shadows.glsl"
 
@@ -19,7 +21,19 @@ uniform float _WaveHeight, _WaveLength, _Ripples, _Clarity, _HazeDistance;
 // The scene mirrored in the sea, as the camera sees it, while the reflection draws it.
 uniform sampler2D _PlanarReflectionLeft;
 uniform float _PlanarReflectionsEnabled;
+// A global: the least and greatest x and z of a swell worked out on the CPU, which the projected sea leaves to it.
+uniform vec4 _SwellArea;
+uniform float _SwellShore, _PatchLength;
 varying vec3 vWorld;
+#ifdef _SWELL
+varying vec3 vNormal;
+#endif
+
+// How far a place lies inside the swell, in metres; negative outside it.
+float InSwell(vec2 place) {
+    vec2 inside = min(place - _SwellArea.xy, _SwellArea.zw - place);
+    return min(inside.x, inside.y);
+}
 
 // The height, followed by the slope. Waves too short for the given footprint, in metres, fade out.
 vec3 Waves(vec2 place, float footprint, int count) {
@@ -47,10 +61,18 @@ void main() {
 #ifdef _PROJECTED_ON
     vec4 point = mix(mix(_FoCorners0, _FoCorners1, aPosition.x), mix(_FoCorners2, _FoCorners3, aPosition.x), aPosition.z);
     vWorld = point.xyz / point.w + _FoCenter.xyz;
+#elif defined(_SWELL)
+    // The mesh holds the waves already; towards the edge of the swell they settle back to rest.
+    vec3 rest = (ObjectToWorld() * vec4(aUv.x * _PatchLength, 0.0, aUv.y * _PatchLength, 1.0)).xyz;
+    float swell = smoothstep(0.0, _SwellShore, InSwell(rest.xz));
+    vWorld = mix(rest, WorldPosition(), swell);
+    vNormal = mix(vec3(0.0, 1.0, 0.0), WorldNormal(), swell);
 #else
     vWorld = WorldPosition();
 #endif
+#ifndef _SWELL
     vWorld.y += Waves(vWorld.xz, distance(vWorld, _CameraPosition) * 0.05, 4).x;
+#endif
     gl_Position = ToClip(vWorld);
 }
 
@@ -63,8 +85,18 @@ vec2 RippleSlope(vec2 place, float footprint) {
 }
 
 void main() {
+#ifdef _PROJECTED_ON
+    if (InSwell(vWorld.xz) > 0.0)
+        discard;
+#endif
     float footprint = sqrt(length(dFdx(vWorld.xz)) * length(dFdy(vWorld.xz)));
-#ifdef _OCEAN_LOW
+#if defined(_SWELL)
+    // The height, and the slopes that the normal gives.
+    vec3 surface = vec3(vWorld.y, -vNormal.xz / max(vNormal.y, 0.05));
+#ifndef _OCEAN_LOW
+    surface.yz += RippleSlope(vWorld.xz, footprint);
+#endif
+#elif defined(_OCEAN_LOW)
     vec3 surface = Waves(vWorld.xz, footprint, 4);
 #else
     vec3 surface = Waves(vWorld.xz, footprint, 7);
