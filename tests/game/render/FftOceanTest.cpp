@@ -110,12 +110,14 @@ using FftOcean = EngineTest;
 
 TEST_F(FftOcean, TilesOnePatchThatStartsAtRestAndThenMoves) {
     const auto object = SceneObject::Create("Sea");
+    object->SetLayer(4);
     const auto ocean = object->AddComponent<Ocean>();
     ocean->N = 16;
     ocean->m_length = 16;
     Step();
     ASSERT_EQ(ocean->m_oceanGrid.size(), 4u);
     EXPECT_EQ(ocean->m_oceanGrid[3]->Name(), "Ocean grid 3");
+    EXPECT_EQ(ocean->m_oceanGrid[3]->Layer(), 4);
     EXPECT_EQ(ocean->m_oceanGrid[3]->GetTransform().Position(), Vector3(0, 0, 0));
     EXPECT_EQ(ocean->m_oceanGrid[0]->GetTransform().Position(), Vector3(-16, 0, -16));
     const Handle<Mesh> mesh = ocean->m_oceanGrid[1]->GetComponent<MeshFilter>()->sharedMesh;

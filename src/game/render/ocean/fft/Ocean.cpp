@@ -78,6 +78,9 @@ void Ocean::MakeTiles() {
     for (int i = 0; i < m_numGridsX; ++i) {
         for (int j = 0; j < m_numGridsZ; ++j) {
             const auto tile = SceneObject::Create("Ocean grid " + std::to_string(i + m_numGridsX * j));
+            // On the ocean's layer, so that cameras and reflections that leave the water out leave them out
+            // too.
+            tile->SetLayer(Owner().Layer());
             tile->AddComponent<MeshFilter>()->sharedMesh = m_mesh;
             tile->AddComponent<MeshRenderer>()->SetSharedMaterial(m_mat);
             tile->GetTransform().SetPosition({m_length * i - m_length * m_numGridsX / 2.0f, 0,
