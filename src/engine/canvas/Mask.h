@@ -4,6 +4,8 @@
 #include "engine/graphics/resources/Texture.h"
 #include "engine/scene/Behaviour.h"
 
+#include <optional>
+
 namespace Engine::UI {
 
 class Graphic;
