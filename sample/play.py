@@ -73,7 +73,8 @@ def play(programs, folder, fish):
         game_port = port_of(children.enter_context(server("game", *game_options)), "game")
         chat_port = port_of(children.enter_context(server("chat")), "chat")
 
-        launch = {"game": {"address": ADDRESS, "port": game_port}, "chat": {"address": ADDRESS, "port": chat_port}}
+        launch = {"game": {"address": ADDRESS, "port": game_port}, "chat": {"address": ADDRESS, "port": chat_port},
+                  "notice": f"http://{ADDRESS}:{resource_port}/notice/"}
         (data / "launch.json").write_text(json.dumps(launch | ({"autoplay": "Tour"} if touring else {})))
         command = [programs / "tidewake", "--package", packed / "package", "--data", data]
         client = children.enter_context(running(command + ["--headless"] * touring))
@@ -90,8 +91,8 @@ def play(programs, folder, fish):
 
     if touring and status == 0:
         # The consent screen shows only at the first start.
-        names = ("privacy", "opening", "update", "rain", "battle", "flight", "landed", "catch", "list", "debug",
-                 "reflection", "underwater")
+        names = ("privacy", "opening", "update", "notice", "rain", "battle", "flight", "landed", "catch", "list",
+                 "debug", "reflection", "underwater")
         pictures = [data / f"{name}.png" for name in names if (data / f"{name}.png").exists()]
         print("\nPictures:", *pictures, sep="\n  ")
     return status if status >= 0 else 128 - status

@@ -6,7 +6,7 @@ import importlib
 import pathlib
 import sys
 
-SUBJECTS = ["angler", "fish", "grading", "hud", "opening", "scenery", "sounds", "tackle", "update_screen", "weather"]
+SUBJECTS = ["angler", "avatar", "fish", "grading", "hud", "opening", "scenery", "sounds", "tackle", "update_screen", "weather"]
 
 sys.dont_write_bytecode = True
 parser = argparse.ArgumentParser(description=__doc__)

@@ -10,6 +10,7 @@ local Fish = require "View.Fish"
 local Hud = require "View.Hud"
 local Launch = require "Launch"
 local Lens = require "View.Lens"
+local Notice = require "View.Notice"
 local Overlay = require "View.Overlay"
 local Server = require "Network.Server"
 local Sound = require "Sound"
@@ -70,6 +71,15 @@ local function connect()
     if welcome then
         Hud.ShowScore(welcome.catches)
         Overlay.SetServerTime(welcome.serverTime)
+    end
+end
+
+-- The news of the day, once a game, before the first cast.
+local function readNotices()
+    Notice.ShowAvatar(Engine.SceneObject.Find("Hud").transform:Find("Safe"))
+    if Notice.Open() then
+        enter("notice")
+        Notice.AwaitClosed()
     end
 end
 
@@ -157,8 +167,13 @@ end
 local function run()
     openScene()
     if not Launch.game then return enter("no_server") end
+    local noticesRead = false
     while true do
         connect()
+        if not noticesRead and Server.IsOnline() then
+            noticesRead = true
+            readNotices()
+        end
         while Server.IsOnline() do
             playRound()
             Hud.ShowCatch(nil)

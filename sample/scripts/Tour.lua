@@ -1,7 +1,9 @@
 -- Plays one cast, and saves pictures of it in the data folder. play.py asks for this when there is no display.
 
 local Fish = require "View.Fish"
+local Game = require "Game"
 local Hud = require "View.Hud"
+local Notice = require "View.Notice"
 local Robot = require "Robot"
 local Weather = require "View.Weather"
 
@@ -33,6 +35,14 @@ return function()
     picture("update.png")
     -- Nobody is watching.
     Engine.Time.scale = 2
+    -- The notice board comes first, and goes by the button at the foot of its page.
+    while Game.state ~= "notice" and Game.state ~= "ready" do Robot.Check() coroutine.step() end
+    if Game.state == "notice" then
+        while not Notice.IsShowing() do Robot.Check() coroutine.step() end
+        coroutine.wait(1)
+        picture("notice.png")
+        Engine.Inject.Tap({ x = Engine.Screen.width / 2, y = Engine.Screen.height * 0.03 })
+    end
     -- A downpour passes before the first cast, leaning with the breeze, and leaves the deck wet.
     Robot.Await("ready")
     Weather.Set("Downpour")

@@ -4,6 +4,7 @@
 import argparse
 import email.utils
 import http.server
+import mimetypes
 import os
 import pathlib
 import re
@@ -28,6 +29,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     disable_nagle_algorithm = True
 
     def do_GET(self):
+        # The client's web view shows pages of this server, and a browser renders only what is named as a page.
+        self.content_type = mimetypes.guess_type(self.path.partition("?")[0])[0] or "application/octet-stream"
         file = self.open_requested_file()
         if not file:
             self.send_head(404, 0)
@@ -67,7 +70,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def send_head(self, status, length, headers=None):
         self.send_response(status)
-        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Type", self.content_type if status in (200, 206) else "application/octet-stream")
         self.send_header("Content-Length", length)
         for name, value in (headers or {}).items():
             self.send_header(name, value)

@@ -61,8 +61,9 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
     EXPECT_THAT(first.Output(), AllOf(HasSubstr("There is no display"), HasSubstr(kDownloads),
                                       HasSubstr("Chat: Guest: Tight lines"), HasSubstr("Game: caught"),
                                       HasSubstr("Exit Game"), Not(HasSubstr(kLoggedError))));
-    for (const char* name : {"data/privacy.png", "data/opening.png", "data/update.png", "data/rain.png",
-                             "data/battle.png", "data/catch.png", "data/list.png", "data/debug.png"}) {
+    for (const char* name :
+         {"data/privacy.png", "data/opening.png", "data/update.png", "data/notice.png", "data/rain.png",
+          "data/battle.png", "data/catch.png", "data/list.png", "data/debug.png"}) {
         EXPECT_THAT(first.Output(), HasSubstr(name));
         EXPECT_GT(file_size(folder / name), 50'000u) << name << " is all but blank";
     }

@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/resources/Texture2D.h"
 #include "engine/input/Inject.h"
 #include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
@@ -35,13 +36,15 @@ protected:
         Step();
     }
 
-    /// The page's colour at a point of the screen, once the view shows anything.
-    bool Shows(Color colour, int x, int y) {
-        if (!m_panel || !m_panel->webView || !m_panel->webView->PageTexture())
-            return false;
-        const Color shown = m_panel->webView->PageTexture()->GetPixel(x, y);
+    static bool Near(Color shown, Color colour) {
         return std::abs(shown.r - colour.r) < 0.1f && std::abs(shown.g - colour.g) < 0.1f &&
                std::abs(shown.b - colour.b) < 0.1f;
+    }
+
+    /// The page's colour at a point of the screen, once the view shows anything.
+    bool Shows(Color colour, int x, int y) {
+        return m_panel && m_panel->webView && m_panel->webView->PageTexture() &&
+               Near(m_panel->webView->PageTexture()->GetPixel(x, y), colour);
     }
 
     bool Loaded() { return m_panel->webView && !m_panel->webView->IsLoading() && Shows(kBlue, 390, 150); }
@@ -65,6 +68,9 @@ TEST_F(WebViewTest, ShowsThePageAboveTheOtherPanelsAndReplacesItsWebViewForAnoth
     EXPECT_EQ(canvas->sortingLayerName, "Popup");
     EXPECT_EQ(canvas->sortingOrder, 1000);
     ASSERT_TRUE(StepUntil([&] { return Loaded(); }));
+    // The screen shows what the page does: blue beside the white text.
+    const Image screen = Graphics::CaptureScreen();
+    EXPECT_TRUE(Near(screen.At(390, 150), kBlue)) << screen.At(390, 150).r;
     EXPECT_EQ(m_panel->webView->PageSize(), Vector2(400, 300));
     EXPECT_EQ(m_panel->webView->Title(), "Notice");
 
