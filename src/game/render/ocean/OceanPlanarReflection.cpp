@@ -224,15 +224,16 @@ void OceanPlanarReflection::DrawReflection() {
 
 void OceanPlanarReflection::TakeTexture(const Camera& camera) {
     const auto [width, height] = ReflectionResolution(camera, kRenderScale);
-    if (!m_ReflectionTexture || m_ReflectionTexture->Width() != width ||
-        m_ReflectionTexture->Height() != height) {
+    // A camera of a pixel or two still gets a texture.
+    const Int2 size{std::max(width, 1), std::max(height, 1)};
+    if (!m_ReflectionTexture ||
+        !Int2Compare({m_ReflectionTexture->Width(), m_ReflectionTexture->Height()}, size)) {
         if (m_ReflectionTexture) {
             TakeTextureFromOcean();
             RenderTexture::ReleaseTemporary(m_ReflectionTexture);
         }
-        // A camera of a pixel or two still gets a texture.
-        m_ReflectionTexture = RenderTexture::GetTemporary(
-            {.width = std::max(width, 1), .height = std::max(height, 1), .depthBits = kDepthBits});
+        m_ReflectionTexture =
+            RenderTexture::GetTemporary({.width = size[0], .height = size[1], .depthBits = kDepthBits});
     }
     m_ReflectionCamera->targetTexture = m_ReflectionTexture;
 }
