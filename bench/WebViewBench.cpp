@@ -48,12 +48,13 @@ double BareFirstFrame(const std::filesystem::path& folder, const std::string& ur
     std::condition_variable arrived;
     std::vector<Base::Value> messages;
     const double start = Base::SteadySeconds();
-    BrowserProcess browser({.folder = folder}, {[&](std::string text) {
-                                                    std::lock_guard lock(mutex);
-                                                    messages.push_back(Base::ParseJson(text));
-                                                    arrived.notify_all();
-                                                },
-                                                [] {}});
+    BrowserProcess browser({.folder = folder});
+    browser.Listen({[&](std::string text) {
+                        std::lock_guard lock(mutex);
+                        messages.push_back(Base::ParseJson(text));
+                        arrived.notify_all();
+                    },
+                    [] {}});
     const auto await = [&](auto found) {
         std::unique_lock lock(mutex);
         for (;;) {

@@ -91,9 +91,14 @@ std::vector<std::string> BrowserArguments(const std::filesystem::path& folder, b
     return arguments;
 }
 
-BrowserProcess::BrowserProcess(const BrowserLaunch& launch, Receiver receiver)
-    : m_receiver(std::move(receiver)) {
+BrowserProcess::BrowserProcess(const BrowserLaunch& launch) {
     Spawn(launch);
+}
+
+void BrowserProcess::Listen(Receiver receiver) {
+    if (m_reader.joinable())
+        throw Base::StateError("the browser's messages have a receiver already");
+    m_receiver = std::move(receiver);
     m_reader = std::jthread([this](std::stop_token stop) { Read(stop); });
 }
 

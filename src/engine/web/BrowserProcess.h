@@ -34,10 +34,14 @@ public:
 
     /// Throws IoError when the browser cannot be started. Spawns from the calling thread, whose end the
     /// browser follows, so call it from the main thread.
-    BrowserProcess(const BrowserLaunch& launch, Receiver receiver);
+    explicit BrowserProcess(const BrowserLaunch& launch);
     ~BrowserProcess();
     BrowserProcess(const BrowserProcess&) = delete;
     BrowserProcess& operator=(const BrowserProcess&) = delete;
+
+    /// Starts reading what the browser sends. Once; apart from the constructor, so that the receiver may use
+    /// whatever holds this object.
+    void Listen(Receiver receiver);
 
     /// Any thread. False once the browser has gone or has not taken the message within five seconds.
     bool Send(std::string_view message);

@@ -10,9 +10,9 @@ namespace Engine {
 
 DevTools::DevTools(const BrowserLaunch& launch, Base::Clock clock, double timeoutSeconds)
     : m_clock(std::move(clock)), m_timeout(timeoutSeconds) {
-    m_process = std::make_unique<BrowserProcess>(
-        launch, BrowserProcess::Receiver{[this](std::string message) { Receive(std::move(message)); },
-                                         [inbox = m_inbox] { inbox->ended = true; }});
+    m_process = std::make_unique<BrowserProcess>(launch);
+    m_process->Listen({[this](std::string message) { Receive(std::move(message)); },
+                       [inbox = m_inbox] { inbox->ended = true; }});
 }
 
 DevTools::~DevTools() {

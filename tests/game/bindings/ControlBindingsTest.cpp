@@ -1,6 +1,9 @@
 #include "engine/graphics/resources/Image.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Inject.h"
 #include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
 #include "support/HttpPeer.h"
+#include "support/WebPages.h"
 #include "support/game/BindingTest.h"
 
 namespace Game {
@@ -50,6 +53,55 @@ TEST_F(ControlBindingsTest, AScriptDrivesTheAnimatedWidgets) {
     )");
     Step(10);
     Run("assert(math.abs(turned - 90) < 0.01, turned)");
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ControlBindingsTest, AnAnimationProxyTakesAnAnimatorAddedAfterItWhenAScriptCallsItsCreation) {
+    Run(R"(
+        local panel = Engine.SceneObject.New("Panel")
+        local proxy = panel:AddComponent(UIAnimProxy)
+        hidden = Engine.SceneObject.New("Hidden")
+        proxy.needCloseList = { hidden }
+        proxy:Play("Open")
+        assert(hidden.activeSelf, "without an animator nothing happens")
+        panel:AddComponent(Engine.Animator)
+        proxy:OnCreate()
+        -- The animator has no controller to play, but the proxy hides the list before it asks.
+        pcall(proxy.Play, proxy, "Open")
+        assert(not hidden.activeSelf)
+    )");
+}
+
+TEST_F(ControlBindingsTest, AScriptOpensAPageAndDecidesWhetherItsCloseActionClosesIt) {
+    Testing::HttpPeer peer;
+    peer.Always(Testing::HttpPeer::Header("Content-Type", "text/html"));
+    peer.Serve("/notice.html", Testing::kButtonsPage);
+    SceneObject::Create("Events")->AddComponent<StandaloneInputModuleWithMultitouchSwitch>();
+    Run("url = '" + peer.Url("/notice.html") + "'");
+    Run(R"(
+        local root = Engine.SceneObject.New("Canvas")
+        root:AddComponent(Engine.UI.Canvas)
+        view = Engine.SceneObject.New("Page", root.transform):AddComponent(Engine.UI.WebView)
+        view:SetFrame(Engine.Rect.New(0, 0, Engine.Screen.width, Engine.Screen.height))
+        view.OnPageFinished = view.OnPageFinished + function(self, status, address) finished = { self, status, address } end
+        asked = 0
+        view.OnShouldClose = function(self) asked = asked + 1 return asked > 1 end
+        view:Load(url)
+        view:Show()
+    )");
+    const auto holds = [&](const std::string& condition) {
+        return ErrorOf("assert(" + condition + ")").empty();
+    };
+    ASSERT_TRUE(StepUntil([&] { return holds("finished ~= nil and view.title == 'Notice'"); }));
+    Run("assert(finished[1] == view and finished[2] == 200 and finished[3] == url)");
+    // The page's Close button, which calls window.close(): the first time the script says no.
+    const Vector2 close{150, static_cast<float>(Screen::Height()) - 245};
+    for (const int asked : {1, 2}) {
+        Inject::Tap(close);
+        ASSERT_TRUE(StepUntil([&] { return holds("asked == " + std::to_string(asked)); }));
+        Step();
+        EXPECT_EQ(holds("view:IsAlive()"), asked == 1);
+    }
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 void BindGlobal(Module& module) {
     Class<UIAnimProxy, Behaviour>(module, "UIAnimProxy")
+        .Function<&UIAnimProxy::TakeAnimator>("OnCreate")
         .Function<&UIAnimProxy::Play>("Play")
         .Function<&UIAnimProxy::PlayByHash>("PlayByHash")
         .Variable<&UIAnimProxy::needCloseList>("needCloseList");

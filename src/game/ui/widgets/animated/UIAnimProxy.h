@@ -14,11 +14,14 @@ public:
 
     void Play(const std::string& stateName);
     void PlayByHash(int hash);
+    /// Takes the animator of its object, as it does when it is created. Scripts call it once they have
+    /// added one.
+    void TakeAnimator() { _animator = Owner().GetComponent<Animator>(); }
 
     std::vector<Handle<SceneObject>> needCloseList;
 
 private:
-    void OnCreate() override { _animator = Owner().GetComponent<Animator>(); }
+    void OnCreate() override { TakeAnimator(); }
 
     void CloseListed();
 
