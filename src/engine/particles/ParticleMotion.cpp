@@ -162,17 +162,11 @@ void ParticleMotion::Move(Particle& particle, float seconds, Random& random,
     Move(particle, seconds, field, random, events);
 }
 
-// The noise of every particle first, in a loop of its own: each is a long chain of look-ups, and there the
-// processor works on several particles at once.
-void ParticleMotion::MoveAll(std::vector<Particle>& particles, float seconds, Random& random,
-                             std::vector<SubEmission>& events) const {
-    m_fields.resize(m_plan.noise ? particles.size() : 0);
-    for (std::size_t index = 0; index < m_fields.size(); ++index) {
-        const Particle& particle = particles[index];
-        m_fields[index] = Field(particle, (particle.age + seconds / 2) / particle.lifetime);
-    }
-    for (std::size_t index = 0; index < particles.size(); ++index)
-        Move(particles[index], seconds, m_plan.noise ? m_fields[index] : Vector3(), random, events);
+// Flattened, so that the modules' steps inline into one loop with nothing called per particle but the noise.
+[[gnu::flatten]] void ParticleMotion::MoveAll(std::vector<Particle>& particles, float seconds, Random& random,
+                                              std::vector<SubEmission>& events) const {
+    for (Particle& particle : particles)
+        Move(particle, seconds, random, events);
 }
 
 Vector3 ParticleMotion::Field(const Particle& particle, float progress) const {
@@ -183,8 +177,8 @@ Vector3 ParticleMotion::Field(const Particle& particle, float progress) const {
                       noise.octaveMultiplier, noise.octaveScale);
 }
 
-void ParticleMotion::Move(Particle& particle, float seconds, Vector3 field, Random& random,
-                          std::vector<SubEmission>& events) const {
+[[gnu::flatten]] void ParticleMotion::Move(Particle& particle, float seconds, Vector3 field, Random& random,
+                                           std::vector<SubEmission>& events) const {
     const float progress = (particle.age + seconds / 2) / particle.lifetime;
     const Vector3 acceleration = Acceleration(particle, progress, random);
 
@@ -302,6 +296,8 @@ float ParticleMotion::Limit(Particle& particle, float progress, float seconds) c
         const float size = std::abs(value);
         return size <= limit ? value : std::copysign(limit + (size - limit) * keep, value);
     };
+    // The speed after braking, where it is known without another square root.
+    float speed = std::nanf("");
     if (module.separateAxes) {
         const bool other = (module.space != SimulationSpace::Local) != InWorld();
         const Matrix4x4& into = InWorld() ? m_worldToLocal : m_localToWorld;
@@ -311,9 +307,13 @@ float ParticleMotion::Limit(Particle& particle, float progress, float seconds) c
                     brake(velocity.y, module.limitY.Evaluate(progress, chance)),
                     brake(velocity.z, module.limitZ.Evaluate(progress, chance))};
         particle.velocity = other ? back.MultiplyVector(velocity) : velocity;
-    } else if (const float speed = particle.velocity.Magnitude(); speed > 0) {
-        particle.velocity =
-            particle.velocity * (brake(speed, module.limit.Evaluate(progress, chance)) / speed);
+    } else {
+        speed = particle.velocity.Magnitude();
+        if (const float braked = brake(speed, module.limit.Evaluate(progress, chance));
+            speed > 0 && braked != speed) {
+            particle.velocity = particle.velocity * (braked / speed);
+            speed = std::nanf("");
+        }
     }
 
     float drag = module.drag.Evaluate(progress, m_plan.dragChance ? particle.Chance(kDrag) : 0);
@@ -325,7 +325,7 @@ float ParticleMotion::Limit(Particle& particle, float progress, float seconds) c
         drag *= size * size;
     }
     if (module.multiplyDragByParticleVelocity)
-        drag *= particle.velocity.Magnitude();
+        drag *= std::isnan(speed) ? particle.velocity.Magnitude() : speed;
     particle.velocity = particle.velocity * Positive(1 - drag * seconds);
     // The drag changed the speed, and so the size where that follows the speed.
     const MinMaxCurve& bySpeed =

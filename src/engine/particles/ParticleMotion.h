@@ -102,8 +102,6 @@ private:
     /// Worked out once and reused while they stay the same; the system steps on one thread.
     mutable std::array<Angle, 3> m_turns;
     mutable Keep m_keep;
-    /// The noise field at each particle in a step, kept for its memory.
-    mutable std::vector<Vector3> m_fields;
 };
 
 /// A by-speed module's place in its range, from 0 to 1.
