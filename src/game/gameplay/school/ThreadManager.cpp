@@ -2,7 +2,10 @@
 
 #include "engine/host/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/routines/Task.h"
 #include "engine/scene/types/RegisterType.h"
+
+#include <algorithm>
 
 namespace Game {
 namespace {
@@ -28,6 +31,10 @@ std::shared_ptr<ThreadProcess> ThreadManager::DoTask(std::function<void()> callb
         KeepAcrossScenes(*instance);
         singleton = instance->AddComponent<ThreadManager>();
     }
+    // Schools keep a thread a core ready in the process's pool, and no more.
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    Workers().SetMaxThreads(cores);
+    Workers().SetMinThreads(cores);
     auto process = std::make_shared<ThreadProcess>(std::move(callback), longestWait);
     const std::lock_guard lock(singleton->m_processesLock);
     singleton->processes.push_back(process);

@@ -16,7 +16,8 @@ class ThreadManager final : public Behaviour {
 public:
     static void Describe(TypeBuilder<ThreadManager>& type);
 
-    /// Makes the manager on first use. The loop starts at once; `longestWait` bounds its wait for a wake.
+    /// Makes the manager on first use, and bounds the engine's worker pool to a thread a core, all kept
+    /// ready. The loop starts at once, on a thread of its own; `longestWait` bounds its wait for a wake.
     static std::shared_ptr<ThreadProcess>
     DoTask(std::function<void()> callback,
            std::chrono::milliseconds longestWait = ThreadProcess::kLongestWait);
