@@ -211,7 +211,9 @@ bool TellisManager::WriteReplies(AutomationTcpServer& requests) {
     bool due = false;
     {
         const std::scoped_lock lock(m_lock);
-        ready.swap(m_outbox);
+        // Moved out, so that the outbox keeps its room and the main thread need not allocate.
+        ready.assign(std::make_move_iterator(m_outbox.begin()), std::make_move_iterator(m_outbox.end()));
+        m_outbox.clear();
         m_unanswered -= std::min(m_unanswered, ready.size());
         due = m_unanswered > 0;
         m_writingReplies = due;
