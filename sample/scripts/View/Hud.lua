@@ -129,14 +129,17 @@ function Hud.HasButtonAt(position)
 end
 
 -- Moves the parts along the top of the screen down by `pixels`, to leave a line above them to the overlay.
-local TOP_PARTS = { "Score", "Language", "Debug", "Gauges", "Board" }
+local TOP_PARTS = { "Score", "Avatar", "Language", "Debug", "Gauges", "Board" }
 local topPlaces = {}
 function Hud.MakeRoomAtTop(pixels)
     local units = pixels / root:GetComponentInParent(UI.Canvas).scaleFactor
     for _, path in ipairs(TOP_PARTS) do
-        local rect = part(path)
-        topPlaces[path] = topPlaces[path] or rect.anchoredPosition
-        rect.anchoredPosition = Engine.Vector2.New(topPlaces[path].x, topPlaces[path].y - units)
+        -- Not every game shows an avatar.
+        local rect = root:Find(path)
+        if rect then
+            topPlaces[path] = topPlaces[path] or rect.anchoredPosition
+            rect.anchoredPosition = Engine.Vector2.New(topPlaces[path].x, topPlaces[path].y - units)
+        end
     end
 end
 

@@ -61,16 +61,24 @@ function Notice.AwaitClosed()
     panel = nil
 end
 
--- A remote picture below the score.
+-- A remote picture beside the score, in the top row, where it hides neither the gauges nor the board. The picture
+-- takes its own size when it arrives, and is then fitted to the row; until then nothing shows.
+local AVATAR_SIDE, AVATAR_SECONDS = 56, 10
 function Notice.ShowAvatar(hud)
     if not Launch.notice then return end
     local object = Engine.SceneObject.New("Avatar", hud.transform)
     local image = object:AddComponent(UI.Image)
     local rect = image.rectTransform
     rect.anchorMin, rect.anchorMax, rect.pivot = Vector2.New(0, 1), Vector2.New(0, 1), Vector2.New(0, 1)
-    rect.sizeDelta = Vector2.New(56, 56)
-    rect.anchoredPosition = Vector2.New(20, -84)
+    rect.anchoredPosition = Vector2.New(148, -16)
+    image.enabled = false
     object:AddComponent(WebRequestImage):DownLoadSprite(Launch.notice .. "avatar.png")
+    coroutine.start(function()
+        local deadline = Engine.Time.real + AVATAR_SECONDS
+        while not image.sprite and Engine.Time.real < deadline do coroutine.step() end
+        rect.sizeDelta = Vector2.New(AVATAR_SIDE, AVATAR_SIDE)
+        image.enabled = image.sprite ~= nil
+    end)
 end
 
 return Notice
