@@ -176,6 +176,7 @@ void WebPage::Load(std::string url) {
         throw Base::ArgumentError("the web view opens only http and https addresses, not " +
                                   std::string(Base::UrlWithoutQuery(url)));
     m_url = std::move(url);
+    m_loading = true;
     if (!m_session.empty() && m_setUpLeft == 0)
         Navigate();
 }

@@ -8,6 +8,7 @@
 #include "engine/graphics/resources/Texture2D.h"
 #include "engine/host/Application.h"
 #include "engine/input/Input.h"
+#include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/types/RegisterType.h"
@@ -228,8 +229,31 @@ void WebView::PassKeys() {
 }
 
 void WebView::OnPopulateMesh(UIMesh& mesh) {
-    if (m_shown)
-        RawImage::OnPopulateMesh(mesh);
+    if (!m_shown)
+        return;
+    RawImage::OnPopulateMesh(mesh);
+    if (SpinnerTurns())
+        AddSpinner(mesh);
+}
+
+bool WebView::SpinnerTurns() const {
+    return m_shown && showSpinnerWhileLoading && !m_pageTexture && IsLoading();
+}
+
+void WebView::AddSpinner(UIMesh& mesh) const {
+    constexpr int kDots = 8;
+    constexpr float kTurnsPerSecond = 1;
+    const Rect area = GetRectTransform().GetRect();
+    const float radius = std::min(area.width, area.height) * 0.05f;
+    const float dot = radius * 0.4f;
+    const int lead = static_cast<int>(std::fmod(Time::UnscaledNow() * kTurnsPerSecond, 1.0) * kDots);
+    for (int i = 0; i < kDots; ++i) {
+        const float angle = 2 * Math::kPi * static_cast<float>(i) / kDots;
+        const Vector2 centre = area.Center() + Vector2{std::sin(angle), std::cos(angle)} * radius;
+        const float fade = static_cast<float>((lead - i + kDots) % kDots) / kDots;
+        mesh.AddQuad({centre.x - dot / 2, centre.y - dot / 2, dot, dot}, {0, 0, 1, 1},
+                     Color{0.3f, 0.3f, 0.3f, 1 - fade * 0.85f});
+    }
 }
 
 void WebView::SendMouse(WebPage::MouseAction action, const PointerEvent& event) {

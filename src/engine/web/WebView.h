@@ -55,7 +55,7 @@ public:
     /// What the page shows, once it has shown anything.
     Handle<Texture2D> PageTexture() const { return m_pageTexture; }
 
-    /// While the page loads, the view asks the platform for its spinner; the desktop draws none.
+    /// Until the page first shows itself, a ring of dots turns over the view's blank.
     bool showSpinnerWhileLoading = false;
 
     Base::Event<void(WebView& view, const std::string& url)> OnPageStarted;
@@ -78,12 +78,15 @@ public:
 
 protected:
     void OnPopulateMesh(UIMesh& mesh) override;
+    bool IsMeshStale() const override { return SpinnerTurns(); }
 
 private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDestroy() override;
 
+    bool SpinnerTurns() const;
+    void AddSpinner(UIMesh& mesh) const;
     void StartPage();
     void ShowFrame(BrowserFrame frame);
     void PassKeys();

@@ -59,9 +59,10 @@ std::vector<int> GroupMembers(int group) {
     return members;
 }
 
-class WebPageTest : public testing::Test {
+/// Named for the thread sanitizer's run, since the browser is read on a thread of its own.
+class WebPageThreaded : public testing::Test {
 protected:
-    WebPageTest() {
+    WebPageThreaded() {
         if (std::getenv("WEBVIEW_TRACE"))
             Base::Log::threshold = Base::LogLevel::Debug;
         m_peer.Always(Testing::HttpPeer::Header("Content-Type", "text/html"));
@@ -102,7 +103,7 @@ protected:
         page.Mouse(WebPage::MouseAction::Released, x, y, WebPage::MouseButton::Left);
     }
 
-    ~WebPageTest() override {
+    ~WebPageThreaded() override {
         if (std::getenv("WEBVIEW_TRACE") && HasFailure())
             std::cout << m_log.Text();
     }
@@ -131,7 +132,7 @@ TEST(WebPageAddresses, OpenOnlyWebAddresses) {
         EXPECT_FALSE(WebPage::IsWebAddress(url)) << url;
 }
 
-TEST_F(WebPageTest, ShowsThePageItLoads) {
+TEST_F(WebPageThreaded, ShowsThePageItLoads) {
     auto page = Open();
     std::vector<std::string> events;
     page->PageStarted += [&](const std::string& url) { events.push_back("started " + url); };
@@ -154,7 +155,7 @@ TEST_F(WebPageTest, ShowsThePageItLoads) {
     EXPECT_THROW(page->Load("file:///etc/passwd"), Base::ArgumentError);
 }
 
-TEST_F(WebPageTest, TellsTheStatusOfAPageThatIsMissingAndTheErrorOfOneThatCannotLoad) {
+TEST_F(WebPageThreaded, TellsTheStatusOfAPageThatIsMissingAndTheErrorOfOneThatCannotLoad) {
     auto page = Open("/missing.html");
     int status = 0;
     page->PageFinished += [&](int finished, const std::string&) { status = finished; };
@@ -169,7 +170,7 @@ TEST_F(WebPageTest, TellsTheStatusOfAPageThatIsMissingAndTheErrorOfOneThatCannot
     EXPECT_FALSE(page->IsLoading());
 }
 
-TEST_F(WebPageTest, AClickRunsThePagesScript) {
+TEST_F(WebPageThreaded, AClickRunsThePagesScript) {
     auto page = Open();
     ASSERT_TRUE(PumpUntil(*page, [&] { return Shows({0x20, 0x40, 0x80}, 390, 150) && !page->IsLoading(); }));
     Click(*page, 150, 175);
@@ -177,7 +178,7 @@ TEST_F(WebPageTest, AClickRunsThePagesScript) {
     EXPECT_TRUE(PumpUntil(*page, [&] { return Shows({0xc0, 0x20, 0x20}, 390, 150); }));
 }
 
-TEST_F(WebPageTest, ThePagesCloseActionAsksToClose) {
+TEST_F(WebPageThreaded, ThePagesCloseActionAsksToClose) {
     auto page = Open();
     int asked = 0;
     page->CloseRequested += [&] { ++asked; };
@@ -186,7 +187,7 @@ TEST_F(WebPageTest, ThePagesCloseActionAsksToClose) {
     EXPECT_TRUE(PumpUntil(*page, [&] { return asked == 1; }));
 }
 
-TEST_F(WebPageTest, AHungPageOpensAgainInANewTarget) {
+TEST_F(WebPageThreaded, AHungPageOpensAgainInANewTarget) {
     auto page = Open();
     int started = 0;
     page->PageStarted += [&](const std::string&) { ++started; };
@@ -199,7 +200,7 @@ TEST_F(WebPageTest, AHungPageOpensAgainInANewTarget) {
     EXPECT_TRUE(PumpUntil(*page, [&] { return page->Title() == "clicked"; }));
 }
 
-TEST_F(WebPageTest, ACrashedRendererOpensThePageAgain) {
+TEST_F(WebPageThreaded, ACrashedRendererOpensThePageAgain) {
     auto page = Open();
     int started = 0, crashed = 0;
     page->PageStarted += [&](const std::string&) { ++started; };
@@ -217,7 +218,7 @@ TEST_F(WebPageTest, ACrashedRendererOpensThePageAgain) {
     EXPECT_TRUE(PumpUntil(*page, [&] { return page->Title() == "clicked"; }));
 }
 
-TEST_F(WebPageTest, ClosingEndsEveryProcessOfTheBrowserAndRemovesItsFolder) {
+TEST_F(WebPageThreaded, ClosingEndsEveryProcessOfTheBrowserAndRemovesItsFolder) {
     auto page = Open();
     ASSERT_TRUE(PumpUntil(*page, [&] { return m_frame.width != 0; }));
     const int group = page->BrowserId();
@@ -229,7 +230,7 @@ TEST_F(WebPageTest, ClosingEndsEveryProcessOfTheBrowserAndRemovesItsFolder) {
     EXPECT_FALSE(std::filesystem::exists(m_folder / "browser"));
 }
 
-TEST_F(WebPageTest, TheBrowserEndsWithTheProgramThatStartedItWhetherItQuitsOrIsKilled) {
+TEST_F(WebPageThreaded, TheBrowserEndsWithTheProgramThatStartedItWhetherItQuitsOrIsKilled) {
     for (const char* way : {"quit", "stay"}) {
         Testing::Process program(
             {Testing::BuildPath("tests/browser_child").string(), (m_folder / way).string(), way});

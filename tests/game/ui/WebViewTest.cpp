@@ -67,6 +67,9 @@ TEST_F(WebViewTest, ShowsThePageAboveTheOtherPanelsAndReplacesItsWebViewForAnoth
     const Handle<UI::Canvas> canvas = m_panelObject->GetComponent<UI::Canvas>();
     EXPECT_EQ(canvas->sortingLayerName, "Popup");
     EXPECT_EQ(canvas->sortingOrder, 1000);
+    // The browser is still starting: a ring of grey dots turns on the blank, one of them above the centre.
+    const Color dot = Graphics::CaptureScreen().At(200, 165);
+    EXPECT_LT(dot.r, 0.95f);
     ASSERT_TRUE(StepUntil([&] { return Loaded(); }));
     // The screen shows what the page does: blue beside the white text.
     const Image screen = Graphics::CaptureScreen();
