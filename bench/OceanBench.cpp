@@ -13,7 +13,6 @@
 
 #include <fftw3.h>
 
-#include <algorithm>
 #include <cstring>
 
 using namespace Game;
@@ -58,36 +57,49 @@ struct Grids {
     std::vector<ComplexPair> slopeInput, displacementInput;
 };
 
-double OursSecondsPerCall(int n) {
-    FourierCPU fourier(n);
-    Grids grids(n);
-    return Bench::SecondsPerCall([&] {
+/// The ocean's own transform, from its grids as they were.
+struct Ours {
+    explicit Ours(int n) : fourier(n), grids(n) {}
+
+    void operator()() {
         grids.Restore();
         fourier.PeformFFT(0, grids.heights, grids.slopes, grids.displacements);
-    });
-}
+    }
+
+    FourierCPU fourier;
+    Grids grids;
+};
 
 /// The same five unnormalised inverse transforms, in place, each from its own contiguous grid, on one thread.
-double FftwSecondsPerCall(int n) {
-    const std::size_t points = static_cast<std::size_t>(n) * n * kTransforms;
-    auto* data = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * points));
-    std::vector<fftwf_complex> input(points);
-    const int sizes[] = {n, n};
-    const fftwf_plan plan = fftwf_plan_many_dft(2, sizes, kTransforms, data, nullptr, 1, n * n, data, nullptr,
-                                                1, n * n, FFTW_BACKWARD, FFTW_MEASURE);
-    Random random(n);
-    for (fftwf_complex& value : input) {
-        value[0] = random.Range(-1.0f, 1.0f);
-        value[1] = random.Range(-1.0f, 1.0f);
+struct Fftw {
+    explicit Fftw(int n) : points(static_cast<std::size_t>(n) * n * kTransforms), input(points) {
+        data = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * points));
+        const int sizes[] = {n, n};
+        plan = fftwf_plan_many_dft(2, sizes, kTransforms, data, nullptr, 1, n * n, data, nullptr, 1, n * n,
+                                   FFTW_BACKWARD, FFTW_MEASURE);
+        Random random(n);
+        for (fftwf_complex& value : input) {
+            value[0] = random.Range(-1.0f, 1.0f);
+            value[1] = random.Range(-1.0f, 1.0f);
+        }
     }
-    const double seconds = Bench::SecondsPerCall([&] {
+    Fftw(const Fftw&) = delete;
+    Fftw& operator=(const Fftw&) = delete;
+    ~Fftw() {
+        fftwf_destroy_plan(plan);
+        fftwf_free(data);
+    }
+
+    void operator()() {
         std::memcpy(data, input.data(), sizeof(fftwf_complex) * points);
         fftwf_execute(plan);
-    });
-    fftwf_destroy_plan(plan);
-    fftwf_free(data);
-    return seconds;
-}
+    }
+
+    std::size_t points;
+    std::vector<fftwf_complex> input;
+    fftwf_complex* data = nullptr;
+    fftwf_plan plan = nullptr;
+};
 
 /// A camera over a default ocean of four tiles, which have waited for their first waves.
 Handle<Ocean> OpenSea() {
@@ -101,36 +113,43 @@ Handle<Ocean> OpenSea() {
     return ocean;
 }
 
-/// The main thread's part of a frame drawn as a player would see it: the middle of many.
-double MainThreadSecondsPerFrame() {
-    std::vector<double> frames;
-    for (int frame = 0; frame < 101; ++frame) {
-        const double start = Bench::ThreadSeconds();
-        Frame::Run(kFrame);
-        Graphics::CaptureScreen();
-        frames.push_back(Bench::ThreadSeconds() - start);
-    }
-    std::ranges::nth_element(frames, frames.begin() + 50);
-    return frames[50];
+void DrawFrame() {
+    Frame::Run(kFrame);
+    Graphics::CaptureScreen();
 }
 
 } // namespace
 
 int main() {
-    Bench::Ratio("The ocean's five inverse transforms at N = 64, against FFTW's", OursSecondsPerCall(64),
-                 FftwSecondsPerCall(64));
-    Bench::AtMost(5, "The ocean's five inverse transforms at N = 256, against FFTW's",
-                  OursSecondsPerCall(256), FftwSecondsPerCall(256));
+    {
+        Ours ours(64);
+        Fftw fftw(64);
+        Bench::Ratio("The ocean's five inverse transforms at N = 64, against FFTW's",
+                     Bench::SecondsPerCall([&] { ours(); }), Bench::SecondsPerCall([&] { fftw(); }));
+    }
+    {
+        Ours ours(256);
+        Fftw fftw(256);
+        Bench::AtMostInTurns(
+            5, "The ocean's five inverse transforms at N = 256, against FFTW's", [&] { ours(); },
+            [&] { fftw(); });
+    }
 
     const Testing::TempFolder package, data;
     Application::Start({package.Path(), data.Path()});
     Screen::SetResolution(512, 512, false);
     const auto ocean = OpenSea();
-    const double waving = MainThreadSecondsPerFrame();
-    // The same tiles, standing still: what is left is what the waves cost the main thread.
-    ocean->SetEnabled(false);
-    Frame::Run(kFrame);
-    Bench::AtMost(1.2, "A frame of the ocean, its worker making waves, against the same sea standing still",
-                  waving, MainThreadSecondsPerFrame());
+    // Against the same tiles standing still, what is left is what the waves cost the main thread. The worker
+    // finishes the next waves well within the still frame, so that each frame of the ocean takes some in.
+    Bench::AtMostInTurns(
+        1.2, "A frame of the ocean, its worker making waves, against the same sea standing still",
+        [&] {
+            ocean->SetEnabled(true);
+            DrawFrame();
+        },
+        [&] {
+            ocean->SetEnabled(false);
+            DrawFrame();
+        });
     Application::Shutdown();
 }
