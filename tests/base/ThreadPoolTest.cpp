@@ -25,7 +25,7 @@ struct Held {
     std::atomic<bool> go = false;
 };
 
-TEST(ThreadPool, KeepsItsLeastThreadsReadyAndStartsNoMoreThanItsMost) {
+TEST(ThreadPool, ThreadedJobsRunOnNoMoreThreadsThanItsMostAndItsLeastStayReady) {
     Base::ThreadPool pool(8);
     pool.SetMinThreads(3);
     EXPECT_EQ(pool.Threads(), 3u);
@@ -48,7 +48,7 @@ TEST(ThreadPool, KeepsItsLeastThreadsReadyAndStartsNoMoreThanItsMost) {
     EXPECT_EQ(pool.MaxThreads(), 4u);
 }
 
-TEST(ThreadPool, EndsTheThreadsAboveALoweredMostOnceTheirJobsAreDone) {
+TEST(ThreadPool, ThreadedJobsEndTheThreadsAboveALoweredMostOnceTheyAreDone) {
     Base::ThreadPool pool(8);
     Held held;
     for (int job = 0; job < 5; ++job)

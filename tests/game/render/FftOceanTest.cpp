@@ -108,7 +108,7 @@ TEST(WaveSpectrum, RefusesGridsThatTheTransformCannotTake) {
 
 using FftOcean = EngineTest;
 
-TEST_F(FftOcean, TilesOnePatchThatStartsAtRestAndThenMoves) {
+TEST_F(FftOcean, TilesOnePatchThatAThreadedWorkerMovesFromRest) {
     const auto object = SceneObject::Create("Sea");
     object->SetLayer(4);
     const auto ocean = object->AddComponent<Ocean>();
