@@ -46,7 +46,12 @@ int WindByHand(lua_State* L) {
     return 1;
 }
 
+/// A method hides a field of its name, so the methods, which are its upvalue, come first, as in the binding.
 int IndexByHand(lua_State* L) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, lua_upvalueindex(1));
+    if (!lua_isnil(L, -1))
+        return 1;
     const Reel& reel = CheckReel(L);
     if (std::string_view(luaL_checkstring(L, 2)) != "length")
         return 0;
@@ -58,8 +63,13 @@ int IndexByHand(lua_State* L) {
 void BindByHand(LuaState& lua, const Engine::Handle<Reel>& reel) {
     lua_State* L = lua.Raw();
     lua_register(L, "MixByHand", MixByHand);
-    lua_register(L, "WindByHand", WindByHand);
-    lua_register(L, "IndexByHand", IndexByHand);
+    lua_newtable(L);
+    lua_pushcfunction(L, WindByHand);
+    lua_setfield(L, -2, "Wind");
+    lua_pushvalue(L, -1);
+    lua_setglobal(L, "methodsByHand");
+    lua_pushcclosure(L, IndexByHand, 1);
+    lua_setglobal(L, "IndexByHand");
     *static_cast<const void**>(lua_newuserdata(L, sizeof(void*))) = &reel;
     luaL_newmetatable(L, "Reel");
     lua_setmetatable(L, -2);
@@ -136,7 +146,7 @@ int main() {
     lua.DoString("Reel.Mix = Reel.MixAdapted");
     CompareScripts(lua, 1.2, "script: static call by the shared code / by hand", "Mix(i, 1)",
                    "MixByHand(i, 1)");
-    lua.DoString("getmetatable(handmade).__index = { Wind = WindByHand }");
+    lua.DoString("getmetatable(handmade).__index = methodsByHand");
     CompareScripts(lua, 1.15, "script: method call / by hand", "reel:Wind(1)", "handmade:Wind(1)");
     lua.DoString("getmetatable(handmade).__index = IndexByHand");
     CompareScripts(lua, 1.15, "script: field read / by hand", "local n = reel.length",
