@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The sample's game server, on the loopback address. It picks the fish for each cast and counts the catches. It takes
-any token that is not empty and believes the client's results, which a real one would check."""
+"""The sample's game server, on the loopback address. It tells its clock at login, picks the fish for each cast and
+counts the catches. It takes any token that is not empty and believes the client's results, which a real one would
+check."""
 import argparse
 import collections
 import json
