@@ -160,7 +160,7 @@ TEST_F(School, TheAnchorWandersThePointsAndStaysAtTheControllerWithoutAny) {
 
 // The worker works out the nodes' places for the school's pose and the records as its pass leaves them; a
 // school that has moved since, or a record changed since, is placed afresh.
-TEST_F(School, NodesFollowTheirRecordsAfterTheSchoolMovesOrARecordChanges) {
+TEST_F(School, OnAThreadedWorkerNodesFollowTheirRecordsAfterTheSchoolMovesOrARecordChanges) {
     const auto worked = SceneObject::Create("Schools")->AddComponent<FishSchoolController>();
     worked->computationMode = FlockComputationMode::CPU_AND_ONE_THREAD;
     worked->longestWorkerWait = std::chrono::hours(1);
