@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Value.h"
 #include "engine/web/BrowserProcess.h"
+#include "engine/web/WebSurface.h"
 
 #include <atomic>
 #include <deque>
@@ -11,13 +12,6 @@
 #include <optional>
 
 namespace Engine {
-
-/// One picture of a page's screencast: four bytes a pixel, the bottom row first, as Image holds them.
-struct BrowserFrame {
-    int width = 0;
-    int height = 0;
-    std::string pixels;
-};
 
 /// A browser child and the protocol spoken with it: commands with replies, events, and screencast frames.
 /// Main thread, except where it says otherwise.

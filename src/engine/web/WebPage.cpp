@@ -71,12 +71,6 @@ constexpr KeyName kKeys[] = {
 
 } // namespace
 
-bool WebPage::IsWebAddress(std::string_view url) {
-    const std::string lower = Base::ToLower(url.substr(0, 8));
-    return (lower.starts_with("http://") || lower.starts_with("https://")) &&
-           Base::UrlOrigin(url).has_value();
-}
-
 WebPage::WebPage(Options options) : m_options(std::move(options)) {
     CheckPictureSize(m_options.width, m_options.height);
     m_width = m_options.width;
@@ -216,6 +210,13 @@ void WebPage::Resize(int width, int height) {
     if (!m_session.empty())
         CallPage("Emulation.setDeviceMetricsOverride",
                  Record({{"width", width}, {"height", height}, {"deviceScaleFactor", 1}, {"mobile", false}}));
+}
+
+void WebPage::Place(Rect screenPixels, bool) {
+    const auto side = [](float pixels) {
+        return static_cast<int>(std::clamp(std::round(pixels), 1.0f, 16384.0f));
+    };
+    Resize(side(screenPixels.width), side(screenPixels.height));
 }
 
 void WebPage::Mouse(MouseAction action, float x, float y, MouseButton button, int clickCount) {

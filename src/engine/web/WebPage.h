@@ -1,8 +1,7 @@
 #pragma once
 
-#include "base/Event.h"
-#include "engine/input/Key.h"
 #include "engine/web/DevTools.h"
+#include "engine/web/WebSurface.h"
 
 namespace Engine {
 
@@ -11,7 +10,7 @@ namespace Engine {
 /// The page is a target of the browser. When its renderer crashes, or a command finds it hung, the page is
 /// opened anew in a fresh target at the address it had; a browser that ends on its own is started again once.
 /// Positions are page pixels from the top left corner.
-class WebPage {
+class WebPage final : public WebSurface {
 public:
     struct Options {
         BrowserLaunch launch;
@@ -24,52 +23,38 @@ public:
         double heartbeatSeconds = 3;
     };
 
-    enum class MouseAction { Moved, Pressed, Released };
-    enum class MouseButton { None, Left, Middle, Right };
-
     /// Starts the browser. Throws IoError when it cannot. The folder is removed when the page closes.
     explicit WebPage(Options options);
-    ~WebPage();
+    ~WebPage() override;
     WebPage(const WebPage&) = delete;
     WebPage& operator=(const WebPage&) = delete;
 
-    /// Only http and https addresses with a host open; others throw ArgumentError.
-    static bool IsWebAddress(std::string_view url);
-    void Load(std::string url);
+    void Load(std::string url) override;
     /// Throws ArgumentError for a side outside 1 to 16384.
     void Resize(int width, int height);
+    /// The page takes the size; the view draws it where it stands.
+    void Place(Rect screenPixels, bool shown) override;
 
     void Mouse(MouseAction action, float x, float y, MouseButton button = MouseButton::None,
-               int clickCount = 1);
-    void Wheel(float x, float y, float deltaX, float deltaY);
+               int clickCount = 1) override;
+    void Wheel(float x, float y, float deltaX, float deltaY) override;
     /// A key that types nothing by itself, such as an arrow; keys without a meaning to pages are ignored.
-    void PressKey(Key key);
-    void TypeText(std::string_view text);
+    void PressKey(Key key) override;
+    void TypeText(std::string_view text) override;
 
     /// Delivers what the browser has sent, and returns the newest frame if one has come since the last call.
     /// Frames come only when the page changes, so whoever shows them keeps the last.
-    std::optional<BrowserFrame> Pump();
+    std::optional<BrowserFrame> Pump() override;
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    const std::string& Url() const { return m_url; }
-    const std::string& Title() const { return m_title; }
-    bool IsLoading() const { return m_loading; }
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    const std::string& Url() const override { return m_url; }
+    const std::string& Title() const override { return m_title; }
+    bool IsLoading() const override { return m_loading; }
     /// Until the browser is given up, after it has ended twice in a short while.
     bool IsAlive() const { return m_devTools != nullptr; }
     /// The browser's process, which leads a process group of its own; -1 while there is none.
     int BrowserId() const { return m_devTools ? m_devTools->ProcessId() : -1; }
-
-    /// The main frame has committed to an address.
-    Base::Event<void(const std::string& url)> PageStarted;
-    /// The page has loaded, with the HTTP status of its document.
-    Base::Event<void(int status, const std::string& url)> PageFinished;
-    /// The page could not be loaded at all.
-    Base::Event<void(int code, const std::string& message)> LoadError;
-    /// The page's own close action, window.close().
-    Base::Event<void()> CloseRequested;
-    /// Its renderer ended; the page is opening again.
-    Base::Event<void()> ContentProcessTerminated;
 
 private:
     void StartBrowser();

@@ -46,16 +46,16 @@ std::filesystem::path NewBrowserFolder() {
     return BrowsersFolder() / Base::Format("{0}-{1}", getpid(), ++made);
 }
 
-WebPage::MouseButton ButtonOf(PointerButton button) {
+WebSurface::MouseButton ButtonOf(PointerButton button) {
     switch (button) {
     case PointerButton::Left:
-        return WebPage::MouseButton::Left;
+        return WebSurface::MouseButton::Left;
     case PointerButton::Right:
-        return WebPage::MouseButton::Right;
+        return WebSurface::MouseButton::Right;
     case PointerButton::Middle:
-        return WebPage::MouseButton::Middle;
+        return WebSurface::MouseButton::Middle;
     }
-    return WebPage::MouseButton::None;
+    return WebSurface::MouseButton::None;
 }
 
 } // namespace
@@ -70,7 +70,7 @@ std::filesystem::path& WebView::BrowserBinary() {
 }
 
 void WebView::Load(const std::string& url) {
-    if (!WebPage::IsWebAddress(url))
+    if (!WebSurface::IsWebAddress(url))
         throw Base::ArgumentError("the web view opens only http and https addresses");
     if (!m_page)
         StartPage();
@@ -82,14 +82,25 @@ void WebView::Reload() {
         m_page->Load(m_page->Url());
 }
 
+WebView::SurfaceMaker& WebView::Surfaces() {
+    static SurfaceMaker maker;
+    return maker;
+}
+
 void WebView::StartPage() {
-    WebPage::Options options;
-    options.launch.binary = BrowserBinary();
-    options.launch.folder = NewBrowserFolder();
     const Vector2 size = PageSize();
-    options.width = static_cast<int>(size.x);
-    options.height = static_cast<int>(size.y);
-    m_page = std::make_shared<WebPage>(std::move(options));
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    if (Surfaces()) {
+        m_page = Surfaces()(NewBrowserFolder(), width, height);
+    } else {
+        WebPage::Options options;
+        options.launch.binary = BrowserBinary();
+        options.launch.folder = NewBrowserFolder();
+        options.width = width;
+        options.height = height;
+        m_page = std::make_shared<WebPage>(std::move(options));
+    }
     m_page->PageStarted += [this](const std::string& url) { OnPageStarted(*this, url); };
     m_page->PageFinished +=
         [this](int status, const std::string& url) { OnPageFinished(*this, status, url); };
@@ -178,7 +189,7 @@ std::optional<Vector2> WebView::PagePoint(Vector2 screenPoint) const {
 }
 
 void WebView::OnUpdate() {
-    const std::shared_ptr<WebPage> page = m_page;
+    const std::shared_ptr<WebSurface> page = m_page;
     if (!page)
         return;
     std::optional<BrowserFrame> frame = page->Pump();
@@ -204,10 +215,9 @@ void WebView::OnLateUpdate() {
             m_follow = follow;
         }
     }
-    if (m_page) {
-        const Vector2 size = PageSize();
-        m_page->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-    }
+    if (m_page)
+        if (const std::optional<Rect> area = ScreenRect())
+            m_page->Place(*area, m_shown);
 }
 
 void WebView::ShowFrame(BrowserFrame frame) {
@@ -256,7 +266,7 @@ void WebView::AddSpinner(UIMesh& mesh) const {
     }
 }
 
-void WebView::SendMouse(WebPage::MouseAction action, const PointerEvent& event) {
+void WebView::SendMouse(WebSurface::MouseAction action, const PointerEvent& event) {
     if (const std::optional<Vector2> point = PagePoint(event.position))
         m_page->Mouse(action, point->x, point->y, ButtonOf(event.button), std::max(event.clickCount, 1));
 }
@@ -266,14 +276,14 @@ void WebView::OnPointerDown(PointerEvent& event) {
         return;
     if (const Handle<EventSystem> system = EventSystem::Current())
         system->SetSelected(Handle<SceneObject>(Owner()));
-    SendMouse(WebPage::MouseAction::Moved, event);
-    SendMouse(WebPage::MouseAction::Pressed, event);
+    SendMouse(WebSurface::MouseAction::Moved, event);
+    SendMouse(WebSurface::MouseAction::Pressed, event);
     event.used = true;
 }
 
 void WebView::OnPointerUp(PointerEvent& event) {
     if (m_page)
-        SendMouse(WebPage::MouseAction::Released, event);
+        SendMouse(WebSurface::MouseAction::Released, event);
 }
 
 void WebView::OnBeginDrag(PointerEvent& event) {
@@ -282,7 +292,7 @@ void WebView::OnBeginDrag(PointerEvent& event) {
 
 void WebView::OnDrag(PointerEvent& event) {
     if (m_page)
-        SendMouse(WebPage::MouseAction::Moved, event);
+        SendMouse(WebSurface::MouseAction::Moved, event);
 }
 
 void WebView::OnScroll(PointerEvent& event) {

@@ -67,6 +67,11 @@ public:
 
     /// The browser to start; tests and unusual installs change it.
     static std::filesystem::path& BrowserBinary();
+    /// Makes what a view shows its page with, for a page of that size in pixels. Empty, as it is until a
+    /// platform sets it, starts a browser of its own in that folder.
+    using SurfaceMaker = std::function<std::shared_ptr<WebSurface>(const std::filesystem::path& folder,
+                                                                   int width, int height)>;
+    static SurfaceMaker& Surfaces();
 
     void OnPointerDown(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override;
@@ -95,11 +100,11 @@ private:
     std::optional<Rect> ScreenRect() const;
     /// A point of the screen in page pixels from the top left.
     std::optional<Vector2> PagePoint(Vector2 screenPoint) const;
-    void SendMouse(WebPage::MouseAction action, const PointerEvent& event);
+    void SendMouse(WebSurface::MouseAction action, const PointerEvent& event);
 
     /// Shared so that a handler that destroys the view in the middle of a delivery leaves the page whole
     /// until the delivery ends.
-    std::shared_ptr<WebPage> m_page;
+    std::shared_ptr<WebSurface> m_page;
     Handle<Texture2D> m_pageTexture;
     Handle<RectTransform> m_follow;
     bool m_shown = false;

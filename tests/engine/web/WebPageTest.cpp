@@ -123,13 +123,13 @@ TEST(BrowserArguments, KeepTheSandboxUnlessRunningAsRoot) {
     }
 }
 
-TEST(WebPageAddresses, OpenOnlyWebAddresses) {
+TEST(WebAddresses, OpenOnlyWebAddresses) {
     for (std::string_view url : {"http://127.0.0.1:8000/a.html", "HTTPS://example.test/", "https://h"})
-        EXPECT_TRUE(WebPage::IsWebAddress(url)) << url;
+        EXPECT_TRUE(WebSurface::IsWebAddress(url)) << url;
     for (std::string_view url :
          {"file:///etc/passwd", "javascript:alert(1)", "data:text/html,<p>a</p>", "about:blank",
           "chrome://crash", "ftp://host/a", "http://", "notice.html", ""})
-        EXPECT_FALSE(WebPage::IsWebAddress(url)) << url;
+        EXPECT_FALSE(WebSurface::IsWebAddress(url)) << url;
 }
 
 TEST_F(WebPageThreaded, ShowsThePageItLoads) {

@@ -1,3 +1,5 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/host/Screen.h"
 #include "game/platform/Jvm.h"
 #include "game/platform/PlatformTest.h"
 #include "game/platform/SDKInterface.h"
@@ -7,11 +9,13 @@
 #include "game/platform/jni/JavaObject.h"
 #include "game/platform/jni/JniServices.h"
 #include "game/platform/services/InternalGA.h"
+#include "game/ui/web/CustomWebView.h"
 
 namespace Game {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -21,6 +25,7 @@ protected:
         PlatformServices::Current() = JniServices(m_activity.Vm(), m_activity.Get());
         SDKInterface::OnBeforeSceneLoadRuntimeMethod();
     }
+    ~Jni() override { UI::WebView::Surfaces() = nullptr; }
 
     /// Calls one of the stand-in SDK's functions for tests.
     static std::string Java(const std::string& function, const std::string& argument = "") {
@@ -190,6 +195,45 @@ TEST_F(Jni, ThePhoneAnswersAndIsTold) {
                             "vibrate [0, 50, 50, 50] -1; vibrate [] 0; cancel");
     EXPECT_TRUE(RunUntil("declined"));
     EXPECT_THAT(TakeEvents(1), ElementsAre("NATIVESHARE_RESULT|True|f,s,t"));
+}
+
+TEST_F(Jni, AWebViewShowsItsPageInThePhonesOwnWhereItStandsAndClosesWhenThePageAsks) {
+    Screen::SetResolution(400, 300, false);
+    const auto canvas = SceneObject::Create("Canvas")->AddComponent<UI::Canvas>();
+    const auto openPanel = [&](const std::string& url) {
+        const auto panel =
+            SceneObject::Create("Panel", canvas->GetTransform())->AddComponent<CustomWebView>();
+        panel->OpenUrl(url);
+        return panel;
+    };
+    const Handle<CustomWebView> notice = openPanel("https://notice.test/");
+    std::vector<std::string> heard;
+    notice->webView->OnPageFinished += [&](UI::WebView&, int status, const std::string& url) {
+        heard.push_back(std::to_string(status) + " " + url);
+    };
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre("200 https://notice.test/"));
+    EXPECT_EQ(notice->webView->Title(), "Notice");
+    EXPECT_FALSE(notice->webView->IsLoading());
+    notice->OnCloseClicked();
+    Step();
+    EXPECT_EQ(PhoneNotes(), "web https://notice.test/; web at 0,0 400x300 shown; web closed");
+
+    // The phone has one web view, which the page closes here as it loads.
+    const Handle<CustomWebView> closing = openPanel("https://notice.test/close");
+    Step(2);
+    EXPECT_FALSE(closing);
+    EXPECT_THAT(PhoneNotes(),
+                EndsWith("web https://notice.test/close; web at 0,0 400x300 shown; web closed"));
+
+    const Handle<CustomWebView> missing = openPanel("https://unknown.test/");
+    std::string error;
+    missing->webView->OnLoadingErrorReceived += [&](UI::WebView&, int code, const std::string& message) {
+        error = std::to_string(code) + " " + message;
+    };
+    Step(2);
+    EXPECT_EQ(error, "-105 net::ERR_NAME_NOT_RESOLVED");
+    EXPECT_FALSE(missing->webView->IsLoading());
 }
 
 TEST_F(Jni, FoldingIsPolledOnlyOnRequestAndOnlyChangesArePosted) {

@@ -1,10 +1,12 @@
 #include "game/platform/jni/JniServices.h"
 
+#include "engine/web/WebView.h"
 #include "game/platform/device/FileCrashReporter.h"
 #include "game/platform/jni/JniBridge.h"
 #include "game/platform/jni/JniDevice.h"
 #include "game/platform/jni/JniShareSheet.h"
 #include "game/platform/jni/JniVibrator.h"
+#include "game/platform/jni/JniWebSurface.h"
 
 namespace Game {
 
@@ -16,6 +18,9 @@ PlatformServices JniServices(JavaVM& vm, jobject activity) {
     services.shareSheet = std::make_unique<JniShareSheet>(kept);
     services.vibrator = std::make_unique<JniVibrator>(kept);
     services.crashReporter = std::make_unique<FileCrashReporter>();
+    UI::WebView::Surfaces() = [kept](const std::filesystem::path&, int, int) {
+        return std::make_shared<JniWebSurface>(kept);
+    };
     return services;
 }
 

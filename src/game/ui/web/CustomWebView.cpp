@@ -28,7 +28,7 @@ void CustomWebView::OnStart() {
 }
 
 void CustomWebView::OpenUrl(const std::string& url) {
-    if (!WebPage::IsWebAddress(url))
+    if (!WebSurface::IsWebAddress(url))
         throw ArgumentError("the web view opens only http and https addresses");
     DestroyWebView();
     const Handle<SceneObject> object =

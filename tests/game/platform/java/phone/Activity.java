@@ -36,6 +36,28 @@ public class Activity extends Context {
             callback.onError(text);
     }
 
+    /** The phone's web view: it loads any address at once, and a page named "close" asks to close as it loads. */
+    private final List<String> webEvents = new ArrayList<>();
+    public void OpenWebView(String url) {
+        note("web " + url);
+        if (url.contains("unknown.test")) {
+            webEvents.add("error\t-105\tnet::ERR_NAME_NOT_RESOLVED");
+            return;
+        }
+        webEvents.addAll(List.of("started\t" + url, "title\tNotice", "finished\t200\t" + url));
+        if (url.endsWith("close"))
+            webEvents.add("close");
+    }
+    public void PlaceWebView(int x, int y, int width, int height, boolean shown) {
+        note("web at " + x + "," + y + " " + width + "x" + height + (shown ? " shown" : " hidden"));
+    }
+    public void CloseWebView() { note("web closed"); }
+    public String TakeWebViewEvents() {
+        final String events = String.join("\n", webEvents);
+        webEvents.clear();
+        return events;
+    }
+
     public int getCurrentThermalStatus() { return 2; }
     public boolean hasVibrator() { return true; }
     public void vibrate(long milliseconds) { note("vibrate " + milliseconds); }
