@@ -135,6 +135,14 @@ int main() {
             [&] { fftw(); });
     }
 
+    {
+        WaveSpectrum waves({});
+        waves.EvaluateWavesFFT(1);
+        Bench::Limit(0, "Allocations of an evaluation of the ocean's waves",
+                     static_cast<double>(Bench::AllocationsIn([&] { waves.EvaluateWavesFFT(2); })),
+                     "allocations");
+    }
+
     const Testing::TempFolder package, data;
     Application::Start({package.Path(), data.Path()});
     Screen::SetResolution(512, 512, false);
