@@ -162,7 +162,7 @@ void ParticleMotion::Move(Particle& particle, float seconds, Random& random,
     Move(particle, seconds, field, random, events);
 }
 
-// Flattened, so that the modules' steps inline into one loop with nothing called per particle but the noise.
+// Flattened, so that a particle's steps through the modules inline into the loop's body.
 [[gnu::flatten]] void ParticleMotion::MoveAll(std::vector<Particle>& particles, float seconds, Random& random,
                                               std::vector<SubEmission>& events) const {
     for (Particle& particle : particles)
