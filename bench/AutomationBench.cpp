@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using namespace Engine;
 using namespace Game::Tools;
@@ -55,20 +56,22 @@ struct Case {
     std::function<void()> frame;
 };
 
-/// The fastest frame of each case. The cases take turns, round by round, so that what else the machine does
-/// weighs on both alike; each round is prepared outside the clock.
-std::pair<double, double> BestFrames(const Case& first, const Case& second) {
-    double best[2] = {1e9, 1e9};
+/// A fast frame of each case: the one at the second percentile, which a lone lucky round elsewhere on the
+/// machine cannot move as it moves the fastest. The cases take turns, round by round, so that what else the
+/// machine does weighs on both alike; each round is prepared outside the clock.
+std::pair<double, double> FastFrames(const Case& first, const Case& second) {
+    std::vector<double> seconds[2];
     for (int round = 0; round < 2 * kRounds; ++round) {
         const Case& measured = round % 2 == 0 ? first : second;
         measured.prepare();
         const auto start = std::chrono::steady_clock::now();
         measured.frame();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        best[round % 2] = std::min(best[round % 2], seconds);
+        seconds[round % 2].push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    return {best[0], best[1]};
+    for (std::vector<double>& rounds : seconds)
+        std::nth_element(rounds.begin(), rounds.begin() + kRounds / 50, rounds.end());
+    return {seconds[0][kRounds / 50], seconds[1][kRounds / 50]};
 }
 
 void LogLines() {
@@ -97,10 +100,12 @@ int main() {
     const auto ask = [&] {
         Drain(requests);
         ::send(requests, request.data(), request.size(), 0);
-        while (!manager.HasWaitingRequests())
-            std::this_thread::yield();
+        // A spin, not a yield: on a busy machine a yield hands the processor and its caches to another
+        // program, which would be charged to the frame that follows.
+        while (!manager.HasWaitingRequests()) {
+        }
     };
-    const auto [answering, idle] = BestFrames({ask, RunFrame}, {[&] { Drain(requests); }, RunFrame});
+    const auto [answering, idle] = FastFrames({ask, RunFrame}, {[&] { Drain(requests); }, RunFrame});
     Bench::AtMost(1.05, "Frame answering a request / idle frame", answering, idle);
 
     manager.sendLogFlag = true;
@@ -111,7 +116,7 @@ int main() {
         Drain(pushes);
     };
     const auto [pushing, quiet] =
-        BestFrames({push, LogLines}, {[&] { manager.sendLogFlag = false; }, LogLines});
+        FastFrames({push, LogLines}, {[&] { manager.sendLogFlag = false; }, LogLines});
     Bench::AtMost(1.2, "Frame pushing 1,000 log lines a second / not pushing", pushing, quiet);
 
     ::close(requests);
