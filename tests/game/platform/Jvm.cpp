@@ -12,12 +12,6 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
     return "leak:" JDK "/lib/\nleak:libjvm.so\n";
 }
 
-// g++ 12's sanitizer misjudges where the thread-local data of the machine's libraries lies, and then crashes
-// in its leak check.
-extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
-
 namespace Testing {
 namespace {
 
