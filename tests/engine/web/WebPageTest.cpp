@@ -139,15 +139,20 @@ TEST_F(WebPageThreaded, ShowsThePageItLoads) {
     page->PageFinished += [&](int status, const std::string& url) {
         events.push_back("finished " + std::to_string(status) + " " + url);
     };
-    ASSERT_TRUE(PumpUntil(*page, [&] { return Shows({0x20, 0x40, 0x80}, 390, 150); }));
+    // The text is white on the blue; somewhere in its line some pixels must be white. The browser may send a
+    // frame of the background alone before the text is laid out.
+    const auto whiteInTextLine = [&] {
+        int white = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                white += Near(PixelAt(m_frame, x, y), {255, 255, 255});
+        return white;
+    };
+    ASSERT_TRUE(PumpUntil(*page, [&] {
+        return Shows({0x20, 0x40, 0x80}, 390, 150) && whiteInTextLine() > 300;
+    }));
     EXPECT_EQ(m_frame.width, kWidth);
     EXPECT_EQ(m_frame.height, kHeight);
-    // The text is white on the blue; somewhere in its line some pixels must be white.
-    int white = 0;
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            white += Near(PixelAt(m_frame, x, y), {255, 255, 255});
-    EXPECT_GT(white, 300);
     ASSERT_TRUE(PumpUntil(*page, [&] { return events.size() >= 2; }));
     EXPECT_EQ(events[0], "started " + m_peer.Url("/notice.html"));
     EXPECT_EQ(events[1], "finished 200 " + m_peer.Url("/notice.html"));
