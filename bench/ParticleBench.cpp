@@ -86,8 +86,8 @@ int main() {
         throw std::runtime_error("the systems did not fill");
 
     const auto step = [](ParticleSystem& system) { return [&system] { system.Advance(0.02f); }; };
-    Bench::AtMost(3, "Stepping 10,000 particles with every drawable module, against the first seven",
-                  Bench::SecondsPerCall(step(*every)), Bench::SecondsPerCall(step(*first)));
+    Bench::AtMostInTurns(3, "Stepping 10,000 particles with every drawable module, against the first seven",
+                         step(*every), step(*first));
     Bench::Limit(0, "Stepping 10,000 particles with every drawable module",
                  static_cast<double>(Bench::AllocationsIn(step(*every))), "allocations");
     Application::Shutdown();
