@@ -19,7 +19,8 @@ local function lookAtTheSea()
     Engine.SceneObject.Find("Angler/Camera/Trophy"):SetActive(false)
     local rig = Engine.SceneObject.Find("Angler/CameraRig").transform
     local boat = Engine.SceneObject.Find("Boat").transform.position
-    rig.position = boat + Vector3(5, 1.3, -12)
+    -- Far enough that the whole boat shows beside the lighthouse.
+    rig.position = boat + Vector3(6, 1.5, -16)
     local between = (LIGHTHOUSE - rig.position).normalized + (boat - rig.position).normalized
     rig.rotation = Quaternion.LookRotation(between - Vector3.up * 0.12)
     coroutine.wait(0.2)
