@@ -37,9 +37,13 @@ public:
 
     /// Throws NullError when empty.
     Result operator()(Args... args) const {
-        const auto target = m_target;
-        if (!target)
+        Invocable* const called = m_target.get();
+        if (!called)
             throw NullError("an empty delegate was called");
+        if (called->isReleasableInCall)
+            return called->Invoke(std::forward<Args>(args)...);
+        // The delegate may be overwritten during the call, which would release the target under it.
+        const auto target = m_target;
         return target->Invoke(std::forward<Args>(args)...);
     }
 
@@ -57,14 +61,29 @@ public:
 
 private:
     struct Invocable {
+        explicit Invocable(bool releasableInCall) : isReleasableInCall(releasableInCall) {}
         virtual ~Invocable() = default;
         virtual Result Invoke(Args&&... args) = 0;
         virtual bool Equals(const Invocable& other) const = 0;
+
+        /// Set for a callable that uses nothing of itself once its call has begun, so that nothing needs to
+        /// keep it alive for the call. Such a callable says so with `static constexpr bool
+        /// kIsReleasableInCall`.
+        const bool isReleasableInCall;
     };
 
     template <class Callable>
+    static constexpr bool IsReleasableInCall() {
+        if constexpr (requires { Callable::kIsReleasableInCall; })
+            return Callable::kIsReleasableInCall;
+        else
+            return false;
+    }
+
+    template <class Callable>
     struct Holder final : Invocable {
-        explicit Holder(Callable held) : callable(std::move(held)) {}
+        explicit Holder(Callable held)
+            : Invocable(IsReleasableInCall<Callable>()), callable(std::move(held)) {}
 
         Result Invoke(Args&&... args) override {
             return static_cast<Result>(callable(std::forward<Args>(args)...));

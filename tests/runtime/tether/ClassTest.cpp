@@ -299,6 +299,17 @@ TEST_F(ClassTest, DelegatesAreCalledComparedAndCombined) {
     )");
 }
 
+// Nothing keeps the script's callback alive for its call, so the address sanitizer sees any use of it after
+// the script has released it.
+TEST_F(ClassTest, AScriptCallbackMayReleaseItselfDuringItsCall) {
+    Run(R"(
+        lantern.dimmer = function(level) lantern.dimmer = nil return level + 1 end
+        assert(lantern:Dim(1) == 2 and lantern.dimmer == nil)
+        lantern.dimmer = function(level) lantern.dimmer = function() return 0 end error("dim") end
+        assert(not pcall(lantern.Dim, lantern, 1) and lantern:Dim(1) == 0)
+    )");
+}
+
 TEST_F(ClassTest, APartKeepsItsOwnerAndWhatIsLentExpires) {
     Run(R"(
         local wick = Lantern.New(1).wick

@@ -46,6 +46,10 @@ struct ScriptCallback;
 /// The callable inside a delegate that runs a script function. A script error leaves as a LuaException.
 template <class Result, class... Args>
 struct ScriptCallback<Result(Args...)> {
+    /// The script may overwrite the delegate that holds this: once the function is on the stack, the call
+    /// needs nothing of this, and the machine outlasts a closing during the call.
+    static constexpr bool kIsReleasableInCall = true;
+
     Result operator()(Args... args) const {
         ProtectedCall call(target.function, sizeof...(Args) + 1);
         int count = target.withSelf;
