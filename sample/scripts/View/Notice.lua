@@ -3,47 +3,26 @@
 
 local Launch = require "Launch"
 
-local UI, Color, Vector2 = Engine.UI, Engine.Color, Engine.Vector2
+local UI, Vector2 = Engine.UI, Engine.Vector2
 
 local Notice = {}
 local panel
 
-local function stretch(rect)
-    rect.anchorMin, rect.anchorMax = Vector2.zero, Vector2.one
-    rect.offsetMin, rect.offsetMax = Vector2.zero, Vector2.zero
-end
-
-local function closeButton(parent)
-    local object = Engine.SceneObject.New("Close", parent.transform)
-    local image = object:AddComponent(UI.Image)
-    image.color = Color.New(0.04, 0.13, 0.22, 0.85)
-    local rect = image.rectTransform
-    rect.anchorMin, rect.anchorMax, rect.pivot = Vector2.one, Vector2.one, Vector2.one
-    rect.sizeDelta = Vector2.New(72, 72)
-    rect.anchoredPosition = Vector2.New(-16, -16)
-    local label = Engine.SceneObject.New("Label", object.transform):AddComponent(UI.Text)
-    stretch(label.rectTransform)
-    label.text, label.fontSize, label.alignment = "X", 36, UI.Alignment.MiddleCenter
-    return object:AddComponent(UI.Button)
-end
-
--- Opens the board over everything else. False, with the reason in the log, when it cannot be shown.
+-- Opens the board over everything else: a copy of the HUD's dormant board, which wakes with its close button
+-- wired. False, with the reason in the log, when it cannot be shown.
 function Notice.Open()
     if not Launch.notice then return false end
-    local object = Engine.SceneObject.New("Notice")
-    -- Its fields are set before it wakes, as a scene's would be.
-    object:SetActive(false)
-    object:AddComponent(UI.Canvas)
-    panel = object:AddComponent(CustomWebView)
-    panel.closeButton = closeButton(object)
-    object:SetActive(true)
-    local opened, problem = pcall(panel.OpenUrl, panel, Launch.notice .. "index.html")
-    if not opened then
-        Debugger.LogWarning("The notice board cannot open: " .. tostring(problem))
-        panel:OnCloseClicked()
+    local template = Engine.SceneObject.Find("Hud").transform:Find("Notice").gameObject
+    panel = Engine.Object.Instantiate(template)
+    panel.name = "Notice"
+    panel:SetActive(true)
+    -- A page that cannot open closes the board at once and says why in the log.
+    panel:SendMessage("OpenUrl", Launch.notice .. "index.html")
+    if not panel:GetComponentInChildren(UI.WebView) then
         panel = nil
+        return false
     end
-    return opened
+    return true
 end
 
 function Notice.IsOpen()
@@ -52,8 +31,8 @@ end
 
 -- True once the page has loaded and shown something; its last paint may follow a moment later.
 function Notice.IsShowing()
-    local view = Notice.IsOpen() and panel.webView
-    return view ~= nil and not view.isLoading and view.pageTexture ~= nil and view.title ~= ""
+    local view = Notice.IsOpen() and panel:GetComponentInChildren(UI.WebView)
+    return view and not view.isLoading and view.pageTexture ~= nil and view.title ~= "" or false
 end
 
 function Notice.AwaitClosed()

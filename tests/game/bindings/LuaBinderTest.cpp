@@ -25,10 +25,17 @@ TEST_F(LuaBinderTest, TheGamesModulesHoldOnlyTheListedClasses) {
     const std::string_view gameModules[] = {"Corvid",   "Framework",  "UI.",         "FIXEDMATH",
                                             "Chat",     "Gameplay",   "Battle",      "KVSDK",
                                             "ThirdSDK", "FishSchool", "SDKFramework"};
+    // The video player's streaming result and its two settings classes are bound without being listed; they
+    // are still to be settled, and no other unlisted name may join them.
+    const std::string_view unlistedVideoNames[] = {"VideoStreamStart", "StreamCacheConfig", "VireoLogConfig"};
     LuaBinder::Modules().ForEachType([&](const Tether::Type& type) {
+        // The global module is the game's too: a class there has no module path in its full name.
         const bool inGameModule =
+            type.fullName.find('.') == std::string::npos ||
             std::ranges::any_of(gameModules, [&](auto module) { return type.fullName.starts_with(module); });
-        EXPECT_TRUE(!inGameModule || IsListed(type)) << type.fullName;
+        EXPECT_TRUE(!inGameModule || IsListed(type) ||
+                    std::ranges::count(unlistedVideoNames, type.fullName) > 0)
+            << type.fullName;
         EXPECT_TRUE(!type.base || type.base->IsBound()) << "the base of " << type.fullName;
         EXPECT_TRUE(m_lua.GetTable(type.fullName)) << type.fullName;
     });

@@ -118,5 +118,23 @@ TEST_F(WebViewTest, TheCloseButtonClosesThePanel) {
     EXPECT_FALSE(m_panelObject);
 }
 
+TEST_F(WebViewTest, ScriptsOpenAndCloseThePanelByMessage) {
+    EXPECT_TRUE(m_panelObject->SendMessage("OpenUrl", Value(m_peer.Url("/notice.html"))));
+    ASSERT_TRUE(StepUntil([&] { return Loaded(); }));
+    const Handle<UI::WebView> view = m_panel->webView;
+    EXPECT_TRUE(m_panelObject->SendMessage("OnCloseClicked"));
+    EXPECT_TRUE(StepUntil([&] { return !m_panelObject && !view; }));
+
+    // An address that is no web page closes the panel rather than leave it empty, and says why.
+    m_panelObject = SceneObject::Create("Panel", m_canvas->GetTransform());
+    m_panel = m_panelObject->AddComponent<CustomWebView>();
+    m_panelObject->SendMessage("OpenUrl", Value("file:///etc/passwd"));
+    EXPECT_FALSE(m_panel->webView);
+    EXPECT_TRUE(
+        m_log.Contains("Panel cannot show the page: the web view opens only http and https addresses"));
+    Step();
+    EXPECT_FALSE(m_panelObject);
+}
+
 } // namespace
 } // namespace Game

@@ -1,5 +1,7 @@
 #include "game/ui/web/CustomWebView.h"
 
+#include "base/Log.h"
+#include "base/text/Format.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/types/RegisterType.h"
@@ -12,7 +14,9 @@ const RegisterType<CustomWebView, Behaviour> registered("CustomWebView");
 void CustomWebView::Describe(TypeBuilder<CustomWebView>& type) {
     type.Field<&CustomWebView::closeButton>("closeButton")
         .Field<&CustomWebView::webViewRect>("webViewRect")
-        .Field<&CustomWebView::webView>("webView");
+        .Field<&CustomWebView::webView>("webView")
+        .Message<&CustomWebView::OpenUrlMessage>("OpenUrl")
+        .Message<&CustomWebView::OnCloseClicked>("OnCloseClicked");
 }
 
 void CustomWebView::OnCreate() {
@@ -44,6 +48,15 @@ void CustomWebView::OpenUrl(const std::string& url) {
     webView->OnShouldClose = Delegate<bool(UI::WebView&)>(this, &CustomWebView::OnShouldClose);
     webView->Load(url);
     webView->Show(false, 0.4f);
+}
+
+void CustomWebView::OpenUrlMessage(const std::string& url) {
+    try {
+        OpenUrl(url);
+    } catch (const std::exception& error) {
+        Log::Warning(Format("{0} cannot show the page: {1}", Owner().Name(), error.what()));
+        OnCloseClicked();
+    }
 }
 
 void CustomWebView::OnCloseClicked() {

@@ -17,6 +17,9 @@ public:
     /// Replaces the page that the panel shows. Throws ArgumentError for an address that is not http or https.
     void OpenUrl(const std::string& url);
     void OnCloseClicked();
+    /// For SceneObject::SendMessage, as "OpenUrl" (an address) and "OnCloseClicked". A page that cannot open
+    /// closes the panel, with the reason in the log, so that no empty panel stays over the game.
+    void OpenUrlMessage(const std::string& url);
     /// The web view's question when its page wants to close: the panel closes, and the answer is yes.
     bool OnShouldClose(UI::WebView& view);
 
