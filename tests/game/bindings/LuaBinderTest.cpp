@@ -25,9 +25,9 @@ TEST_F(LuaBinderTest, TheGamesModulesHoldOnlyTheListedClasses) {
     const std::string_view gameModules[] = {"Corvid",   "Framework",  "UI.",         "FIXEDMATH",
                                             "Chat",     "Gameplay",   "Battle",      "KVSDK",
                                             "ThirdSDK", "FishSchool", "SDKFramework"};
-    // The video player's streaming result and its two settings classes are bound without being listed; they
-    // are still to be settled, and no other unlisted name may join them.
-    const std::string_view unlistedVideoNames[] = {"VideoStreamStart", "StreamCacheConfig", "VireoLogConfig"};
+    // The one unlisted name: what the video player's streamed start hands back, the integer that scripts
+    // wait for, which the list describes as a result rather than as a class.
+    const std::string_view unlistedVideoNames[] = {"VideoStreamStart"};
     LuaBinder::Modules().ForEachType([&](const Tether::Type& type) {
         // The global module is the game's too: a class there has no module path in its full name.
         const bool inGameModule =

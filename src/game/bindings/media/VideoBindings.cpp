@@ -1,8 +1,6 @@
 #include "game/bindings/Bindings.h"
-#include "game/media/video/VireoLogConfig.h"
 #include "game/media/video/VireoVideo3DRenderer.h"
 #include "game/media/video/VireoVideoDecoder.h"
-#include "game/media/video/stream/StreamCacheConfig.h"
 
 namespace Game {
 namespace {
@@ -58,28 +56,6 @@ void BindStreaming(Module& module) {
     Class<StreamStart>(module, "VideoStreamStart")
         .Variable<&StreamStart::IsDone>("isDone")
         .Variable<&StreamStart::Result>("result");
-
-    Library(module, "StreamCacheConfig")
-        .Variable<&StreamCacheConfig::BasePath, &StreamCacheConfig::SetBasePath>("BasePath")
-        .Function<&StreamCacheConfig::ClearAll>("ClearAll", Defaults(std::int64_t(0)));
-
-    Library(module, "VireoLogConfig")
-        .Variable<&VireoLogConfig::EnableAllLog, &VireoLogConfig::SetEnableAllLog>("EnableAllLog")
-        .Variable<&VireoLogConfig::EnableWorkerManagerLog, &VireoLogConfig::SetEnableWorkerManagerLog>(
-            "EnableWorkerManagerLog")
-        .Variable<&VireoLogConfig::EnableWorkerVideoLog, &VireoLogConfig::SetEnableWorkerVideoLog>(
-            "EnableWorkerVideoLog")
-        .Variable<&VireoLogConfig::EnableWorkerDecoderLog, &VireoLogConfig::SetEnableWorkerDecoderLog>(
-            "EnableWorkerDecoderLog")
-        .Variable<&VireoLogConfig::EnableSoftwareDecoderLog, &VireoLogConfig::SetEnableSoftwareDecoderLog>(
-            "EnableSoftwareDecoderLog")
-        .Variable<&VireoLogConfig::EnableVideoDecoderLog, &VireoLogConfig::SetEnableVideoDecoderLog>(
-            "EnableVideoDecoderLog")
-        .Function<&VireoLogConfig::EnableAll>("EnableAll")
-        .Function<&VireoLogConfig::DisableAll>("DisableAll")
-        .Function<&VireoLogConfig::ShouldLog>("ShouldLog")
-        .Function<&VireoLogConfig::UpdateJSLogConfig>("UpdateJSLogConfig")
-        .Function<&VireoLogConfig::IsInWechatMiniGame>("IsInWechatMiniGame");
 }
 
 void BindRenderers(Module& module) {
