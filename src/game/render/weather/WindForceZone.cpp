@@ -1,5 +1,6 @@
 #include "game/render/weather/WindForceZone.h"
 
+#include "engine/math/Math.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/types/RegisterType.h"
 #include "game/render/weather/WindForceManager.h"
@@ -11,7 +12,6 @@ namespace {
 
 const RegisterType<WindForceZone, Behaviour> registered("WindForceZone");
 
-constexpr float kPi = 3.1415927f;
 constexpr float kShortestDirection = 0.00001f;
 
 } // namespace
@@ -31,7 +31,7 @@ void WindForceZone::Describe(TypeBuilder<WindForceZone>& type) {
 }
 
 Vector4 WindForceZone::CalculateWindForce(float time, Vector3 position) const {
-    const float phase = position.x * 0.1f + time * kPi * windPulseFrequency + position.z * 0.1f;
+    const float phase = position.x * 0.1f + time * Math::kPi * windPulseFrequency + position.z * 0.1f;
     float pulse = 1 + windPulseMagnitude * 0.333f *
                           (std::cos(phase) + std::cos(0.375f * phase) + std::cos(0.05f * phase));
     Vector3 direction;
