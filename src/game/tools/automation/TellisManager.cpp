@@ -54,6 +54,7 @@ void TellisManager::OnCreate() {
     listenAddress = TellisUtil::listenAddress;
     port = TellisUtil::port;
     portSend = port == 0 ? 0 : port + 1;
+    // In the order of Profiled.
     for (const char* key : {"dump", "screenshot", "handleRpcRequest", "packRpcResponse", "sendRpcResponse"})
         debugProfilingData.emplace_back(key, 0);
     if (const auto camera = SceneObject::FindOfType<Camera>())
@@ -199,6 +200,7 @@ void TellisManager::OnRequestClient(AutomationTcpServer& requests, const Client&
         requests.Schedule(kReplyInterval, [this, &requests] { PollReplies(requests); });
     const std::scoped_lock lock(m_lock);
     std::move(arrived.begin(), arrived.end(), std::back_inserter(inbox));
+    m_inboxFilled = !inbox.empty();
 }
 
 void TellisManager::PollReplies(AutomationTcpServer& requests) {
@@ -263,6 +265,7 @@ void TellisManager::HandleAndSendMsg() {
         if (inbox.empty())
             return;
         m_arrived.swap(inbox);
+        m_inboxFilled = false;
     }
     for (Incoming& incoming : m_arrived) {
         if (!incoming.request) {
@@ -271,13 +274,13 @@ void TellisManager::HandleAndSendMsg() {
         }
         const auto start = std::chrono::steady_clock::now();
         RPCParser::Outcome outcome = rpc.Run(*incoming.request);
-        SetProfiling("handleRpcRequest", Milliseconds(start, std::chrono::steady_clock::now()));
-        m_done.push_back({std::move(incoming.client), std::move(outcome)});
+        SetProfiling(Profiled::HandleRpcRequest, Milliseconds(start, std::chrono::steady_clock::now()));
+        // Straight into the outbox, whose room the socket thread keeps: a list of our own in between would be
+        // one more that the frame must write and read.
+        const std::scoped_lock lock(m_lock);
+        m_outbox.push_back({std::move(incoming.client), std::move(outcome)});
     }
     m_arrived.clear();
-    const std::scoped_lock lock(m_lock);
-    std::move(m_done.begin(), m_done.end(), std::back_inserter(m_outbox));
-    m_done.clear();
 }
 
 void TellisManager::HandleMsg() {
@@ -300,8 +303,7 @@ bool TellisManager::AbleToSend() const {
 }
 
 bool TellisManager::HasWaitingRequests() const {
-    const std::scoped_lock lock(m_lock);
-    return !inbox.empty();
+    return m_inboxFilled;
 }
 
 void TellisManager::PushMessage(std::string_view message) {
@@ -366,18 +368,16 @@ void TellisManager::HandleLog(LogLevel, std::string_view text) {
         PushMessage(line);
 }
 
-void TellisManager::SetProfiling(std::string_view key, std::int64_t milliseconds) {
-    for (auto& [name, value] : debugProfilingData) {
-        if (name == key)
-            value = milliseconds;
-    }
+void TellisManager::SetProfiling(Profiled entry, std::int64_t milliseconds) {
+    if (const auto index = static_cast<std::size_t>(entry); index < debugProfilingData.size())
+        debugProfilingData[index].second = milliseconds;
 }
 
 Value TellisManager::Dump(const Value& params) {
     const auto start = std::chrono::steady_clock::now();
     const bool onlyVisible = !params.IsList() || params.AsList().empty() || params.AsList()[0].AsBool();
     Value tree = HierarchyDump::Write(onlyVisible);
-    SetProfiling("dump", Milliseconds(start, std::chrono::steady_clock::now()));
+    SetProfiling(Profiled::Dump, Milliseconds(start, std::chrono::steady_clock::now()));
     return tree;
 }
 
@@ -386,8 +386,8 @@ Value TellisManager::GetScreenSize(const Value&) const {
 }
 
 Value TellisManager::GetDebugProfilingData(const Value&) {
-    SetProfiling("packRpcResponse", m_packMilliseconds);
-    SetProfiling("sendRpcResponse", m_sendMilliseconds);
+    SetProfiling(Profiled::PackRpcResponse, m_packMilliseconds);
+    SetProfiling(Profiled::SendRpcResponse, m_sendMilliseconds);
     Value::Record record;
     for (const auto& [name, value] : debugProfilingData)
         record.emplace_back(name, value);

@@ -49,7 +49,7 @@ public:
     std::string listenAddress = "127.0.0.1";
 
     /// Milliseconds of the last of each kind: "dump", "screenshot", "handleRpcRequest", "packRpcResponse",
-    /// "sendRpcResponse".
+    /// "sendRpcResponse", in the order of Profiled.
     std::vector<std::pair<std::string, std::int64_t>> debugProfilingData;
 
     /// The request server (index 0) or the push server (index 1), on the first port that can be bound, or
@@ -118,7 +118,10 @@ private:
     void RegisterAgentMethods();
     void addExtRpcMethods();
     void SendPushes();
-    void SetProfiling(std::string_view key, std::int64_t milliseconds);
+    /// The places of debugProfilingData's entries. Every answered request sets one, and a search by name
+    /// would read each name on the way.
+    enum class Profiled { Dump, Screenshot, HandleRpcRequest, PackRpcResponse, SendRpcResponse };
+    void SetProfiling(Profiled entry, std::int64_t milliseconds);
 
     /// On the request server's socket thread: reads the requests that have arrived, and writes the replies
     /// that are ready. Its timer runs while replies are due; WriteReplies tells whether some still are.
@@ -152,6 +155,9 @@ private:
     /// Shared by the main thread and the socket threads.
     mutable std::mutex m_lock;
     std::vector<Incoming> inbox;
+    /// Whether the inbox holds any, for a caller that asks without the lock: one that waits for a request
+    /// asks in a loop, and would otherwise contend with the socket thread that delivers it.
+    std::atomic<bool> m_inboxFilled = false;
     std::vector<Outgoing> m_outbox;
     /// Requests read whose replies are not yet written, and whether the request server's timer runs for them.
     std::size_t m_unanswered = 0;
@@ -163,11 +169,10 @@ private:
     /// Milliseconds of the socket thread's last reply, for debugProfilingData.
     std::atomic<std::int64_t> m_packMilliseconds = 0;
     std::atomic<std::int64_t> m_sendMilliseconds = 0;
-    /// This frame's pushes, and the requests that it answers with their outcomes. Main thread only; they keep
-    /// their room from frame to frame.
+    /// This frame's pushes, and the requests that it answers. Main thread only; they keep their room from
+    /// frame to frame.
     std::vector<Push> m_pushes;
     std::vector<Incoming> m_arrived;
-    std::vector<Outgoing> m_done;
 
     /// Last, so that their threads stop before what they use goes.
     std::unique_ptr<AutomationTcpServer> server;
