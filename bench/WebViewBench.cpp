@@ -15,6 +15,7 @@
 
 #include <condition_variable>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 using namespace Engine;
@@ -199,7 +200,11 @@ int main() {
     {
         WebPage page(PageOptions(browsers / "still"));
         page.Load(peer.Url("/still.html"));
-        while (page.IsLoading() || FramesOfAStillPage(page, shown, 30) > 0) {
+        // Until it has loaded and its frames have stopped: the page's news comes only as it is pumped.
+        const double deadline = Base::SteadySeconds() + 60;
+        while (FramesOfAStillPage(page, shown, 30) > 0 || page.IsLoading()) {
+            if (Base::SteadySeconds() > deadline)
+                throw std::runtime_error("the still page did not settle within a minute");
         }
         Bench::Limit(0, "Frames of a still page in 100 engine frames", FramesOfAStillPage(page, shown, 100),
                      "frames");
