@@ -173,6 +173,8 @@ TEST_F(ContentPackerTest, BadInputIsOneLineAndWritesNothing) {
         {"Assets/Torn.prefab", "{", "Assets/Torn.prefab"},
         {"package/Torn.plinth", "{", "package/Torn.plinth"},
         {"package/Config/update_language.xml", "<a>\n<b></a>", "update_language.xml: line 2"},
+        {"package/Config/services.json", "{\"a\": 1,\n}", "services.json: JSON parse error at line 2, column 1"},
+        {"package/Config/services.json", "[1]", "services.json: is not a JSON object"},
         {"Assets/a|b.txt", "", "a|b.txt"},
         {"scripts/main.lua", "", "are one name"},
         {"pack.json", R"({"packs": {"reef": ["Assets/Riff"]}})", "Assets/Riff"},
