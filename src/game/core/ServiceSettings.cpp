@@ -44,7 +44,8 @@ Value ReadPackaged() {
         if (settings.IsRecord())
             return settings;
     } catch (const FormatError& error) {
-        // The parser's message quotes the text around the fault, which may be a secret: only its place is told.
+        // The parser's message quotes the text around the fault, which may be a secret: only its place is
+        // told.
         std::cmatch place;
         if (std::regex_search(error.what(), place, std::regex("line [0-9]+, column [0-9]+")))
             where = ", at " + place.str();

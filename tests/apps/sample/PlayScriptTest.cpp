@@ -14,9 +14,9 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-/// sample/play.py over programs of a build folder that stand in for the packer and the client, with the sample's
-/// real servers. The client does what FAKE_CLIENT says: "error" logs two errors and ends with 0; "wait" waits to
-/// be stopped.
+/// sample/play.py over programs of a build folder that stand in for the packer and the client, with the
+/// sample's real servers. The client does what FAKE_CLIENT says: "error" logs two errors and ends with 0;
+/// "wait" waits to be stopped.
 class PlayScript : public testing::Test {
 protected:
     PlayScript() {
@@ -42,13 +42,15 @@ protected:
     }
 
     void Program(std::string_view name, std::string_view body) const {
-        const auto path = m_folder.Write(std::string("build/") + std::string(name), "#!/bin/sh\n" + std::string(body));
+        const auto path =
+            m_folder.Write(std::string("build/") + std::string(name), "#!/bin/sh\n" + std::string(body));
         chmod(path.c_str(), 0755);
     }
 
     Process Play(std::string_view client) const {
-        return Process({Python(), SourcePath("sample/play.py"), m_folder / "build", "--folder", m_folder / "play"},
-                       {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "FAKE_CLIENT=" + std::string(client)});
+        return Process(
+            {Python(), SourcePath("sample/play.py"), m_folder / "build", "--folder", m_folder / "play"},
+            {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "FAKE_CLIENT=" + std::string(client)});
     }
 
     TempFolder m_folder;
@@ -63,7 +65,8 @@ TEST_F(PlayScript, ATourThatLoggedAnErrorFailsNamingTheFirstAndListsOnlyItsOwnPi
 }
 
 TEST_F(PlayScript, AStoppedPlaySaysSoAndASecondPlayOfItsFolderIsRefused) {
-    for (const auto& [signal, status, name] : {std::tuple{SIGINT, 130, "SIGINT"}, {SIGTERM, 143, "SIGTERM"}}) {
+    for (const auto& [signal, status, name] :
+         {std::tuple{SIGINT, 130, "SIGINT"}, {SIGTERM, 143, "SIGTERM"}}) {
         Process play = Play("wait");
         play.WaitForLine("I waiting");
         Process second = Play("error");

@@ -207,7 +207,8 @@ TEST(Sample, TheTourCastsAgainWhenTheFishEscapesAndSaysSoOnceEveryFishHas) {
     EXPECT_EQ(client->Wait(kPatience), 1);
     const std::string output = client->Output();
     std::size_t escapes = 0;
-    for (std::size_t at = output.find("Game: escaped"); at != std::string::npos; at = output.find("Game: escaped", at + 1))
+    for (std::size_t at = output.find("Game: escaped"); at != std::string::npos;
+         at = output.find("Game: escaped", at + 1))
         ++escapes;
     EXPECT_EQ(escapes, 3u) << output;
     EXPECT_THAT(output, AllOf(HasSubstr("the fish escaped 3 times"), HasSubstr("Exit Game")));

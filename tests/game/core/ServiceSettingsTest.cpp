@@ -31,8 +31,8 @@ TEST_F(ServiceSettingsTest, ADamagedFileIsReportedWithoutItsSecrets) {
     // Its place is told, though the parser's own words are not.
     m_package.Write("Config/services.json", "{\"Shop.key\": \"hush\",,\n}");
     EXPECT_THAT([] { ServiceSettings::Find("Shop.key"); },
-                ThrowsMessage<FormatError>(AllOf(HasSubstr("services.json"), HasSubstr("at line 1, column 21"),
-                                                 Not(HasSubstr("hush")))));
+                ThrowsMessage<FormatError>(AllOf(HasSubstr("services.json"),
+                                                 HasSubstr("at line 1, column 21"), Not(HasSubstr("hush")))));
 }
 
 } // namespace
