@@ -88,9 +88,16 @@ def play(programs, folder, fish):
         (data / "launch.json").write_text(json.dumps(launch | ({"autoplay": "Tour"} if touring else {})))
         command = [programs / "tidewake", "--package", packed / "package", "--data", data]
         started = time.time_ns()
-        client = children.enter_context(running(command + ["--headless"] * touring))
+        client = children.enter_context(running(command + ["--headless"] * touring, stdout=subprocess.PIPE,
+                                                stderr=subprocess.STDOUT, text=True, errors="replace"))
+        log = Log(client.stdout)
         try:
             status = client.wait()
+            log.join()
+            if touring and log.first_error and status == 0:
+                # The tour may play on past an error that a listener or a coroutine logged; nobody saw it.
+                print(f"play.py: the tour logged an error: {log.first_error}", file=sys.stderr, flush=True)
+                status = 1
         except Stopped as stopped:
             # The client stops in good order on SIGTERM; a run that was stopped says so in its status all the same.
             client.terminate()
@@ -105,6 +112,22 @@ def play(programs, folder, fish):
             if touring:
                 list_pictures(data, started)
     return status if status >= 0 else 128 - status
+
+
+class Log(threading.Thread):
+    """Passes the client's log on line by line, and keeps the first line logged at the error level."""
+
+    def __init__(self, lines):
+        super().__init__(daemon=True)
+        self.lines, self.first_error = lines, None
+        self.start()
+
+    def run(self):
+        for line in self.lines:
+            sys.stdout.write(line)
+            sys.stdout.flush()
+            if self.first_error is None and line.startswith("E "):
+                self.first_error = line[2:].rstrip()
 
 
 def list_pictures(data, started):
