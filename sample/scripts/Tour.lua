@@ -82,9 +82,13 @@ return function()
         -- draw that one.
         Robot.AwaitShown("Hud", "Safe/Card")
         Engine.Object.Destroy(Engine.Graphics.CaptureScreen())
-        -- The catch's icon is half way to the score.
+        -- The catch's icon is half way to the score. The prompt types itself out in real time meanwhile, so the
+        -- flight waits there until the prompt is whole.
         Robot.AwaitHalfWay("Hud/Safe/Reward", "Hud/Safe/Score/Icon")
+        Engine.Time.scale = 0
+        Robot.AwaitTyped("Hud/Safe/Prompt/Label")
         picture("flight.png")
+        Engine.Time.scale = 2
         -- The board's rows move to their places once the server has counted the catch.
         Robot.AwaitScore()
         Robot.AwaitStill("Hud/Safe")

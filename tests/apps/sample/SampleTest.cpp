@@ -129,6 +129,11 @@ TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
         coroutine.step(2)
         expect(Shown("Card/Title"), "钓到了！")
         expect(Game.state, "caught")
+        -- The catch log names its fish in the language shown.
+        local rows = Engine.SceneObject.Find("Hud").transform:Find("Safe/Board/Pages/Log/View/Rows")
+        local logged = rows:GetChild(1):Find("Fish"):GetComponent(Engine.UI.Text).text
+        expect(logged, require("Texts").FishName(Game.battle.fish.tpId))
+        assert(not logged:find("%a"), logged)
 
         Engine.Inject.KeyDown(Engine.Key.Space)
         coroutine.step(3)
