@@ -29,6 +29,17 @@ def boat():
              colour("f8f4ea"))
     moulding([(0.125, -0.02), (0.13, -0.2)], colour("1d6c8f"))
 
+    # The transom and the bottom close the hull, both sides of each, since either may face the eye.
+    stern, keel = [], []
+    for share in steps(8, -1, 1):
+        stern.append(((share * max(half_beam(length) - 0.3, 0), -1.6, -length),
+                      (share * half_beam(length), -0.02, -length)))
+    for back in [length * step ** 1.7 for step in steps(14)]:
+        keel.append([(share * max(half_beam(back) - 0.3, 0), -1.6, -back) for share in steps(8, -1, 1)])
+    for rows in ([[low for low, _ in stern], [high for _, high in stern]], keel):
+        mesh.grid(rows, colour("f4f0e6"))
+        mesh.grid([list(reversed(row)) for row in rows], colour("f4f0e6"))
+
     chance, plank = random.Random(3), 0.13
     for index in range(-8, 8):
         wood = mix(colour("b0743c"), colour("d09858"), chance.random())

@@ -3,6 +3,7 @@
 #include "base/text/Format.h"
 #include "engine/graphics/components/RenderSettings.h"
 #include "engine/graphics/pipeline/RenderPipeline.h"
+#include "engine/graphics/shading/Shader.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/types/RegisterType.h"
 #include "game/render/outline/OutlineFeature.h"
@@ -242,10 +243,14 @@ Handle<Material> OceanPlanarReflection::OceanMaterial() const {
     return OceanRenderer ? OceanRenderer->SharedMaterial() : nullptr;
 }
 
+// Also to every shader, so that a sea with a material of its own, such as a swell laid over the projected
+// sea, mirrors the same picture; the ocean's material holds its own values, which come first.
 void OceanPlanarReflection::HandTextureToOcean() {
     const Handle<Material> material = OceanMaterial();
     if (material && material->GetTexture(planarReflectionTextureID) != m_ReflectionTexture)
         material->SetTexture(planarReflectionTextureID, m_ReflectionTexture);
+    Shader::Globals().SetTexture(planarReflectionTextureID, m_ReflectionTexture);
+    Shader::Globals().SetFloat(planarReflectionsEnabledID, 1);
 }
 
 // A texture back in the pool may be drawn into by anyone, so the sea must no longer show it.
@@ -253,6 +258,10 @@ void OceanPlanarReflection::TakeTextureFromOcean() {
     const Handle<Material> material = OceanMaterial();
     if (material && material->GetTexture(planarReflectionTextureID) == m_ReflectionTexture)
         material->SetTexture(planarReflectionTextureID, nullptr);
+    if (Shader::Globals().GetTexture(planarReflectionTextureID) == m_ReflectionTexture) {
+        Shader::Globals().SetTexture(planarReflectionTextureID, nullptr);
+        Shader::Globals().SetFloat(planarReflectionsEnabledID, 0);
+    }
 }
 
 } // namespace Game
