@@ -185,6 +185,33 @@ TEST(Sample, ItsDebugButtonShowsTheFrameRateAndTheServersClock) {
     EXPECT_EQ(SceneObject::FindAllOfType<Game::FPSDisplay>().size(), 1u);
 }
 
+// The rod's buttons hide at a battle's end, so a finger that lets go of one then is not heard by it.
+TEST(Sample, ALeanButtonHeldAsTheBattleEndsLeansNoMoreInTheNext) {
+    SampleGame game(R"(
+        local Hud = require "View.Hud"
+        Robot.Cast()
+        Robot.AwaitShown("Hud", "Safe/Rod/LeanLeft")
+        local button = Engine.SceneObject.Find("Hud").transform:Find("Safe/Rod/LeanLeft")
+        local place = button:GetScreenRect().center
+        -- The button reels at full as it leans, so the battle soon ends.
+        Engine.Inject.TouchDown(1, place)
+        while Hud.Lean() ~= -1 do Robot.Check() coroutine.step() end
+        while Game.state == "fighting" do Robot.Check() coroutine.step() end
+        assert(not button.gameObject.activeInHierarchy, "the rod's buttons are still shown")
+        Engine.Inject.TouchUp(1, place)
+        coroutine.step(3)
+
+        Robot.Cast()
+        for _ = 1, 10 do
+            assert(Hud.Lean() == 0, "leaning with no finger down")
+            coroutine.step()
+        end
+        Engine.Application.Quit(0)
+    )");
+    const auto host = game.Open();
+    EXPECT_EQ(RunToEnd(), 0);
+}
+
 TEST(Sample, TheTourEndsWithTheFailingLineWhenTheGameStops) {
     SampleGame game("");
     std::string battle = ReadFile(SourcePath("sample/scripts/Battle.lua"));

@@ -19,6 +19,9 @@ bool HUDLocator::WorldPosToScreenPos(Vector3 worldPos, Vector3& screenPos) {
     if (!CullingCamera)
         return false;
     const Vector3 view = CullingCamera->WorldToViewportPoint(worldPos);
+    // Behind the camera the projection mirrors the point, which can then land inside the margins.
+    if (!(view.z > 0))
+        return false;
     if (view.x > 1 + ViewPointSafeDeltaX || view.x < -ViewPointSafeDeltaX ||
         view.y > 1 + ViewPointSafeDeltaY || view.y < -ViewPointSafeDeltaY)
         return false;
