@@ -18,7 +18,11 @@ namespace Game {
 class IVireoDecoder;
 
 /// Fetches one video over HTTP in chunks of a fixed size for streamed playback, and keeps them in the chunk
-/// cache "vireo_cache" under the data folder. A chunk comes from the cache when the probe found it there,
+/// cache "vireo_cache" under the data folder. A video's folder is named by a hash of its identity and holds
+/// that identity in full in ".identity", so that two videos whose identities hash alike never read each
+/// other's chunks: a folder of another identity, or of none, is emptied and refilled, unless a live manager
+/// of the process holds it, and then the video plays uncached. A chunk comes from the cache when the probe
+/// found it there,
 /// else from one range request, retried as its failure allows; after failures in a row all of the manager's
 /// requests wait out a cool-down together. At most two requests of a manager run at once, and one for the
 /// same address, chunk size and chunk serves every manager of the process.
@@ -68,6 +72,9 @@ public:
     static constexpr std::int64_t CACHE_LIMIT = 104857600;
     static constexpr std::int64_t CACHE_FILE_LIMIT = 52428800;
     static constexpr const char* DEFAULT_CACHE_FOLDER = "vireo_cache";
+    /// In each video's folder: the identity that the folder belongs to. Not a "*.bin", so that neither the
+    /// size walk nor the clearing counts it.
+    static constexpr const char* IDENTITY_FILE = ".identity";
     static constexpr bool CACHE_WHEN_OVER_LIMIT = false;
     /// The largest file that streams: beyond it, the size counts as unknown.
     static constexpr std::int64_t MOST_FILE_SIZE = std::int64_t(4) << 30;
@@ -141,10 +148,12 @@ public:
 private:
     using Self = std::shared_ptr<StreamDownloadManager>;
     struct Inflight;
+    class CacheFolder;
     /// By address, chunk size and chunk, while the request that made an entry runs.
     static std::map<std::string, std::shared_ptr<Inflight>>& InflightDownloads();
 
     static Routine InitSteps(Self self, std::string url, int chunkSize);
+    static Routine ClaimCacheFolder(Self self, std::string identity);
     static Routine ProbeSteps(Self self);
     static Routine InitialSteps(Self self, int size);
     static Routine PrioritySteps(Self self, std::int64_t position, int size);
@@ -189,6 +198,8 @@ private:
     double m_cooldownUntil = 0;
     int m_cooldownStaggerCounter = 0;
     bool m_cacheEnabled = ENABLE_CACHE;
+    /// Held while the manager, or a chunk write of it, may still use the folder.
+    std::shared_ptr<CacheFolder> m_cacheFolder;
     std::filesystem::path m_cacheDir;
     bool m_loadedFromCache = false;
     int m_probedChunkCount = 0;
