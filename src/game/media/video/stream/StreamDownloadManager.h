@@ -18,14 +18,15 @@ namespace Game {
 class IVireoDecoder;
 
 /// Fetches one video over HTTP in chunks of a fixed size for streamed playback, and keeps them in the chunk
-/// cache "vireo_cache" under the data folder. A video's folder is named by a hash of its identity and holds
-/// that identity in full in ".identity", so that two videos whose identities hash alike never read each
-/// other's chunks: a folder of another identity, or of none, is emptied and refilled, unless a live manager
-/// of the process holds it, and then the video plays uncached. A chunk comes from the cache when the probe
-/// found it there,
+/// cache "vireo_cache" under the data folder. A chunk comes from the cache when the probe found it there,
 /// else from one range request, retried as its failure allows; after failures in a row all of the manager's
 /// requests wait out a cool-down together. At most two requests of a manager run at once, and one for the
 /// same address, chunk size and chunk serves every manager of the process.
+///
+/// A video's folder is named by a hash of its identity and holds that identity in full in IDENTITY_FILE, so
+/// that two videos whose identities hash alike never read each other's chunks: a folder of another identity,
+/// or of none, is emptied and refilled, unless a live manager of the process holds it, and then the video
+/// plays uncached.
 ///
 /// Main thread only. Its steps are routines on the shared routine host; the network and disk work runs on
 /// the engine's workers, which touch nothing of the manager. Nothing is delivered after Destroy.
@@ -83,7 +84,7 @@ public:
     StreamDownloadManager(const StreamDownloadManager&) = delete;
     ~StreamDownloadManager();
 
-    /// Learns the file's size and version and names its cache folder. Throws when the size is unknown.
+    /// Learns the file's size and version and claims its cache folder. Throws when the size is unknown.
     Routine Init(std::string url, int chunkSize);
     /// Notes which chunks the disk holds; ProbedChunkCount tells how many.
     Routine ProbeCachedChunks();
