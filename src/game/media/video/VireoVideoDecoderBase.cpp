@@ -649,6 +649,8 @@ void VireoVideoDecoderBase::CleanupStreamResources() {
     _pendingSeekActive = false;
     if (const auto manager = std::exchange(_streamDownloadManager, nullptr))
         manager->Destroy();
+    // A decoder that is not playing has no decode thread: a stop joined it, or left it its decoder and went
+    // on with a new state.
     if (!m_state->playing) {
         if (const std::shared_ptr<IVireoDecoder> decoder = std::exchange(m_state->decoder, nullptr)) {
             decoder->RemoveFirstFrameDecoded(m_firstFrameHandler);

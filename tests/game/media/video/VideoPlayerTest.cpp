@@ -394,6 +394,22 @@ TEST_F(VideoPlayerGivingUp, LeavesADecodeThatOutlastsTheStopToItsThreadWhichFree
 
 class VideoPlayerThreaded : public VideoPlayerTest {};
 
+TEST_F(VideoPlayerThreaded, GoesOnAfterAPauseAndAfterTheEndWhenLoopingIsTurnedOn) {
+    const auto player = AddMeshPlayer();
+    player->SetLooping(false);
+    ASSERT_EQ(player->PlayVideo(VideoAsset({}), PlayAlphaType::None, true), 0);
+    ASSERT_TRUE(StepUntil([&] { return player->PlayFrameIndex() >= 3; }, 0.04));
+    player->Pause();
+    const std::int64_t paused = player->PlayFrameIndex();
+    Step(5, 0.04);
+    EXPECT_EQ(player->PlayFrameIndex(), paused);
+    player->Resume();
+    ASSERT_TRUE(StepUntil([&] { return m_completed == 1; }, 0.04));
+    EXPECT_EQ(player->PlayFrameIndex(), 12);
+    player->SetLooping(true);
+    EXPECT_TRUE(StepUntil([&] { return player->PlayFrameIndex() < 12; }, 0.04)) << "it loops";
+}
+
 TEST_F(VideoPlayerThreaded, EndsItsThreadWhenDestroyedMidFrameOrMidSeek) {
     for (int round = 0; round < 6; ++round) {
         const auto player = AddMeshPlayer();
