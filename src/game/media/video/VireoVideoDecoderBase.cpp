@@ -26,7 +26,8 @@ namespace {
 const RegisterType<VireoVideoDecoderBase, Behaviour> registered("VireoVideoDecoderBase");
 
 // A frame that falls due while the decode thread is still at it is waited for this long, so that it shows the
-// moment it is ready rather than an engine frame later; a slower decode costs the engine frame no more.
+// moment it is ready rather than an engine frame later. A decode slower than that costs the engine one such
+// wait for each frame, not one every engine frame.
 constexpr auto kMostDisplayWait = std::chrono::milliseconds(4);
 constexpr double kBufferingThrottle = 0.2;
 constexpr int kSeekRepeatFrames = 300;
@@ -138,6 +139,7 @@ void VireoVideoDecoderBase::CopyFromDecoder(std::int64_t beginFrameIndex) {
 }
 
 void VireoVideoDecoderBase::BeginPlay(bool multithreadedDecode) {
+    m_waitedInVain = false;
     m_state->pause = false;
     m_state->playing = true;
     if (multithreadedDecode) {
@@ -301,9 +303,10 @@ void VireoVideoDecoderBase::UpdateThreaded() {
     // that it decoded meanwhile is not one to show.
     const bool atEnd = !state.looping && state.loopEnd > 0 && state.playFrameIndex >= state.loopEnd;
     if (_timeAccumulated >= _frameInterval && !atEnd) {
-        if (state.hasFrameReady == 0 && state.producing)
-            state.WaitForFrame(kMostDisplayWait);
+        if (state.hasFrameReady == 0 && state.producing && !m_waitedInVain)
+            m_waitedInVain = !state.WaitForFrame(kMostDisplayWait);
         if (state.hasFrameReady >= 1) {
+            m_waitedInVain = false;
             DisplayFrame(false);
             _timeAccumulated -= _frameInterval;
             state.TakeFrame();

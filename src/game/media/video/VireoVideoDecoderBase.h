@@ -208,6 +208,8 @@ private:
     bool _needApplyTexture = false;
     bool _isMultithreadedDecode = false;
     bool _isDestroying = false;
+    /// The display waited for the coming frame and it did not come in time.
+    bool m_waitedInVain = false;
     std::string _codecName;
     std::int64_t _duration = 0;
     std::int64_t _frameCount = 0;
