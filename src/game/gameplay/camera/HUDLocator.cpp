@@ -1,7 +1,7 @@
 #include "game/gameplay/camera/HUDLocator.h"
 
 #include "engine/scene/types/RegisterType.h"
-#include "game/script/util/Display.h"
+#include "game/core/resolution/ScreenPlacement.h"
 
 namespace Game {
 namespace {
@@ -25,7 +25,7 @@ bool HUDLocator::WorldPosToScreenPos(Vector3 worldPos, Vector3& screenPos) {
     if (view.x > 1 + ViewPointSafeDeltaX || view.x < -ViewPointSafeDeltaX ||
         view.y > 1 + ViewPointSafeDeltaY || view.y < -ViewPointSafeDeltaY)
         return false;
-    return Util::WorldPosToScreenPos(CullingCamera, worldPos, screenPos);
+    return Game::WorldPosToScreenPos(CullingCamera, worldPos, screenPos);
 }
 
 void HUDLocator::OnCreate() {

@@ -14,7 +14,7 @@
 #include "engine/graphics/components/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/GameEventManager.h"
-#include "game/script/util/Calls.h"
+#include "game/script/Calls.h"
 #include "game/tools/automation/AutoFish.h"
 #include "game/tools/automation/CastAndHook.h"
 #include "game/tools/automation/Locate.h"
