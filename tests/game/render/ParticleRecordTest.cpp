@@ -190,6 +190,21 @@ TEST_F(ParticleRecords, ApplyTheirBurstsPlanesTagAndSwitches) {
     EXPECT_EQ(system->collision.planes.size(), 1u);
 }
 
+// A damaged record may ask for any number of bursts or tiles, as an integer or as a number that fits none.
+TEST_F(ParticleRecords, BoundTheCountsThatTheyAskFor) {
+    const auto object = Spawn(R"({"type": "ParticleDataRecorder", "data": {
+        "emission": {"enabled": true, "burstCount": 20000000, "bursts": [{"time": 0.5}]},
+        "textureSheetAnimation": {"enabled": true, "numTilesX": 1e12, "numTilesY": -3.5}}})");
+    ASSERT_TRUE(object);
+    const auto system = object->GetComponent<ParticleSystem>();
+    EXPECT_EQ(system->emission.bursts.size(), 1024u);
+    EXPECT_EQ(system->emission.bursts[0].time, 0.5f);
+    EXPECT_EQ(system->textureSheetAnimation.numTilesX, 1024);
+    EXPECT_EQ(system->textureSheetAnimation.numTilesY, 1);
+    for (const char* field : {"burstCount 20000000", "numTilesX 1000000000000", "numTilesY -3.5"})
+        EXPECT_TRUE(m_log.Contains(field)) << field;
+}
+
 TEST_F(ParticleRecords, AnObjectWithAParticleSystemIgnoresItsRecord) {
     const auto object =
         Spawn(kEverySetting + R"(, {"type": "ParticleDataRecorder", "data": {"main": {"duration": 9}}})");
