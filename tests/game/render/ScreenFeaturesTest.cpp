@@ -143,6 +143,31 @@ TEST_F(ScreenFeatures, WithoutAVolumeTheAdjustmentChangesNothing) {
         EXPECT_THAT(darker.At(x, y), IsColor(plain.At(x, y) * 0.5f, 2 * kOneLevel)) << x << ", " << y;
 }
 
+// A volume fades its adjustment in from the unchanged picture, at the edge of its blend distance as anywhere.
+TEST_F(ScreenFeatures, TheAdjustmentMovesSmoothlyWithTheVolumesWeight) {
+    SimpleLutRendererFeature::IsEnable = false;
+    const Image plain = Picture();
+    const auto volume = SceneObject::Create("Look")->AddComponent<Volume>();
+    volume->profile = Asset::Create<VolumeProfile>();
+    auto& adjustment = volume->profile->Add<BrightnessSaturationContrast>();
+    for (ClampedFloatParameter* parameter :
+         {&adjustment.brightness, &adjustment.saturation, &adjustment.contrast}) {
+        parameter->value = 1;
+        parameter->overrideState = true;
+    }
+    volume->weight = 0.5f;
+    EXPECT_EQ(Picture().Bytes(), plain.Bytes()) << "a volume of neutral values changes nothing";
+
+    adjustment.saturation.overrideState = adjustment.contrast.overrideState = false;
+    adjustment.brightness.value = 0.5f;
+    for (const auto& [weight, factor] : {std::pair(0.0f, 1.0f), {0.5f, 0.75f}, {1.0f, 0.5f}}) {
+        volume->weight = weight;
+        const Image adjusted = Picture();
+        for (const auto& [x, y] : {std::pair(3, 5), {40, 12}, {63, 63}})
+            EXPECT_THAT(adjusted.At(x, y), IsColor(plain.At(x, y) * factor, 2 * kOneLevel)) << weight;
+    }
+}
+
 TEST_F(ScreenFeatures, RainBuffersStayWithinSizesThatExist) {
     using Pass = CustomRenderPass;
     for (const auto& [quality, side] :
