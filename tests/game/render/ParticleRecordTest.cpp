@@ -41,7 +41,8 @@ const std::string kEverySetting = R"({"type": "ParticleSystem", "useAutoRandomSe
     "lights": {"ratio": 0.5},
     "trails": {"ratio": 0.5},
     "customData": {}},
-    {"type": "ParticleSystemRenderer", "renderMode": "Stretch", "lengthScale": 3, "sortingOrder": 4})";
+    {"type": "ParticleSystemRenderer", "renderMode": "Stretch", "lengthScale": 3, "sortingOrder": 4,
+     "castShadows": false, "receiveShadows": false})";
 
 class ParticleRecords : public EngineTest {
 protected:
@@ -133,7 +134,15 @@ TEST_F(ParticleRecords, ACaptureAppliedToAFreshObjectGivesTheSameSystem) {
     EXPECT_EQ(Fields(WithoutMaterials(rebuilt)), Fields(WithoutMaterials(captured)));
     EXPECT_EQ(PositionsAfterRestart(*target), PositionsAfterRestart(*original));
     EXPECT_EQ(recorder->Owner().GetComponents<MaterialCustomTimer>().size(), 2u);
-    EXPECT_EQ(recorder->Owner().GetComponent<ParticleSystemRenderer>()->sortingOrder, 4);
+    // The renderers themselves, so that a field that the capture and the rebuild both drop shows. The
+    // materials are compared above, as handles.
+    const auto fieldsOf = [](const SceneObject& object) {
+        const auto renderer = object.GetComponent<ParticleSystemRenderer>();
+        return TypeInfo::Of(*renderer).GetFields(&static_cast<const Object&>(*renderer));
+    };
+    const Value rebuiltRenderer = fieldsOf(recorder->Owner()), originalRenderer = fieldsOf(original->Owner());
+    for (const auto& [name, value] : originalRenderer.AsRecord())
+        EXPECT_TRUE(name == "materials" || rebuiltRenderer.Member(name) == value) << name;
 }
 
 TEST_F(ParticleRecords, KeepOnlyTheModulesThatWereOn) {
