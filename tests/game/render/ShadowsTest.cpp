@@ -6,6 +6,7 @@
 #include "engine/graphics/resources/Texture2D.h"
 #include "engine/graphics/shading/Material.h"
 #include "engine/host/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "game/render/shadow/atlas/PerObjectShadowHelper.h"
 #include "game/render/shadow/atlas/PerObjectShadowImpl.h"
 #include "game/render/shadow/atlas/PerObjectShadowRendererFeature.h"
@@ -291,14 +292,16 @@ TEST_F(Slices, MapPointsOfTheirObjectIntoTheirOwnRectangle) {
     }
 }
 
-TEST_F(Slices, SkipObjectsWithNothingToProjectAndRenderersThatAreGone) {
+TEST_F(Slices, SkipOnlyObjectsThatShowTheLightNoAreaAndRenderersThatAreGone) {
     PerObjectShadowImpl impl(m_settings);
     const auto empty = SceneObject::Create("Empty");
-    const auto flat = CreatePrimitive(Primitive::Quad);
-    flat->GetTransform().SetLocalScale({10, 10, 1});
+    const auto edgeOn = CreatePrimitive(Primitive::Plane);
     const auto pair = Box({32, 32, 0}, {4, 4, 4});
     Box({36, 32, 0}, {4, 4, 4})->GetTransform().SetParent(pair->GetTransform());
-    for (const auto& object : {empty, flat, pair})
+    const auto facing = CreatePrimitive(Primitive::Quad);
+    facing->GetTransform().SetPosition({20, 20, 0});
+    facing->GetTransform().SetLocalScale({10, 10, 1});
+    for (const auto& object : {empty, edgeOn, pair, facing})
         impl.RegisterGameObject(object);
     DestroyImmediate(pair->GetComponent<Renderer>());
     impl.SetupAtlasProperty();
@@ -307,8 +310,15 @@ TEST_F(Slices, SkipObjectsWithNothingToProjectAndRenderersThatAreGone) {
     EXPECT_FALSE(impl.SliceDataList[1].ShouldRender());
     EXPECT_TRUE(impl.SliceDataList[2].ShouldRender());
     EXPECT_EQ(impl.SliceDataList[2].sliceDataPerFrame.sliceOffset.x, 0);
-    for (float value : impl.FrustumLocalToWorldMatrixArray().front().values)
-        EXPECT_TRUE(std::isfinite(value));
+    EXPECT_TRUE(impl.SliceDataList[3].ShouldRender()) << "a card facing the light casts";
+    ASSERT_EQ(impl.FrustumLocalToWorldMatrixArray().size(), 2u);
+    for (const Matrix4x4& volume : impl.FrustumLocalToWorldMatrixArray()) {
+        for (float value : volume.values)
+            EXPECT_TRUE(std::isfinite(value));
+    }
+    const Vector3 cardCentre = impl.WorldToAtlasUVMatrixArray()[1].MultiplyPoint({20, 20, 0});
+    EXPECT_GT(cardCentre.z, -1);
+    EXPECT_LT(cardCentre.z, 1) << "the card lies within its thin depth range";
     EXPECT_THROW(impl.RegisterGameObject(nullptr), NullError);
 
     m_settings.sliceMinResolution = SliceResolution::_1024;
@@ -401,6 +411,48 @@ TEST_F(UniqueShadow, TheSharedCameraPassesToTheInstanceEnabledLastAndGoesWithThe
     DestroyImmediate(second->Owner());
     EXPECT_FALSE(camera);
     EXPECT_FALSE(UniqueShadowMono::shadowCamera);
+}
+
+TEST_F(UniqueShadow, ACardFacingTheLightIsFittedAndOneEdgeOnIsNot) {
+    Light::Main()->GetTransform().SetEulerAngles({0, 0, 0});
+    for (const auto& [shape, fitted] : {std::pair(Primitive::Quad, true), {Primitive::Plane, false}}) {
+        const auto card = CreatePrimitive(shape);
+        const auto shadow = card->AddComponent<UniqueShadowMono>();
+        UniqueShadowMono::isUniqueShadowEnable = true;
+        Step();
+        EXPECT_EQ(KeywordOn(*shadow), fitted) << fitted;
+        for (float value : shadow->m_ShadowMatrix.values)
+            EXPECT_TRUE(std::isfinite(value)) << fitted;
+        if (fitted) {
+            const Vector3 centre = shadow->m_ShadowMatrix.ProjectPoint(card->GetTransform().Position());
+            EXPECT_GT(centre.z, 0);
+            EXPECT_LT(centre.z, 1);
+        }
+        DestroyImmediate(card);
+    }
+}
+
+TEST_F(UniqueShadow, ItsCameraOutlivesTheActiveSceneAndADeadOneLeavesTheList) {
+    const auto shadow = Add({0, 1, 0});
+    KeepAcrossScenes(shadow->Owner());
+    KeepAcrossScenes(Light::Main()->Owner());
+    UniqueShadowMono::isUniqueShadowEnable = true;
+    Scenes::Add(std::make_unique<Scene>("Bay", Scene::Mode::Dormant), LoadSceneMode::Single);
+    Step();
+    ASSERT_TRUE(UniqueShadowMono::shadowCamera);
+    EXPECT_EQ(&*UniqueShadowMono::shadowCamera->Owner().GetScene(), &Scenes::Kept());
+    EXPECT_TRUE(KeywordOn(*shadow));
+
+    DestroyImmediate(UniqueShadowMono::shadowCamera->Owner());
+    Step();
+    EXPECT_TRUE(UniqueShadowMono::Cameras().empty());
+    EXPECT_FALSE(KeywordOn(*shadow)) << "nothing draws its texture";
+    shadow->SetEnabled(false);
+    shadow->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(UniqueShadowMono::shadowCamera) << "enabling makes a new one";
+    EXPECT_TRUE(KeywordOn(*shadow));
+    DestroyImmediate(shadow->Owner());
 }
 
 } // namespace
