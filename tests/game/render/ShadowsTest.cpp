@@ -28,25 +28,41 @@ float Brightness(Color color) {
     return (color.r + color.g + color.b) / 3;
 }
 
-/// Whether a ray meets the box.
-bool Meets(const Ray& ray, const Bounds& box) {
+/// Where a ray enters the box, and the outward normal of the face it enters by.
+struct Hit {
+    Vector3 point, normal;
+};
+
+std::optional<Hit> Enters(const Ray& ray, const Bounds& box) {
     float nearest = 0, farthest = 1e9f;
+    Vector3 normal;
     for (int axis = 0; axis < 3; ++axis) {
         const float origin = (&ray.origin.x)[axis], direction = (&ray.direction.x)[axis];
         const float low = (&box.center.x)[axis] - (&box.extents.x)[axis];
         const float high = (&box.center.x)[axis] + (&box.extents.x)[axis];
         if (std::abs(direction) < 1e-6f) {
             if (origin < low || origin > high)
-                return false;
+                return std::nullopt;
             continue;
         }
         float enter = (low - origin) / direction, leave = (high - origin) / direction;
         if (enter > leave)
             std::swap(enter, leave);
-        nearest = std::max(nearest, enter);
+        if (enter > nearest) {
+            nearest = enter;
+            normal = Vector3();
+            (&normal.x)[axis] = direction > 0 ? -1.0f : 1.0f;
+        }
         farthest = std::min(farthest, leave);
     }
-    return nearest <= farthest;
+    if (nearest > farthest)
+        return std::nullopt;
+    return Hit{ray.At(nearest), normal};
+}
+
+/// Whether a ray meets the box.
+bool Meets(const Ray& ray, const Bounds& box) {
+    return Enters(ray, box).has_value();
 }
 
 /// A white cube over a white ground under one sun, seen from above and in front, with the sample's lit shader
@@ -95,16 +111,22 @@ protected:
     void CountHook(Camera&) { ++m_hooks; }
 
     /// Whether the ground's point under a pixel has the cube between it and the sun; nullopt off the ground
-    /// and near the shadow's edge.
+    /// and near the shadow's edge. A point on a face of the cube that the sun lights is never in shadow;
+    /// the faces turned away are left out.
     std::optional<bool> PredictedShadow(int x, int y) const {
+        const Vector3 toSun = -(Quaternion::Euler(kLightAngles) * Vector3::Forward());
         const auto at = [&](float px, float py) -> std::optional<bool> {
             const Ray view = m_camera->ScreenPointToRay({px, py});
-            if (view.direction.y >= 0 || Meets(view, kCube))
+            if (const std::optional<Hit> onCube = Enters(view, kCube)) {
+                if (Vector3::Dot(onCube->normal, toSun) > 0.2f)
+                    return false;
+                return std::nullopt;
+            }
+            if (view.direction.y >= 0)
                 return std::nullopt;
             const Vector3 ground = view.At(-view.origin.y / view.direction.y);
             if (std::abs(ground.x) > 4.5f || std::abs(ground.z) > 4.5f)
                 return std::nullopt;
-            const Vector3 toSun = -(Quaternion::Euler(kLightAngles) * Vector3::Forward());
             return Meets({ground, toSun}, kCube);
         };
         const std::optional<bool> centre = at(x + 0.5f, y + 0.5f);
@@ -115,7 +137,8 @@ protected:
         return centre;
     }
 
-    /// Counts the ground's pixels that match the prediction, and fails for those that do not.
+    /// Counts the pixels that match the prediction, and fails for those that do not. A lit pixel may take a
+    /// stray filter tap, though never the stripes of a caster shadowing its own lit face.
     void ExpectShadowAsPredicted(const Image& without, const Image& with) {
         int shadowed = 0, lit = 0;
         for (int y = 0; y < kSide; ++y) {
@@ -128,7 +151,7 @@ protected:
                     EXPECT_LT(after, before * 0.85f) << x << ", " << y;
                     ++shadowed;
                 } else {
-                    EXPECT_NEAR(after, before, 0.02f) << x << ", " << y;
+                    EXPECT_NEAR(after, before, 0.03f) << x << ", " << y;
                     ++lit;
                 }
             }
