@@ -178,22 +178,31 @@ TEST_F(ScreenFeatures, RainBuffersStayWithinSizesThatExist) {
     EXPECT_EQ(Pass::DropBufferSide(3, 1), 1);
 }
 
-TEST_F(ScreenFeatures, RainFallsOnTheScreenButNotIntoACamerasOwnTexture) {
+// The drops are on the lens of whatever the player looks through, a picture drawn into a texture too; a
+// camera that draws data, such as a mask, keeps dry by leaving the features out.
+TEST_F(ScreenFeatures, RainFallsOnEveryPictureOfACameraThatUsesTheFeatures) {
     SimpleLutRendererFeature::IsEnable = false;
     const Image dry = Picture();
-    const auto mask = Asset::Create<RenderTexture>(RenderTexture::Description{.width = 64, .height = 64});
-    const auto maskCamera = AddPixelCamera();
-    maskCamera->targetTexture = mask;
-    maskCamera->Render();
-    const Image dryMask = mask->ReadPixels();
+    const auto target = [](const Handle<Camera>& camera) {
+        camera->targetTexture =
+            Asset::Create<RenderTexture>(RenderTexture::Description{.width = 64, .height = 64});
+        camera->Render();
+        return camera->targetTexture->ReadPixels();
+    };
+    const auto intoTexture = AddPixelCamera(), mask = AddPixelCamera();
+    mask->useRendererFeatures = false;
+    const Image dryTexture = target(intoTexture), dryMask = target(mask);
 
     RainDrop& rain = *m_renderer->Find<RainDrop>();
+    EXPECT_EQ(RainDrop::Instance, &rain);
     rain.isActive = true;
     for (const bool blur : {false, true}) {
         rain.settings.blur = blur;
         EXPECT_NE(Picture().Bytes(), dry.Bytes()) << blur;
-        maskCamera->Render();
-        EXPECT_EQ(mask->ReadPixels().Bytes(), dryMask.Bytes()) << blur;
+        intoTexture->Render();
+        EXPECT_NE(intoTexture->targetTexture->ReadPixels().Bytes(), dryTexture.Bytes()) << blur;
+        mask->Render();
+        EXPECT_EQ(mask->targetTexture->ReadPixels().Bytes(), dryMask.Bytes()) << blur;
     }
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
