@@ -249,11 +249,12 @@ void UniqueShadowMono::OnEnable() {
 }
 
 void UniqueShadowMono::OnLateUpdate() {
+    // Before anything draws, so that nobody takes a destroyed camera for one that draws the shadow.
+    DropDestroyedCameras();
     if (!light())
         return;
     SetFocus();
     const bool fitted = UpdateFocus();
-    DropDestroyedCameras();
     // Receivers sample the texture only while the camera draws into it.
     const bool drawn = isUniqueShadowEnable && OwnsShadowCamera() && shadowCamera &&
                        std::ranges::count(cameras, shadowCamera);
