@@ -130,6 +130,9 @@ void SetState(const RenderState& state, bool mirrored) {
     glDepthFunc(At(depthTests, static_cast<int>(state.depthTest.value_or(DepthTest::LessEqual))));
     glDepthMask(state.depthWrite.value_or(true));
     glColorMask(color, color, color, color);
+    Switch(GL_POLYGON_OFFSET_FILL, state.depthOffset.has_value());
+    if (state.depthOffset)
+        glPolygonOffset(state.depthOffset->slope, state.depthOffset->units);
 }
 
 void SetViewport(Rect pixels) {

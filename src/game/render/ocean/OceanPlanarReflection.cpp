@@ -7,6 +7,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/types/RegisterType.h"
 #include "game/render/outline/OutlineFeature.h"
+#include "game/render/screen/RainDrop.h"
 #include "game/render/screen/SimpleScreenWaterRendererFeature.h"
 #include "game/render/screen/UIGrabPassFeature.h"
 
@@ -44,11 +45,12 @@ private:
 };
 
 /// Switches off, while it lasts, the features that belong to the main camera's picture only: the outlines,
-/// the water running down the screen and the UI's grab. Those that do not exist are left alone.
+/// the water running down the screen, the drops on the lens and the UI's grab. Those that do not exist are
+/// left alone.
 class CameraEffectsOff {
 public:
     CameraEffectsOff()
-        : m_features{OutlineFeature::Instance, SimpleScreenWaterRendererFeature::Instance,
+        : m_features{OutlineFeature::Instance, SimpleScreenWaterRendererFeature::Instance, RainDrop::Instance,
                      UIGrabPassFeature::Instance} {
         for (std::size_t i = 0; i < m_features.size(); ++i) {
             if (m_features[i])
@@ -65,8 +67,8 @@ public:
     }
 
 private:
-    std::array<RendererFeature*, 3> m_features;
-    std::array<bool, 3> m_wasActive{};
+    std::array<RendererFeature*, 4> m_features;
+    std::array<bool, 4> m_wasActive{};
 };
 
 } // namespace
