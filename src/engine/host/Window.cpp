@@ -76,7 +76,7 @@ Window::Window() {
     m_window = SDL_CreateWindow("Tidewake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_mode.width,
                                 m_mode.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     // The newest version of 3 that the device has; every device of ours has 3.0.
-    for (int minor = Device::kNewestMinorVersion; m_window && !m_context && minor >= 0; --minor) {
+    for (int minor = Device::NewestWantedMinorVersion(); m_window && !m_context && minor >= 0; --minor) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
         m_context = SDL_GL_CreateContext(m_window);
     }

@@ -101,7 +101,8 @@ TEST_F(ShadowDrawing, AShadowCameraDrawsTheDepthOfCastersOnlyIntoATextureThatSha
     camera->clearFlags = CameraClearFlags::Depth;
     camera->targetTexture = depth;
     int hooks = 0;
-    const auto hook = [&](Camera&) { ++hooks; };
+    // One delegate for both, since a capturing lambda equals only the copies of one delegate.
+    const Delegate<void(Camera&)> hook = [&](Camera&) { ++hooks; };
     RenderPipeline::BeginCameraRendering() += hook;
     RenderPipeline::RenderCamera(*camera, "DepthOnly");
     RenderPipeline::BeginCameraRendering() -= hook;

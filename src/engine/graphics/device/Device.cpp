@@ -18,8 +18,7 @@
 namespace Engine::Device {
 namespace {
 
-/// Tried from the highest; a device that has none of the newer versions still gives 3.0.
-constexpr int kMinorVersions[] = {2, 1, 0};
+constexpr int kNewestMinorVersion = 2;
 
 struct State {
     bool windowed = false;
@@ -70,7 +69,8 @@ bool OpenOffscreen(EGLDisplay display) {
     KeepDriverLoaded();
 
     eglBindAPI(EGL_OPENGL_ES_API);
-    for (const int minor : kMinorVersions) {
+    // A device that has none of the newer versions still gives 3.0.
+    for (int minor = NewestWantedMinorVersion(); minor >= 0; --minor) {
         const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, minor, EGL_NONE};
         state.context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
         if (state.context != EGL_NO_CONTEXT)
@@ -180,6 +180,11 @@ int Version() {
     const int offered = Integer(GL_MAJOR_VERSION) * 100 + Integer(GL_MINOR_VERSION) * 10;
     const int limit = NeverDestroyed<State>().limit;
     return limit > 0 ? std::min(offered, limit) : offered;
+}
+
+int NewestWantedMinorVersion() {
+    const int limit = NeverDestroyed<State>().limit;
+    return limit >= 300 && limit < 300 + kNewestMinorVersion * 10 ? (limit - 300) / 10 : kNewestMinorVersion;
 }
 
 void LimitVersion(int version) {

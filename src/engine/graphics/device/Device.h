@@ -32,7 +32,7 @@ int MaxVertexStorageBlocks();
 /// version would; 0 lifts the limit. TIDEWAKE_GLES_VERSION ("3.0") sets it at start.
 void LimitVersion(int version);
 
-/// The newest minor version of 3 that contexts are asked for first.
-constexpr int kNewestMinorVersion = 2;
+/// The minor version of 3 that contexts are asked for first, then each below it: 2, unless limited.
+int NewestWantedMinorVersion();
 
 } // namespace Engine::Device
