@@ -1,9 +1,9 @@
-"""The bow of the player's boat, and the islands on the horizon."""
+"""The bow of the player's boat, the islands on the horizon, and a furry tail that lies on the deck."""
 
 import math
 import random
 
-from model import Mesh, Model, steps
+from model import Mesh, Model, spline, steps
 from paint import colour, gradient, mix
 
 MATERIAL = "./Scenery.mat"
@@ -88,8 +88,31 @@ def islands():
     return mesh
 
 
+TAIL_BONES = [0, 0.1, 0.2, 0.3]
+
+
+def tail():
+    """Thick in the middle and thin at both ends, along z from the root at 0. The fur's strands follow the
+    texture's coordinates, which run round and along it."""
+    mesh, length, sides = Mesh(), 0.36, 14
+    radii = [0.006, 0.04, 0.052, 0.05, 0.04, 0.026, 0.006]
+    rows = []
+    for along in steps(18):
+        radius = spline(radii, along)
+        # The underside is flattened where it lies on the deck.
+        rows.append([(radius * math.cos(angle), radius * max(math.sin(angle), -0.7), along * length)
+                     for angle in steps(sides, 0, math.tau)])
+    mesh.grid(rows, uv=lambda point, across, along: (across, along))
+    return mesh
+
+
 def make(sample):
     for name, mesh in (("Boat", boat()), ("Islands", islands())):
         model = Model()
         model.mesh("Body", mesh, MATERIAL)
         model.write(sample / f"Assets/Scenery/{name}.gltf")
+    model = Model()
+    model.chain("Tail", TAIL_BONES)
+    model.mesh("Body", tail(), "./Tail.mat", skinned=True)
+    model.sway("Wag", 2.4, lambda bone, phase: (0.05 + 0.1 * bone) * math.sin(phase - bone * 0.9))
+    model.write(sample / "Assets/Scenery/Tail.gltf")
