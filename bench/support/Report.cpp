@@ -25,6 +25,16 @@ std::string Quantity(double value, std::string_view unit) {
     return fmt::format("{:.2f} ns", value);
 }
 
+/// Three significant digits, or more where those would read as the target itself, so that a row never says
+/// "1.05 <= 1.05 MISSED".
+std::string RatioText(double ratio, double target) {
+    int digits = 3;
+    while (digits < 8 && ratio != target &&
+           fmt::format("{:.{}g}", ratio, digits) == fmt::format("{:.{}g}", target, digits))
+        ++digits;
+    return fmt::format("{:.{}g}", ratio, digits);
+}
+
 // The prefix tells rows from log lines; `./dev bench` lines the columns up.
 void Row(std::string_view name, std::string_view figure, std::string_view baseline, std::string_view ratio,
          std::string_view target, bool met) {
@@ -108,12 +118,12 @@ double ResidentMebibytes(std::string_view field) {
 }
 
 void AtMost(double target, std::string_view name, double figure, double baseline, std::string_view unit) {
-    Row(name, Quantity(figure, unit), Quantity(baseline, unit), fmt::format("{:.3g}", figure / baseline),
+    Row(name, Quantity(figure, unit), Quantity(baseline, unit), RatioText(figure / baseline, target),
         fmt::format("<= {}", target), figure <= target * baseline);
 }
 
 void AtLeast(double target, std::string_view name, double figure, double baseline, std::string_view unit) {
-    Row(name, Quantity(figure, unit), Quantity(baseline, unit), fmt::format("{:.3g}", figure / baseline),
+    Row(name, Quantity(figure, unit), Quantity(baseline, unit), RatioText(figure / baseline, target),
         fmt::format(">= {}", target), figure >= target * baseline);
 }
 
