@@ -64,6 +64,20 @@ void AppendAsciiString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+/// The id as the request wrote it, also an integer that a Value cannot hold.
+std::string IdJson(const Value& id) {
+    if (const auto wide = id.Unbox<JsonWideInteger>())
+        return wide->digits;
+    return ToAsciiJson(id);
+}
+
+/// {"jsonrpc":"2.0","id":ID, then the member's name and value.
+std::string Reply(const Value& id, std::string_view member, const Value& value) {
+    std::string text = R"({"jsonrpc":"2.0","id":)" + IdJson(id) + ",\"";
+    text.append(member).append("\":");
+    return text + ToAsciiJson(value) + "}";
+}
+
 } // namespace
 
 void RPCParser::addRpcMethod(const std::string& name, RpcMethod method) {
@@ -87,6 +101,10 @@ std::optional<RPCParser::Request> RPCParser::ParseRequest(std::string_view messa
     if (!method)
         return std::nullopt;
     Request request{method->ToString(), {}, parsed.MemberOr("id", {})};
+    // An integer id too wide for a Value is read again as written, so that it comes back as it was sent;
+    // the parameters keep the reader's usual forms.
+    if (request.id.GetKind() == Value::Kind::Double)
+        request.id = ParseJsonKeepingWideIntegers(message).MemberOr("id", {});
     if (const Value* given = parsed.Find("params")) {
         if (!given->IsList())
             throw FormatError("\"params\" is not an array");
@@ -115,7 +133,7 @@ std::string RPCParser::FormatReply(const Outcome& outcome) {
 }
 
 std::string RPCParser::formatResponse(const Value& id, const Value& result) {
-    return ToAsciiJson(Value::Record{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
+    return Reply(id, "result", result);
 }
 
 std::string RPCParser::formatResponseError(const Value& id, const std::optional<Value>& data,
@@ -128,7 +146,7 @@ std::string RPCParser::formatResponseError(const Value& id, const std::optional<
     Value::Record error{{"code", 1}, {"message", std::string(failure)}};
     if (data)
         error.emplace_back("data", *data);
-    return ToAsciiJson(Value::Record{{"jsonrpc", "2.0"}, {"id", id}, {"error", std::move(error)}});
+    return Reply(id, "error", error);
 }
 
 std::string RPCParser::formatMessage(const std::string& msg, const Value& id) {

@@ -25,6 +25,7 @@ public:
         std::string method;
         /// An array, or Null when absent.
         Value params;
+        /// An integer beyond 64 signed bits is a boxed JsonWideInteger, which the replies write as it came.
         Value id;
     };
 
