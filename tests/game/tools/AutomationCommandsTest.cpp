@@ -186,6 +186,10 @@ TEST_F(AutomationCommands, TunesTheBotsAndTheCameraByControlCommands) {
     EXPECT_THAT(ErrorOf("SetTimeScale", "[101]"), HasSubstr("ArgumentError"));
 }
 
+TEST_F(AutomationCommands, LuaConsoleSaysSoWhenTheScriptsAreNotRunning) {
+    EXPECT_THAT(ErrorOf("LuaConsole", R"([["x = 1"]])"), HasSubstr("the scripts are not running"));
+}
+
 TEST_F(AutomationCommands, MarksEveryNodeUnderACanvasWithItsPathWhenRGoesDown) {
     Inject::KeyDown(KeyOf('r'));
     Step();

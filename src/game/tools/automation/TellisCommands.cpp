@@ -14,6 +14,7 @@
 #include "engine/graphics/components/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/GameEventManager.h"
+#include "game/script/LuaScriptMgr.h"
 #include "game/script/util/Calls.h"
 #include "game/tools/automation/AutoFish.h"
 #include "game/tools/automation/CastAndHook.h"
@@ -142,7 +143,11 @@ Value SendCommandEvents(const Value& params) {
 }
 
 Value RunSnippets(const Value& params) {
-    for (const Value& text : ListParam(params, 0))
+    const Value::List& snippets = ListParam(params, 0);
+    // The runner itself does nothing without a state, as its other callers want; a driver must hear of it.
+    if (!LuaScriptMgr::GetMainState())
+        throw StateError("the scripts are not running");
+    for (const Value& text : snippets)
         Util::ExecuteLuaSnippets(text.ToString());
     return {};
 }
