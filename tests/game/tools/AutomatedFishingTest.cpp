@@ -165,6 +165,30 @@ TEST_F(AutomatedFishing, CountsCastsPerStepAndMovesOnForATarget) {
         << "a step without flags fails";
 }
 
+TEST_F(AutomatedFishing, LogsAndPushesWhatTheHookLogsRightAfterTheCastReply) {
+    m_requests->Send(R"({"method":"SetSendLogFlag","params":[true],"id":1})");
+    ASSERT_TRUE(StepUntil([] { return TellisUtil::tellisMgr->AbleToSend(); }));
+    m_requests->Send(R"({"method":"Fish","params":[[{"spotId":"3","rodId":"7","sceneId":"1","times":9,
+        "isActivitySpot":false,"isLimitedSpot":false}]],"id":2})");
+    ASSERT_TRUE(StepUntil([&] { return m_requests->Heard("\"id\":2"); }));
+    Run(R"(function NetworkMgr:Send(message) assert(message.name ~= "CSFishingHookMsg", "hook refused") end)");
+
+    std::vector<std::string> heard;
+    const Delegate<void(LogLevel, std::string_view)> listener = [&heard](LogLevel, std::string_view text) {
+        heard.emplace_back(text);
+    };
+    Log::Listeners() += listener;
+    Log::Info(std::string(DebugMsg::kCastMarker) + " castFlag = 42, tpId = 1");
+    Log::Info(std::string(DebugMsg::kCastMarker) + " castFlag = os.exit, tpId = 1");
+    Log::Listeners() -= listener;
+    ASSERT_EQ(heard.size(), 4u) << "each reply, and the hook's failure or refusal just after it";
+    EXPECT_THAT(heard[1], HasSubstr("Lua exception : "));
+    EXPECT_THAT(heard[1], HasSubstr("hook refused"));
+    EXPECT_THAT(heard[3], HasSubstr("no hook: os.exit"));
+    EXPECT_TRUE(
+        FrameUntil([&] { return m_pushes->Heard("hook refused") && m_pushes->Heard("no hook: os.exit"); }));
+}
+
 TEST_F(AutomatedFishing, HooksOnlyWithACastFlagThatIsALiteral) {
     m_requests->Send(R"({"method":"Fish","params":[[{"spotId":"3","rodId":"7","sceneId":"1","times":9,
         "isActivitySpot":false,"isLimitedSpot":false}]],"id":1})");
