@@ -21,10 +21,14 @@ using testing::HasSubstr;
 /// The reel button of the fixture's battle screen: held between a pointer's down and up.
 class ReelButton final : public Behaviour, public UI::PointerDownHandler, public UI::PointerUpHandler {
 public:
-    void OnPointerDown(UI::PointerEvent&) override { held = true; }
+    void OnPointerDown(UI::PointerEvent& event) override {
+        held = true;
+        pressedAt = event.position;
+    }
     void OnPointerUp(UI::PointerEvent&) override { held = false; }
 
     bool held = false;
+    Vector2 pressedAt;
 };
 
 /// A script network manager that answers a cast with a bite and a hook with a battle, each as the game's
@@ -135,7 +139,9 @@ TEST_F(AutomatedFishing, CastsHooksAndReelsAFishToACatchForTheDriver) {
     Step();
     EXPECT_FALSE(TellisUtil::tellisMgr->Owner().GetComponent<CastAndHook>()) << "its only step is done";
 
-    // The battle opens with the bar hidden; the bot waits for it.
+    // The battle opens with the bar hidden; the bot waits for it. The button is pinned at its top right
+    // corner, which puts its centre at (150, 100) on the 400 by 300 screen.
+    UI::RectTransform::Of(m_reel->Owner()).SetPivot({1, 1});
     m_panel->SetActive(true);
     m_bar->Owner().SetActive(false);
     m_requests->Send(R"({"method":"CustomCMD","params":[["autofish"]],"id":3})");
@@ -144,6 +150,8 @@ TEST_F(AutomatedFishing, CastsHooksAndReelsAFishToACatchForTheDriver) {
     EXPECT_FALSE(m_reel->held);
     m_bar->Owner().SetActive(true);
     ASSERT_TRUE(FrameUntil([&] { return !m_panel->IsActiveSelf(); }));
+    EXPECT_NEAR(m_reel->pressedAt.x, 150, 1e-3);
+    EXPECT_NEAR(m_reel->pressedAt.y, 100, 1e-3);
     EXPECT_FALSE(m_snapped) << "the bot kept the tension at its threshold";
     EXPECT_TRUE(FrameUntil([&] { return m_pushes->Heard("Game: caught 20301"); }));
     EXPECT_FALSE(TellisUtil::tellisMgr->Owner().GetComponent<AutoFish>());

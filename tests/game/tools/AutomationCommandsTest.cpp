@@ -141,6 +141,45 @@ TEST_F(AutomationCommands, ReadsPositionsAndSizesInScreenUnits) {
                 HasSubstr("no camera"));
 }
 
+TEST_F(AutomationCommands, TakesAPositionAtTheCentreOfTheRectangleWhereverThePivotIs) {
+    // Pinned at its top right corner, as the sample's language button is; it spans 250 to 350 by 150 to 250.
+    const auto language = SceneObject::Create("Language", m_canvas->GetTransform());
+    UI::RectTransform& rect = UI::RectTransform::Of(*language);
+    rect.SetAnchorMin({});
+    rect.SetAnchorMax({});
+    rect.SetPivot({1, 1});
+    rect.SetOffsetMin({250, 150});
+    rect.SetOffsetMax({350, 250});
+    language->AddComponent<UI::Image>();
+    int clicks = 0;
+    language->AddComponent<UI::Button>()->onClick += [&] { ++clicks; };
+    Step();
+
+    const Value::List positions =
+        Call("GetPosition",
+             R"([[{"locator":"UICanvas>Language"},{"locator":"UICanvas>Language","focus":[0,0]}]])")
+            .AsList();
+    const auto near = [](const Value& pair, float x, float y) {
+        return std::abs(pair.AsList()[0].AsFloat() - x) < 1e-4f &&
+               std::abs(pair.AsList()[1].AsFloat() - y) < 1e-4f;
+    };
+    EXPECT_TRUE(near(positions[0].AsList()[0], 0.75f, 1 / 3.0f)) << ToJson(positions[0]);
+    EXPECT_TRUE(near(positions[1].AsList()[0], 0.875f, 0.5f))
+        << "the bottom right corner " << ToJson(positions[1]);
+    const std::string id = std::to_string(language->InstanceId());
+    EXPECT_TRUE(
+        near(Call("GetPositionById", "[[" + id + "],\"\",\"\"]").AsList()[0].AsList()[0], 0.75f, 1 / 3.0f));
+
+    Call("RayInput", R"([[{"locator":"UICanvas>Language"}],"click"])");
+    Call("RayInput", R"([[{"locator":"UICanvas>Language","focus":[0.9,0.9]}],"click"])");
+    Call("RayInputById", "[[" + id + "],\"\",\"click\"]");
+    EXPECT_EQ(clicks, 3);
+
+    // Found, but under its point lies another element; found nothing at all: nothing to do.
+    EXPECT_THAT(ErrorOf("RayInput", R"([[{"locator":"UICanvas>Other"}],"click"])"), HasSubstr("Other"));
+    EXPECT_EQ(Call("RayInput", R"([[{"locator":"UICanvas>Nowhere"}],"click"])"), Value());
+}
+
 TEST_F(AutomationCommands, ClicksSetsAndTouchesElements) {
     EXPECT_THAT(ErrorOf("ClickButton", R"([[{"locator":"UICanvas>Default>BattlePanel"}]])"),
                 HasSubstr("no button"));

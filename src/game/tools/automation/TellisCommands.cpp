@@ -209,7 +209,8 @@ void ClickButton(SceneObject& element) {
     RaiseGuarded(button->onClick);
 }
 
-/// Delivers the kind of pointer event to the first element under the point that has the name.
+/// Delivers the kind of pointer event to the first element under the point that has the name. Throws
+/// StateError when none is there: the driver's touch would have missed.
 void SendPointerEvent(const std::string& kind, Vector2 point, const std::string& target) {
     UI::PointerEvent event;
     event.position = point;
@@ -232,7 +233,11 @@ void SendPointerEvent(const std::string& kind, Vector2 point, const std::string&
             UI::SendUpwards(hit.object, &UI::PointerClickHandler::OnPointerClick, event);
             return;
         }
+        // Any other kind delivers nothing, as drivers that only aim expect.
+        return;
     }
+    throw StateError(Format("no element named {0} is under ({1}, {2}), where the touch was aimed", target,
+                            point.x, point.y));
 }
 
 Vector2 ElementExtent(SceneObject& element) {
