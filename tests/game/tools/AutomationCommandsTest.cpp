@@ -22,6 +22,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+bool Near(const Value& pair, float x, float y) {
+    return std::abs(pair.AsList()[0].AsFloat() - x) < 1e-4f &&
+           std::abs(pair.AsList()[1].AsFloat() - y) < 1e-4f;
+}
+
 /// An overlay canvas "UICanvas" of 400 by 300 pixels with the automation server on it:
 ///
 ///     UICanvas > Default > BattlePanel (button, red image)  > Label "甲"
@@ -128,14 +133,10 @@ TEST_F(AutomationCommands, ReadsPositionsAndSizesInScreenUnits) {
             "GetPosition",
             R"([[{"locator":"UICanvas>Default>BattlePanel"}, {"locator":"UICanvas>Default>BattlePanel", "focus":[0,0]}]])")
             .AsList();
-    const auto near = [](const Value& pair, float x, float y) {
-        return std::abs(pair.AsList()[0].AsFloat() - x) < 1e-4f &&
-               std::abs(pair.AsList()[1].AsFloat() - y) < 1e-4f;
-    };
-    EXPECT_TRUE(near(positions[0].AsList()[0], 0.5f, 0.5f)) << ToJson(positions[0]);
-    EXPECT_TRUE(near(positions[1].AsList()[0], 0.75f, 2 / 3.0f)) << ToJson(positions[1]);
+    EXPECT_TRUE(Near(positions[0].AsList()[0], 0.5f, 0.5f)) << ToJson(positions[0]);
+    EXPECT_TRUE(Near(positions[1].AsList()[0], 0.75f, 2 / 3.0f)) << ToJson(positions[1]);
     EXPECT_TRUE(
-        near(Call("GetSize", R"([[{"locator":"UICanvas>Default>BattlePanel"}]])").AsList()[0].AsList()[0],
+        Near(Call("GetSize", R"([[{"locator":"UICanvas>Default>BattlePanel"}]])").AsList()[0].AsList()[0],
              0.5f, 1 / 3.0f));
     EXPECT_THAT(ErrorOf("GetPosition", R"([[{"locator":"UICanvas","camera":"Nobody"}]])"),
                 HasSubstr("no camera"));
@@ -159,16 +160,12 @@ TEST_F(AutomationCommands, TakesAPositionAtTheCentreOfTheRectangleWhereverThePiv
         Call("GetPosition",
              R"([[{"locator":"UICanvas>Language"},{"locator":"UICanvas>Language","focus":[0,0]}]])")
             .AsList();
-    const auto near = [](const Value& pair, float x, float y) {
-        return std::abs(pair.AsList()[0].AsFloat() - x) < 1e-4f &&
-               std::abs(pair.AsList()[1].AsFloat() - y) < 1e-4f;
-    };
-    EXPECT_TRUE(near(positions[0].AsList()[0], 0.75f, 1 / 3.0f)) << ToJson(positions[0]);
-    EXPECT_TRUE(near(positions[1].AsList()[0], 0.875f, 0.5f))
+    EXPECT_TRUE(Near(positions[0].AsList()[0], 0.75f, 1 / 3.0f)) << ToJson(positions[0]);
+    EXPECT_TRUE(Near(positions[1].AsList()[0], 0.875f, 0.5f))
         << "the bottom right corner " << ToJson(positions[1]);
     const std::string id = std::to_string(language->InstanceId());
     EXPECT_TRUE(
-        near(Call("GetPositionById", "[[" + id + "],\"\",\"\"]").AsList()[0].AsList()[0], 0.75f, 1 / 3.0f));
+        Near(Call("GetPositionById", "[[" + id + "],\"\",\"\"]").AsList()[0].AsList()[0], 0.75f, 1 / 3.0f));
 
     Call("RayInput", R"([[{"locator":"UICanvas>Language"}],"click"])");
     Call("RayInput", R"([[{"locator":"UICanvas>Language","focus":[0.9,0.9]}],"click"])");
