@@ -244,6 +244,47 @@ TEST_F(AutomationCommands, SavePhotoReplacesALongerFile) {
     EXPECT_EQ(ReadFile(file), "\xfb\xef\xbehi");
 }
 
+TEST_F(AutomationCommands, PushesTheNewestLinesOfABurstAndCutsOnlyALineTooLongForTheQueue) {
+    TellisManager& manager = *TellisUtil::tellisMgr;
+    Testing::AutomationLink requests(manager.port);
+    Testing::AutomationLink pushes(manager.portSend);
+    requests.Send(R"({"method":"SetSendLogFlag","params":[true],"id":1})");
+    ASSERT_TRUE(StepUntil([&] { return manager.AbleToSend(); }));
+    const auto lastHeard = [&] {
+        const std::vector<std::string>& heard = pushes.Poll();
+        return heard.empty() ? std::string() : heard.back();
+    };
+
+    // 60,000 lines of 118 characters in one frame are more than 8 MiB as frames: the oldest give way.
+    constexpr int kLines = 60000;
+    const std::string tail(106, 'x');
+    for (int line = 0; line < kLines; ++line)
+        Log::Info("burst " + std::to_string(100000 + line) + " " + tail);
+    ASSERT_TRUE(StepUntil([&] { return lastHeard().find("burst 159999") != std::string::npos; }));
+    std::vector<int> numbers;
+    for (const std::string& message : pushes.Poll()) {
+        if (const std::size_t at = message.find("burst "); at != std::string::npos)
+            numbers.push_back(std::stoi(message.substr(at + 6, 6)) - 100000);
+    }
+    EXPECT_GE(numbers.size(), 40000u);
+    for (std::size_t index = 1; index < numbers.size(); ++index)
+        ASSERT_EQ(numbers[index], numbers[index - 1] + 1) << "only the oldest are left out";
+
+    // 1.5 million characters, 9 MB once escaped, are cut to fit; the line after them comes too.
+    std::string wide;
+    for (int character = 0; character < 1'500'000; ++character)
+        wide += "汉";
+    Log::Info(wide);
+    Log::Info("after the wide line");
+    ASSERT_TRUE(StepUntil([&] { return lastHeard().find("after the wide line") != std::string::npos; }));
+    const std::vector<std::string>& heard = pushes.Poll();
+    const std::string& cut = heard[heard.size() - 2];
+    EXPECT_LE(AutomationPacketFilter::kHeaderSize + cut.size(), std::size_t{1} << 20);
+    EXPECT_THAT(cut, testing::StartsWith(R"({"jsonrpc":"2.0","msg":"\u6c49\u6c49)"));
+    EXPECT_THAT(cut, testing::ContainsRegex(R"(\\u6c49 \[cut: [0-9]+ bytes left out\]",)"));
+    EXPECT_EQ(ParseJson(cut).Member("msg").AsString().substr(0, 9), "汉汉汉");
+}
+
 TEST_F(AutomationCommands, AnswersOnItsSocketsAndWritesWhatIsReadyWhenItStops) {
     TellisManager& manager = *TellisUtil::tellisMgr;
     manager.Rpc().addRpcMethod("Boxed", [](const Value&) { return Value(std::make_shared<int>(1)); });

@@ -107,6 +107,11 @@ TEST(RpcParser, WritesPushesWithoutAnAbsentId) {
     const std::string line = "\"q\" \\ \b\f\n\r\t\x01\x7f 标签😀 \xff";
     EXPECT_EQ(RPCParser::formatMessage(line, 7),
               ToAsciiJson(Value::Record{{"jsonrpc", "2.0"}, {"msg", line}, {"id", 7}}));
+    // The push queue counts lines by their escaped length, and cuts them between characters.
+    EXPECT_EQ(RPCParser::EscapedLength(line),
+              RPCParser::formatMessage(line, {}).size() - RPCParser::formatMessage("", {}).size());
+    EXPECT_EQ(RPCParser::EscapedPrefix("a\n😀b", 8), "a\n");
+    EXPECT_EQ(RPCParser::EscapedPrefix("a\n😀b", 15), "a\n😀");
     EXPECT_EQ(RPCParser::formatRequest("Ask", 2, Value::List{1, "b"}),
               R"({"jsonrpc":"2.0","method":"Ask","params":"[1,\"b\"]","id":2})");
     EXPECT_EQ(RPCParser::formatRequest("Ask", {}, std::nullopt), R"({"jsonrpc":"2.0","method":"Ask"})");

@@ -14,6 +14,24 @@ std::string FailureText(const std::exception& failure) {
     return ShortTypeName(typeid(failure)) + ": " + failure.what();
 }
 
+/// Of the character as AppendAsciiString writes it.
+std::size_t EscapedSize(char32_t code) {
+    switch (code) {
+    case '"':
+    case '\\':
+    case '\b':
+    case '\f':
+    case '\n':
+    case '\r':
+    case '\t':
+        return 2;
+    default:
+        if (code < 0x20 || code == 0x7F)
+            return 6;
+        return code < 0x80 ? 1 : code > 0xFFFF ? 12 : 6;
+    }
+}
+
 void AppendEscape(std::string& out, std::uint32_t unit) {
     constexpr char kDigits[] = "0123456789abcdef";
     out += "\\u";
@@ -79,6 +97,36 @@ std::string Reply(const Value& id, std::string_view member, const Value& value) 
 }
 
 } // namespace
+
+std::size_t RPCParser::EscapedLength(std::string_view text) {
+    std::size_t length = 0;
+    while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            length += EscapedSize(static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        // A run of bytes beyond ASCII decodes alone as it does in the text, since no character takes an ASCII
+        // byte into it; each of its UTF-16 units is one \u escape.
+        std::size_t run = 1;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x80)
+            ++run;
+        length += 6 * Utf16Length(text.substr(0, run));
+        text.remove_prefix(run);
+    }
+    return length;
+}
+
+std::string RPCParser::EscapedPrefix(std::string_view text, std::size_t most) {
+    const std::u32string characters = ToUtf32(text);
+    std::size_t kept = 0;
+    for (std::size_t length = 0; kept < characters.size(); ++kept) {
+        length += EscapedSize(characters[kept]);
+        if (length > most)
+            break;
+    }
+    return ToUtf8(std::u32string_view(characters).substr(0, kept));
+}
 
 void RPCParser::addRpcMethod(const std::string& name, RpcMethod method) {
     RPCHandler[name] = std::move(method);
