@@ -17,9 +17,11 @@ tidewake_library(luajit luajit)
 tidewake_library(thrift thrift)
 
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
-find_package(GTest REQUIRED)
-if(NOT CMAKE_CROSSCOMPILING)
-    find_package(benchmark REQUIRED)
+if(TIDEWAKE_TESTS)
+    find_package(GTest REQUIRED)
+    if(NOT CMAKE_CROSSCOMPILING)
+        find_package(benchmark REQUIRED)
+    endif()
 endif()
 
 # Debian's own interpreter: another python3 on the PATH may lack the packaged modules.

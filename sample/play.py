@@ -4,6 +4,7 @@ pictures of it. Whatever it has started stops with it."""
 
 import argparse
 import contextlib
+import fcntl
 import json
 import os
 import pathlib
@@ -11,6 +12,7 @@ import signal
 import subprocess
 import sys
 import threading
+import time
 
 SAMPLE = pathlib.Path(__file__).resolve().parent
 ADDRESS = "127.0.0.1"
@@ -40,6 +42,14 @@ def server(name, *arguments):
 
 class Stopped(Exception):
     """A signal asked this script to stop."""
+
+    def __init__(self, number):
+        super().__init__(signal.Signals(number).name)
+        self.number = number
+
+
+PICTURES = ("privacy", "opening", "update", "notice", "rain", "battle", "flight", "landed", "catch", "list", "debug",
+            "reflection", "underwater")
 
 
 def port_of(child, name):
@@ -77,31 +87,75 @@ def play(programs, folder, fish):
                   "notice": f"http://{ADDRESS}:{resource_port}/notice/"}
         (data / "launch.json").write_text(json.dumps(launch | ({"autoplay": "Tour"} if touring else {})))
         command = [programs / "tidewake", "--package", packed / "package", "--data", data]
-        client = children.enter_context(running(command + ["--headless"] * touring))
+        started = time.time_ns()
+        client = children.enter_context(running(command + ["--headless"] * touring, stdout=subprocess.PIPE,
+                                                stderr=subprocess.STDOUT, text=True, errors="replace"))
+        log = Log(client.stdout)
         try:
             status = client.wait()
-        except Stopped:
-            # The client stops in good order on SIGTERM; its status is this script's.
+            log.join()
+            if touring and log.first_error and status == 0:
+                # The tour may play on past an error that a listener or a coroutine logged; nobody saw it.
+                print(f"play.py: the tour logged an error: {log.first_error}", file=sys.stderr, flush=True)
+                status = 1
+        except Stopped as stopped:
+            # The client stops in good order on SIGTERM; a run that was stopped says so in its status all the same.
             client.terminate()
             try:
-                status = client.wait(10)
+                client.wait(10)
             except subprocess.TimeoutExpired:
                 client.kill()
-                status = client.wait()
-
-    if touring and status == 0:
-        # The consent screen shows only at the first start.
-        names = ("privacy", "opening", "update", "notice", "rain", "battle", "flight", "landed", "catch", "list",
-                 "debug", "reflection", "underwater")
-        pictures = [data / f"{name}.png" for name in names if (data / f"{name}.png").exists()]
-        print("\nPictures:", *pictures, sep="\n  ")
+                client.wait()
+            print(f"play.py: stopped by {stopped}", file=sys.stderr, flush=True)
+            status = -stopped.number
+        finally:
+            if touring:
+                list_pictures(data, started)
     return status if status >= 0 else 128 - status
 
 
-def stop(*_):
-    for number in STOP_SIGNALS:
-        signal.signal(number, signal.SIG_IGN)
-    raise Stopped()
+class Log(threading.Thread):
+    """Passes the client's log on line by line, and keeps the first line logged at the error level."""
+
+    def __init__(self, lines):
+        super().__init__(daemon=True)
+        self.lines, self.first_error = lines, None
+        self.start()
+
+    def run(self):
+        for line in self.lines:
+            sys.stdout.write(line)
+            sys.stdout.flush()
+            if self.first_error is None and line.startswith("E "):
+                self.first_error = line[2:].rstrip()
+
+
+def list_pictures(data, started):
+    """Only this run's pictures: those of an earlier run may still lie in the data folder. The consent screen shows
+    only at the first start, and a tour that ended early took fewer."""
+    pictures = [path for path in (data / f"{name}.png" for name in PICTURES)
+                if path.exists() and path.stat().st_mtime_ns >= started]
+    if pictures:
+        print("\nPictures:", *pictures, sep="\n  ", flush=True)
+
+
+def hold_lock(folder):
+    """Two plays in one folder would share the packed sample and the data. The lock goes with this process, however
+    it ends, and its children do not inherit it."""
+    folder.mkdir(parents=True, exist_ok=True)
+    lock = open(folder / "play.lock", "w")
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        sys.exit(f"play.py: another play is running in {folder}; wait for it, or give this one a folder of its own "
+                 "with --folder")
+    return lock
+
+
+def stop(number, _):
+    for each in STOP_SIGNALS:
+        signal.signal(each, signal.SIG_IGN)
+    raise Stopped(number)
 
 
 def main():
@@ -114,12 +168,17 @@ def main():
     build = arguments.build.resolve()
     if not (build / "bin/tidewake").is_file():
         parser.error(f"{build} has no bin/tidewake; ./dev run builds it")
+    folder = (arguments.folder or build / "sample").resolve()
+    lock = hold_lock(folder)
     for number in STOP_SIGNALS:
         signal.signal(number, stop)
     try:
-        sys.exit(play(build / "bin", (arguments.folder or build / "sample").resolve(), arguments.fish))
-    except Stopped:
-        sys.exit(0)
+        status = play(build / "bin", folder, arguments.fish)
+    except Stopped as stopped:
+        print(f"play.py: stopped by {stopped}", file=sys.stderr)
+        status = 128 + stopped.number
+    lock.close()
+    sys.exit(status)
 
 
 if __name__ == "__main__":

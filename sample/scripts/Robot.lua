@@ -51,6 +51,14 @@ function Robot.AwaitHalfWay(path, towards)
     while distance(centre(path), start) < distance(centre(path), centre(towards)) do step() end
 end
 
+-- Waits until the text at `path`, which types itself out in real time, shows all its characters: as long as its
+-- typing takes, and a little more.
+function Robot.AwaitTyped(path)
+    local typing = Engine.SceneObject.Find(path):GetComponent(TypeWriterEffect)
+    local since = Engine.Time.real
+    while Engine.Time.real - since < typing.TotalTime + STILL_SECONDS do step() end
+end
+
 -- Waits for the server to score the round that Robot.Fight played.
 function Robot.AwaitScore()
     while Game.scored < scoredBefore + 1 do step() end

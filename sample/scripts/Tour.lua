@@ -13,6 +13,8 @@ local Vector3, Quaternion = Engine.Vector3, Engine.Quaternion
 -- The boat from the sea, without the HUD: the sea mirrors it and the lighthouse, and then the camera dips to the
 -- waterline, below which the sea is seen from inside.
 local LIGHTHOUSE = Vector3(-36, 8, 188)
+-- Casts before the tour gives up on catching a fish.
+local CASTS = 3
 
 local function lookAtTheSea()
     Engine.SceneObject.Find("Hud"):SetActive(false)
@@ -30,6 +32,16 @@ local function lookAtTheSea()
     rig.rotation = Quaternion.LookRotation(Vector3(boat.x - rig.position.x, 0, boat.z - rig.position.z))
     coroutine.wait(0.2)
     picture("underwater.png")
+end
+
+local function whyNothingWasCaught(lost)
+    local escaped = 0
+    for _, result in ipairs(lost) do
+        if result == "escaped" then escaped = escaped + 1 end
+    end
+    if escaped == #lost and escaped > 0 then return ("the fish escaped %d times"):format(escaped) end
+    if #lost > 0 then return ("no fish was caught in %d casts: %s"):format(#lost, table.concat(lost, ", ")) end
+    return "no fish was caught"
 end
 
 return function()
@@ -50,25 +62,33 @@ return function()
     coroutine.wait(2)
     picture("rain.png")
     Weather.Set("Clear")
-    Robot.Cast()
 
-    local taken = false
-    local result = Robot.Fight(function(battle)
-        if not taken and battle.moves > 3 and Fish.leap > 0.5 then
-            taken = true
-            picture("battle.png")
-        end
-        return Robot.Carefully(battle)
-    end)
+    -- A fish that gets away is part of the game: cast again, a few times.
+    local taken, result, lost = false, nil, {}
+    repeat
+        Robot.Cast()
+        result = Robot.Fight(function(battle)
+            if not taken and battle.moves > 3 and Fish.leap > 0.5 then
+                taken = true
+                picture("battle.png")
+            end
+            return Robot.Carefully(battle)
+        end)
+        if result == "escaped" or result == "snapped" then lost[#lost + 1] = result end
+    until #lost == CASTS or (result ~= "escaped" and result ~= "snapped")
 
     if result == "caught" then
         -- Nothing is drawn here unless a picture is taken, and the card's frost is a grab of the frame it opens in:
         -- draw that one.
         Robot.AwaitShown("Hud", "Safe/Card")
         Engine.Object.Destroy(Engine.Graphics.CaptureScreen())
-        -- The catch's icon is half way to the score.
+        -- The catch's icon is half way to the score. The prompt types itself out in real time meanwhile, so the
+        -- flight waits there until the prompt is whole.
         Robot.AwaitHalfWay("Hud/Safe/Reward", "Hud/Safe/Score/Icon")
+        Engine.Time.scale = 0
+        Robot.AwaitTyped("Hud/Safe/Prompt/Label")
         picture("flight.png")
+        Engine.Time.scale = 2
         -- The board's rows move to their places once the server has counted the catch.
         Robot.AwaitScore()
         Robot.AwaitStill("Hud/Safe")
@@ -86,5 +106,6 @@ return function()
     picture("debug.png")
     Robot.Tap("Hud/Safe/Debug")
     lookAtTheSea()
+    if result ~= "caught" then print(whyNothingWasCaught(lost)) end
     Engine.Application.Quit(result == "caught" and 0 or 1)
 end

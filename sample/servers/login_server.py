@@ -15,6 +15,7 @@ import pathlib
 import secrets
 import socketserver
 import subprocess
+import sys
 import time
 import urllib.parse
 
@@ -135,10 +136,17 @@ def main():
     parser.add_argument("--phone-code", help="without it, no login code is accepted")
     arguments = parser.parse_args()
 
-    with Server(("127.0.0.1", arguments.port), Handler) as server:
+    try:
+        server = Server(("127.0.0.1", arguments.port), Handler)
+    except (OSError, OverflowError) as error:
+        sys.exit(f"cannot listen on port {arguments.port}: {error}")
+    with server:
         server.service = Service(json.loads(arguments.settings.read_text()), arguments.password, arguments.phone_code)
         print("listening on", server.server_address[1], flush=True)
-        server.serve_forever()
+        try:
+            server.serve_forever()
+        except KeyboardInterrupt:
+            pass
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ local RIVALS = { { id = "Maris", catches = 3 }, { id = "Oskar", catches = 2 }, {
 local ME = "You"
 local TRACE_SAMPLES = 60
 local board, ranking, logRows, trace = nil, nil, nil, {}
+-- The catch log's rows, each with the bite it shows, so that a change of language writes them again.
+local logged = {}
 local myCatches = 0
 local startMetres
 
@@ -35,6 +37,10 @@ local function translate()
     part("Prompt/Label", TypeWriterEffect):StartEffect(Texts.Get(prompt))
     write("Board/Pages/Ranking/Title", Texts.Get("ranking"))
     write("Board/Pages/Log/Title", Texts.Get("catch_log"))
+    for _, entry in ipairs(logged) do
+        entry.row:Find("Fish"):GetComponent(UI.Text).text = Texts.FishName(entry.bite.fishId)
+        entry.row:Find("Weight"):GetComponent(UI.Text).text = Texts.Get("kilograms", entry.bite.grams / 1000)
+    end
     if catch then
         write("Card/Title", Texts.Get("catch"))
         write("Card/Name", Texts.FishName(catch.fishId))
@@ -78,8 +84,7 @@ local function logCatch(bite)
     local row = Engine.Object.Instantiate(logRows:Find("Row").gameObject, logRows).transform
     row.gameObject:SetActive(true)
     row:SetSiblingIndex(1)
-    row:Find("Fish"):GetComponent(UI.Text).text = Texts.FishName(bite.fishId)
-    row:Find("Weight"):GetComponent(UI.Text).text = Texts.Get("kilograms", bite.grams / 1000)
+    logged[#logged + 1] = { row = row, bite = bite }
 end
 
 function Hud.Init()

@@ -15,6 +15,8 @@ using namespace Base;
 
 constexpr std::array kJsonKinds = {".plinth", ".prefab", ".mat",        ".gltf",    ".shadervariants",
                                    ".mixer",  ".anim",   ".controller", ".timeline"};
+/// Data to the packer, but the client cannot reach its services without it.
+constexpr std::string_view kServiceSettings = "package/Config/services.json";
 /// The game reads these as plain data. A path in one is loaded on demand, if at all.
 constexpr std::array kDataKinds = {".txt", ".xml", ".json", ".csv", ".bytes"};
 constexpr std::size_t kLongestPath = 1024;
@@ -45,6 +47,8 @@ void CheckSyntax(const std::string& path, std::string_view bytes) {
         const std::string extension = ToLower(std::filesystem::path(path).extension().string());
         if (std::ranges::count(kJsonKinds, extension))
             ParseJson(bytes);
+        else if (path == kServiceSettings && !ParseJson(bytes).IsRecord())
+            throw FormatError("is not a JSON object");
         else if (extension == ".xml")
             CheckXml(bytes);
     } catch (const FormatError& error) {

@@ -40,6 +40,14 @@ void SetAutomationEndpoint(const std::string& text) {
     Game::Tools::TellisUtil::port = port;
 }
 
+/// Empty when the folder that would hold the file exists; the run would otherwise end without its picture.
+std::string FolderOfFileExists(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (folder.empty() || std::filesystem::is_directory(folder))
+        return {};
+    return "there is no folder " + folder.string();
+}
+
 void Describe(CLI::App& program, Arguments& arguments) {
     program.add_option("--package", arguments.package, "The read-only application package")->required();
     program.add_option("--data", arguments.data, "The persistent data folder, which is created")->required();
@@ -49,7 +57,8 @@ void Describe(CLI::App& program, Arguments& arguments) {
     program.add_flag("--headless", arguments.headless, "Run without a display or a sound card");
     program.add_option("--frames", arguments.frames, "End after this many frames")
         ->check(CLI::Range(0, INT32_MAX));
-    program.add_option("--screenshot", arguments.screenshot, "Save the last picture in this PNG file");
+    program.add_option("--screenshot", arguments.screenshot, "Save the last picture in this PNG file")
+        ->check(FolderOfFileExists);
     program
         .add_option(
             "--automation", arguments.automation,

@@ -77,8 +77,7 @@ void TrackLoggedError(LogLevel level, std::string_view text) {
 }
 
 void OnUpdateDialog(const std::string& message) {
-    Log::Warning("The update needs the player: " + message);
-    GiveUpIfHeadless();
+    NeedThePlayer("update", message);
 }
 
 void ShowPlanningProgress(float progress) {

@@ -12,6 +12,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Preferences.h"
 #include "engine/scene/types/RegisterType.h"
+#include "game/app/StartUp.h"
 #include "game/filesystem/screen/PlatformUpdateConfig.h"
 #include "game/platform/SDKInterface.h"
 
@@ -164,6 +165,7 @@ void PanelAgreePrivacy::ShowDialogNet() {
     panel_net->SetActive(true);
     net_tips->SetText(GetText("check_network"));
     net_btnOkText->SetText(GetText("common_yes"));
+    NeedThePlayer("consent", net_tips->GetText());
 }
 
 void PanelAgreePrivacy::OnDialogNet_YES() {

@@ -15,6 +15,11 @@ void GiveUpIfHeadless() {
         Application::Quit(EXIT_FAILURE);
 }
 
+void NeedThePlayer(std::string_view step, const std::string& message) {
+    Log::Warning(Format("The {0} needs the player: {1}", step, message));
+    GiveUpIfHeadless();
+}
+
 Routine Essential(Routine part) {
     try {
         co_await part;

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <mutex>
+#include <regex>
 
 namespace Game {
 namespace {
@@ -37,14 +38,19 @@ std::optional<std::string> FindOverride(std::string_view name) {
 Value ReadPackaged() {
     if (!Resources::Package().Contains(kFile))
         return Value::Record();
+    std::string where;
     try {
         Value settings = ParseJson(Resources::Package().Read(kFile));
         if (settings.IsRecord())
             return settings;
-    } catch (const FormatError&) {
-        // The parser's message quotes the text around the fault, which may be a secret.
+    } catch (const FormatError& error) {
+        // The parser's message quotes the text around the fault, which may be a secret: only its place is
+        // told.
+        std::cmatch place;
+        if (std::regex_search(error.what(), place, std::regex("line [0-9]+, column [0-9]+")))
+            where = ", at " + place.str();
     }
-    throw FormatError(Format("the package's {0} is not a valid JSON object", kFile));
+    throw FormatError(Format("the package's {0} is not a valid JSON object{1}", kFile, where));
 }
 
 } // namespace

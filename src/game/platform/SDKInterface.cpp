@@ -17,7 +17,7 @@ const RegisterType<SDKInterface, Behaviour> registered("SDKInterface");
 
 void StartCrashReporter(int code, const std::string& text) {
     if (code != kSdkSuccess)
-        return CLogger::Log("Wexal init err: " + text);
+        return CLogger::LogError("Wexal init err: " + text);
     ICrashReporter& reporter = *PlatformServices::Current().crashReporter;
     reporter.SetDebugMode(SDKInterface::DEBUG);
     reporter.Init(text);

@@ -78,15 +78,19 @@ TEST(Boot, NeedsOnlyTheTenStagesAndEndsInGoodOrderOnASignal) {
 TEST(Boot, ASignalBreaksIntoAStuckScriptAndASecondOneEndsAtOnce) {
     PackedGame game;
     game.SetMain(R"(
-        function GameRoot:CSCALL_Tick() print("Stuck") while true do end end
+        local function spin()
+            while true do end
+        end
+        function GameRoot:CSCALL_Tick() print("Stuck") spin() end
         function GameRoot:CSCALL_Exit() print("Left in good order") end
     )");
     const auto stuck = game.Start();
     stuck->WaitForLine("Stuck");
     stuck->Signal();
     EXPECT_EQ(stuck->Wait(1), 0) << stuck->Output();
-    EXPECT_THAT(stuck->Output(), AllOf(HasSubstr("stopped by a signal"), HasSubstr("Left in good order"),
-                                       HasSubstr("Exit Game")));
+    // The line that was running, not the one that called it.
+    EXPECT_THAT(stuck->Output(), AllOf(testing::ContainsRegex(":3: stopped by a signal"),
+                                       HasSubstr("Left in good order"), HasSubstr("Exit Game")));
 
     game.SetMain(R"(
         function GameRoot:CSCALL_Tick() print("Ticking") end

@@ -72,8 +72,9 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
     second.WaitForLine("Game: ready", kPatience);
     const std::vector<int> children = ChildrenOf(second.Id());
     second.Signal();
-    EXPECT_EQ(second.Wait(), 0);
-    EXPECT_THAT(second.Output(), AllOf(Not(HasSubstr(kDownloads)), HasSubstr("Exit Game")));
+    EXPECT_EQ(second.Wait(), 128 + SIGTERM);
+    EXPECT_THAT(second.Output(),
+                AllOf(Not(HasSubstr(kDownloads)), HasSubstr("Exit Game"), HasSubstr("stopped by SIGTERM")));
     for (const int child : children)
         EXPECT_NE(kill(child, 0), 0) << "a child outlived the launcher";
 }
@@ -128,6 +129,11 @@ TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
         coroutine.step(2)
         expect(Shown("Card/Title"), "钓到了！")
         expect(Game.state, "caught")
+        -- The catch log names its fish in the language shown.
+        local rows = Engine.SceneObject.Find("Hud").transform:Find("Safe/Board/Pages/Log/View/Rows")
+        local logged = rows:GetChild(1):Find("Fish"):GetComponent(Engine.UI.Text).text
+        expect(logged, require("Texts").FishName(Game.battle.fish.tpId))
+        assert(not logged:find("%a"), logged)
 
         Engine.Inject.KeyDown(Engine.Key.Space)
         coroutine.step(3)
@@ -190,6 +196,27 @@ TEST(Sample, TheTourEndsWithTheFailingLineWhenTheGameStops) {
     const auto client = game.Start();
     EXPECT_EQ(client->Wait(60), 1);
     EXPECT_THAT(client->Output(), HasSubstr("Tour: the game has stopped: Battle:53: the line is tangled"));
+}
+
+TEST(Sample, TheTourCastsAgainWhenTheFishEscapesAndSaysSoOnceEveryFishHas) {
+    SampleGame game("");
+    std::string tables = ReadFile(SourcePath("sample/tables/elementdata.json"));
+    for (const char* strain : {"\"strain\": 108", "\"strain\": 100", "\"strain\": 92"})
+        tables.replace(tables.find(strain), std::string_view(strain).size(), "\"strain\": 400");
+    game.Write("tables/elementdata.json", tables);
+    std::string launch = ReadFile(game.Data() / "launch.json");
+    launch.replace(launch.find("Player"), 6, "Tour");
+    WriteFile(game.Data() / "launch.json", launch);
+
+    const auto client = game.Start();
+    EXPECT_EQ(client->Wait(kPatience), 1);
+    const std::string output = client->Output();
+    std::size_t escapes = 0;
+    for (std::size_t at = output.find("Game: escaped"); at != std::string::npos;
+         at = output.find("Game: escaped", at + 1))
+        ++escapes;
+    EXPECT_EQ(escapes, 3u) << output;
+    EXPECT_THAT(output, AllOf(HasSubstr("the fish escaped 3 times"), HasSubstr("Exit Game")));
 }
 
 // In a window, since a headless run gives up at the box.

@@ -78,6 +78,7 @@ TEST_F(Tidewake, SaysWhyItCannotGoOn) {
         {{"--headless", "--scene", "Damaged"}, "the scene Damaged is damaged"},
         {{"--headless", "--frames", "-1"}, "--frames"},
         {{"--headless", "--frames", "1", "--screenshot", m_folder / "a.png"}, "no OpenGL ES 3 context"},
+        {{"--headless", "--frames", "1", "--screenshot", m_folder / "none/a.png"}, "there is no folder"},
         {{}, "cannot open a window"},
     };
     for (const auto& [arguments, reason] : cases) {
@@ -86,6 +87,7 @@ TEST_F(Tidewake, SaysWhyItCannotGoOn) {
         EXPECT_THAT(program.Wait(), testing::AnyOf(1, 2)) << reason;
         EXPECT_THAT(program.Output(), HasSubstr(reason));
     }
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "none")) << "the picture's folder is not made";
 }
 
 TEST_F(Tidewake, RefusesAWrongAutomationAddressOrPortAsAUsageError) {

@@ -147,6 +147,9 @@ TEST_F(Prelude, FallsBackOnTheBackupAndShowsTheNetworkDialogWhenBothFail) {
     EXPECT_EQ(m_peer.Requests().size(), 6u);
     EXPECT_TRUE(m_log.Contains("remoteAgreePrivacy is Null,pls Retry"));
     EXPECT_FALSE(failing->panel_AgreePrivacy->IsActiveSelf());
+    // Nobody could confirm the dialog of a headless run, which therefore ends, saying why.
+    EXPECT_EQ(Application::QuitStatus(), EXIT_FAILURE);
+    EXPECT_TRUE(m_log.Contains("The consent needs the player: "));
     m_peer.Always({});
     m_peer.Serve("/privacy/privacyconfig.txt", "version=2\r\ncontent=Back again");
     failing->btn_netOk->Press();

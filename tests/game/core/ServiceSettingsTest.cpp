@@ -28,6 +28,11 @@ TEST_F(ServiceSettingsTest, ADamagedFileIsReportedWithoutItsSecrets) {
         EXPECT_THAT([] { ServiceSettings::Find("Shop.key"); },
                     ThrowsMessage<FormatError>(AllOf(HasSubstr("services.json"), Not(HasSubstr("hush")))));
     }
+    // Its place is told, though the parser's own words are not.
+    m_package.Write("Config/services.json", "{\"Shop.key\": \"hush\",,\n}");
+    EXPECT_THAT([] { ServiceSettings::Find("Shop.key"); },
+                ThrowsMessage<FormatError>(AllOf(HasSubstr("services.json"),
+                                                 HasSubstr("at line 1, column 21"), Not(HasSubstr("hush")))));
 }
 
 } // namespace

@@ -16,8 +16,14 @@ void CheckStop(lua_State* L, lua_Debug*) {
         lua_sethook(L, nullptr, 0, 0);
         return;
     }
-    if (Engine::StopSignal::SecondsPending() >= StopBreakIn::kGraceSeconds)
-        luaL_error(L, "stopped by a signal");
+    if (Engine::StopSignal::SecondsPending() >= StopBreakIn::kGraceSeconds) {
+        // Level 0 is the function that was running when the hook came, which is the line to name; luaL_error
+        // would name its caller's.
+        luaL_where(L, 0);
+        lua_pushliteral(L, "stopped by a signal");
+        lua_concat(L, 2);
+        lua_error(L);
+    }
 }
 
 // Inside the signal handler: lua_sethook only stores the hook and its mask.
