@@ -1,9 +1,9 @@
-"""The bow of the player's boat, and the islands on the horizon."""
+"""The bow of the player's boat, the islands on the horizon, and a furry tail that lies on the deck."""
 
 import math
 import random
 
-from model import Mesh, Model, steps
+from model import Mesh, Model, spline, steps
 from paint import colour, gradient, mix
 
 MATERIAL = "./Scenery.mat"
@@ -28,6 +28,17 @@ def boat():
     moulding([(-0.04, -0.04), (-0.03, 0.01), (0.01, 0.03), (0.09, 0.03), (0.13, 0.01), (0.135, -0.03)],
              colour("f8f4ea"))
     moulding([(0.125, -0.02), (0.13, -0.2)], colour("1d6c8f"))
+
+    # The transom and the bottom close the hull, both sides of each, since either may face the eye.
+    stern, keel = [], []
+    for share in steps(8, -1, 1):
+        stern.append(((share * max(half_beam(length) - 0.3, 0), -1.6, -length),
+                      (share * half_beam(length), -0.02, -length)))
+    for back in [length * step ** 1.7 for step in steps(14)]:
+        keel.append([(share * max(half_beam(back) - 0.3, 0), -1.6, -back) for share in steps(8, -1, 1)])
+    for rows in ([[low for low, _ in stern], [high for _, high in stern]], keel):
+        mesh.grid(rows, colour("f4f0e6"))
+        mesh.grid([list(reversed(row)) for row in rows], colour("f4f0e6"))
 
     chance, plank = random.Random(3), 0.13
     for index in range(-8, 8):
@@ -77,8 +88,31 @@ def islands():
     return mesh
 
 
+TAIL_BONES = [0, 0.1, 0.2, 0.3]
+
+
+def tail():
+    """Thick in the middle and thin at both ends, along z from the root at 0. The fur's strands follow the
+    texture's coordinates, which run round and along it."""
+    mesh, length, sides = Mesh(), 0.36, 14
+    radii = [0.006, 0.04, 0.052, 0.05, 0.04, 0.026, 0.006]
+    rows = []
+    for along in steps(18):
+        radius = spline(radii, along)
+        # The underside is flattened where it lies on the deck.
+        rows.append([(radius * math.cos(angle), radius * max(math.sin(angle), -0.7), along * length)
+                     for angle in steps(sides, 0, math.tau)])
+    mesh.grid(rows, uv=lambda point, across, along: (across, along))
+    return mesh
+
+
 def make(sample):
     for name, mesh in (("Boat", boat()), ("Islands", islands())):
         model = Model()
         model.mesh("Body", mesh, MATERIAL)
         model.write(sample / f"Assets/Scenery/{name}.gltf")
+    model = Model()
+    model.chain("Tail", TAIL_BONES)
+    model.mesh("Body", tail(), "./Tail.mat", skinned=True)
+    model.sway("Wag", 2.4, lambda bone, phase: (0.05 + 0.1 * bone) * math.sin(phase - bone * 0.9))
+    model.write(sample / "Assets/Scenery/Tail.gltf")

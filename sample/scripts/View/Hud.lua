@@ -1,5 +1,7 @@
 -- Fills in Assets/Hud/Hud.prefab.
 
+-- The game's own buttons stand in the global module UI, beside the engine's Engine.UI.
+local VirtualButton = UI.VirtualButton
 local UI, Color, Tween = Engine.UI, Engine.Color, Engine.Tween
 local Texts = require "Texts"
 
@@ -150,8 +152,8 @@ end
 
 -- -1 or 1 while a finger holds the rod's left or right button, else 0.
 function Hud.Lean()
-    if part("Rod/LeanLeft", UI.VirtualButton).isHold then return -1 end
-    if part("Rod/LeanRight", UI.VirtualButton).isHold then return 1 end
+    if part("Rod/LeanLeft", VirtualButton).isHold then return -1 end
+    if part("Rod/LeanRight", VirtualButton).isHold then return 1 end
     return 0
 end
 

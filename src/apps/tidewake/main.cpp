@@ -4,6 +4,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
 #include "game/platform/SDKInterface.h"
+#include "game/tools/automation/TellisManager.h"
 #include "game/tools/automation/TellisUtil.h"
 
 using namespace Engine;
@@ -80,8 +81,12 @@ int Play(const Arguments& arguments) {
     Game::SDKInterface::OnBeforeSceneLoadRuntimeMethod();
     if (!SceneLoader::Load(scene, LoadSceneMode::Single))
         throw FormatError("the scene " + scene + " is damaged");
-    if (arguments.automation)
+    if (arguments.automation) {
         Game::Tools::TellisUtil::Init();
+        // Asked for on the command line, the server is what the run is for.
+        if (!Game::Tools::TellisUtil::tellisMgr->Listens())
+            throw IoError("the automation server cannot start, since every port that it may use is taken");
+    }
 
     const int status = host.Run(arguments.frames);
     if (arguments.screenshot)

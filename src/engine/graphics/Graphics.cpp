@@ -79,4 +79,20 @@ bool SupportsPvrtc() {
     return Device::HasExtension("GL_IMG_texture_compression_pvrtc");
 }
 
+int ApiVersion() {
+    return Device::Version();
+}
+
+bool SupportsComputeShaders() {
+    return Device::Version() >= 310;
+}
+
+int MaxVertexStorageBuffers() {
+    return Device::MaxVertexStorageBlocks();
+}
+
+void LimitApiVersion(int version) {
+    Device::LimitVersion(version);
+}
+
 } // namespace Engine::Graphics

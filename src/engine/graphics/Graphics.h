@@ -35,10 +35,20 @@ RenderTexture& ScreenTarget();
 int AntiAliasing();
 void SetAntiAliasing(int samples);
 
-/// What the device offers. These answer "" and false when there is none.
+/// What the device offers; asking opens it. These answer "", false and 0 when there is none.
 std::string DeviceName();
 bool SupportsAstc();
 bool SupportsPvrtc();
+/// The OpenGL ES version in use, as 300, 310 or 320: the newest that the device gives, unless limited.
+int ApiVersion();
+/// Compute passes and storage buffers, from 3.1 on.
+bool SupportsComputeShaders();
+/// How many storage buffers a vertex shader may read.
+int MaxVertexStorageBuffers();
+/// Uses no more than this version, such as 300, even where the device offers more, as a device of that
+/// version would; 0 lifts the limit. The environment's TIDEWAKE_GLES_VERSION, such as "3.0", sets it at
+/// start.
+void LimitApiVersion(int version);
 
 } // namespace Graphics
 } // namespace Engine

@@ -70,13 +70,16 @@ Window::Window() {
     m_mode = {Screen::Width(), Screen::Height()};
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     m_window = SDL_CreateWindow("Tidewake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_mode.width,
                                 m_mode.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
+    // The newest version of 3 that the device has; every device of ours has 3.0.
+    for (int minor = Device::NewestWantedMinorVersion(); m_window && !m_context && minor >= 0; --minor) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, minor);
+        m_context = SDL_GL_CreateContext(m_window);
+    }
     if (!m_context)
         Fail(SDL_GetError());
 

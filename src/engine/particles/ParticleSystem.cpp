@@ -152,9 +152,10 @@ Rect ParticleSystem::TileOf(const Particle& particle) const {
     const TextureSheetAnimationModule& sheet = textureSheetAnimation;
     if (!sheet.enabled || sheet.mode != AnimationMode::Grid)
         return {0, 0, 1, 1};
-    const int columns = std::max(1, sheet.numTilesX), rows = std::max(1, sheet.numTilesY);
+    // Scripts may set any counts, so the product is taken where it cannot wrap to zero.
+    const std::int64_t columns = std::max(1, sheet.numTilesX), rows = std::max(1, sheet.numTilesY);
     const bool singleRow = sheet.animation == AnimationType::SingleRow;
-    const int frames = singleRow ? columns : columns * rows;
+    const std::int64_t frames = singleRow ? columns : columns * rows;
 
     float phase = 0;
     switch (sheet.timeMode) {
@@ -164,7 +165,7 @@ Rect ParticleSystem::TileOf(const Particle& particle) const {
             particle.Chance(kStartFrame));
         break;
     case AnimationTimeMode::FPS:
-        phase = particle.age * sheet.fps / frames;
+        phase = particle.age * sheet.fps / static_cast<float>(frames);
         break;
     default: {
         const float cycles = particle.Progress() * std::max(1, sheet.cycleCount);
@@ -172,16 +173,18 @@ Rect ParticleSystem::TileOf(const Particle& particle) const {
     }
     }
     const float start = sheet.startFrame.Evaluate(0, particle.Chance(kStartFrame));
-    int frame = FloorToInt(phase * frames + start) % frames;
+    std::int64_t frame = FloorToInt<std::int64_t>(phase * static_cast<float>(frames) + start) % frames;
     frame = frame < 0 ? frame + frames : frame;
 
-    int row = frame / columns;
+    std::int64_t row = frame / columns;
     if (singleRow) {
-        row = sheet.rowMode == AnimationRowMode::Random ? FloorToInt(particle.Chance(kRow) * rows) % rows
-                                                        : Math::Clamp(sheet.rowIndex, 0, rows - 1);
+        row = sheet.rowMode == AnimationRowMode::Random
+                  ? FloorToInt<std::int64_t>(particle.Chance(kRow) * static_cast<float>(rows)) % rows
+                  : std::clamp<std::int64_t>(sheet.rowIndex, 0, rows - 1);
     }
-    const float width = 1.0f / columns, height = 1.0f / rows;
-    return {(frame % columns) * width, 1 - (row + 1) * height, width, height};
+    const float width = 1.0f / static_cast<float>(columns), height = 1.0f / static_cast<float>(rows);
+    return {static_cast<float>(frame % columns) * width, 1 - static_cast<float>(row + 1) * height, width,
+            height};
 }
 
 Vector4 ParticleSystem::CustomDataOf(const Particle& particle, int stream) const {

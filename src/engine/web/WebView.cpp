@@ -205,8 +205,8 @@ void WebView::OnUpdate() {
 
 void WebView::OnLateUpdate() {
     if (m_follow) {
-        Canvas* canvas = m_follow->Owner().GetComponentInParent<Canvas>().operator->();
-        if (canvas) {
+        // A rectangle that has left every canvas has no place on the screen: the view stays where it was.
+        if (const Handle<Canvas> canvas = m_follow->Owner().GetComponentInParent<Canvas>()) {
             const auto corners = m_follow->WorldCorners();
             const Vector2 a = canvas->WorldToScreen(corners[0]);
             const Vector2 b = canvas->WorldToScreen(corners[2]);

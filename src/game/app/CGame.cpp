@@ -5,13 +5,38 @@
 #include "game/app/CGameStateGame.h"
 #include "game/app/CGameStateInitialize.h"
 #include "game/app/ContentPackHooks.h"
+#include "game/core/GameHooks.h"
 #include "game/filesystem/screen/GameUpdater.h"
 #include "game/media/audio/AudioManager.h"
 #include "game/network/chat/CorvidChat.h"
 #include "game/render/effects/SfxManager.h"
 #include "game/script/LuaScriptMgr.h"
+#include "game/script/ScriptHostHooks.h"
 
 namespace Game {
+
+namespace {
+
+// The floors below the game ask it through these.
+const bool hooked = [] {
+    ScriptHostHooks::Get().reportProgress = [](float progress) {
+        if (const auto game = CGame::Instance())
+            game->FakeProgress(progress, progress, 0);
+    };
+    GameHooks& hooks = GameHooks::Get();
+    hooks.timeScaleWithPaused = [] {
+        const auto game = CGame::Instance();
+        return game ? game->totalTimeScaleWithPaused() : 1;
+    };
+    hooks.resolutionScale = []() -> std::optional<float> {
+        if (const auto game = CGame::Instance())
+            return game->resolutionScale;
+        return std::nullopt;
+    };
+    return true;
+}();
+
+} // namespace
 
 CGame::CGame() : m_machine(this) {}
 

@@ -3,58 +3,18 @@
 #include "base/Log.h"
 #include "base/io/Files.h"
 #include "base/text/Format.h"
-#include "base/text/NumberText.h"
-#include "base/text/Strings.h"
-#include "base/text/Unicode.h"
 #include "engine/host/Application.h"
-#include "engine/host/Frame.h"
-#include "game/core/events/GameEventManager.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/media/audio/AudioManager.h"
 #include "game/render/shadow/atlas/PerObjectShadowUtil.h"
-#include "game/ui/localisation/FontMgr.h"
-#include "game/ui/localisation/LanguageFollower.h"
+#include "game/ui/localisation/CurrentLanguage.h"
 
 namespace Game {
 namespace {
 
-enum Field { Effect, Music, TouchSfx, PowerSave, Voice };
-
-// The language is chosen anew in each run, as it is not stored; a later start, as in tests, begins with none.
-const FrameHook forgetAtShutdown(FrameStage::Shutdown, [] { CGameSetting::CurLanguage.clear(); });
-
-constexpr char kDamaged[] = "An exception occured when loading setting data. Old file will be overrided.";
-
-std::vector<std::string> FieldsOf(std::string_view line) {
-    return Split(WithoutByteOrderMark(line), '\t');
-}
-
-bool ParseFlag(std::string_view text) {
-    const std::string word = ToLower(Trim(text));
-    if (word != "true" && word != "false")
-        throw FormatError(Format("\"{0}\" is not a flag", text));
-    return word == "true";
-}
-
 /// NaN gives 0.
 float ClampVolume(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0;
-}
-
-struct Stored {
-    float effect, music;
-    bool touchSfx, powerSave;
-    float voice;
-};
-
-/// Throws FormatError for a line that the settings cannot be read from.
-Stored ReadStored(std::string_view line) {
-    const auto fields = FieldsOf(line);
-    if (fields.size() <= PowerSave)
-        throw FormatError("the settings are incomplete");
-    const float effect = Parse<float>(fields[Effect]);
-    return {effect, Parse<float>(fields[Music]), ParseFlag(fields[TouchSfx]), ParseFlag(fields[PowerSave]),
-            fields.size() > Voice ? Parse<float>(fields[Voice]) : effect};
 }
 
 bool IsAbsent(const std::string& path) {
@@ -111,18 +71,6 @@ void CGameSetting::DeleteSettingData() {
         std::filesystem::remove(IniFilePath());
 }
 
-float CGameSetting::JustSeekBGMVolumeFromIniFile() {
-    try {
-        // A file that the loading would replace holds no volume worth playing at.
-        return ReadStored(ReadFile(IniFilePath())).music;
-    } catch (const IoError&) {
-        // There is no file before the first start has ended.
-    } catch (const FormatError&) {
-        Log::Warning(kDamaged);
-    }
-    return 1;
-}
-
 void CGameSetting::SetVolume_Effect(float volume) {
     Volume_Effect = ClampVolume(volume);
     for (const char* group : {AudioGroupName::Effect, AudioGroupName::UI, AudioGroupName::Environmental})
@@ -151,13 +99,7 @@ void CGameSetting::SetCurrentLanguage(const std::string& languageCode) {
 }
 
 void CGameSetting::AdoptLanguage(const std::string& languageCode) {
-    CurLanguage = languageCode;
-    FontMgr::Instance()->LoadFont(CurLanguage);
-    GameEventManager::Instance()->SendEvent(kLanguageChanged);
-}
-
-std::string CGameSetting::IniFilePath() {
-    return m_iniFilePath.value_or((Application::DataFolder() / "settings.ini").string());
+    Game::AdoptLanguage(languageCode);
 }
 
 void CGameSetting::SetDefaultSettings() {

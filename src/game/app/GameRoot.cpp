@@ -14,11 +14,11 @@
 #include "engine/scene/types/RegisterType.h"
 #include "game/app/CGame.h"
 #include "game/app/CGameSetting.h"
-#include "game/app/GameVersion.h"
 #include "game/app/StartUp.h"
+#include "game/core/GameHooks.h"
 #include "game/core/events/GameEventManager.h"
 #include "game/core/resolution/ResolutionFitter.h"
-#include "game/core/scenes/SceneEx.h"
+#include "game/core/settings/GameVersion.h"
 #include "game/datapool/DataPoolProxy.h"
 #include "game/filesystem/CFileSystem.h"
 #include "game/filesystem/FileHelper.h"
@@ -28,10 +28,11 @@
 #include "game/network/NetworkManager.h"
 #include "game/platform/device/NativeUtil.h"
 #include "game/platform/services/InternalGA.h"
+#include "game/scenes/SceneEx.h"
+#include "game/script/Calls.h"
 #include "game/script/LuaScriptMgr.h"
 #include "game/script/ScriptError.h"
 #include "game/script/assets/LuaAssetHelper.h"
-#include "game/script/util/Calls.h"
 #include "game/tools/automation/TellisUtil.h"
 #include "game/ui/localisation/LocalizationConfigManager.h"
 
@@ -75,6 +76,12 @@ void TrackLoggedError(LogLevel level, std::string_view text) {
     InternalGA::GATrack(InternalGA::Event_LogError,
                         Format("{0},condition={1},stackTrace={2}", kind, parts.message, parts.traceback));
 }
+
+// Scripts free memory through the utility interface, which stands below the root component.
+const bool cleanupHooked = [] {
+    GameHooks::Get().cleanupMemory = [] { GameRoot::Instance()->CleanupMemory(); };
+    return true;
+}();
 
 void OnUpdateDialog(const std::string& message) {
     NeedThePlayer("update", message);

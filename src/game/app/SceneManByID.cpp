@@ -1,7 +1,7 @@
 #include "base/Log.h"
 #include "base/text/Format.h"
 #include "game/app/GP_Consts.h"
-#include "game/core/scenes/SceneMan.h"
+#include "game/scenes/SceneMan.h"
 
 namespace Game {
 namespace {

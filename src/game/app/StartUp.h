@@ -10,7 +10,8 @@ namespace Game {
 /// Nobody would see a headless start-up stand still, so this ends such a run with status 1.
 void GiveUpIfHeadless();
 
-/// A dialog of the start-up's step (as "update" or "consent") waits for the player: says so, and gives up as above.
+/// A dialog of the start-up's step (as "update" or "consent") waits for the player: says so, and gives up as
+/// above.
 void NeedThePlayer(std::string_view step, const std::string& message);
 
 /// Runs a part of the start-up that the game cannot do without. A failure gives up as above, and is passed

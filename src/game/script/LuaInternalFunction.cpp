@@ -1,13 +1,18 @@
 #include "game/script/LuaInternalFunction.h"
 
 #include "base/NeverDestroyed.h"
-#include "game/bindings/Bindings.h"
+#include "game/core/Prelude.h"
 #include "runtime/tether/LuaState.h"
+#include "runtime/tether/binding/Class.h"
 
 #include <lua.hpp>
 
 namespace Game {
 namespace {
+
+using Tether::Library;
+using Tether::LuaTable;
+using Tether::Module;
 
 /// The registry's entry for the state that a script's functions act on.
 constexpr const char* kStateKey = "LuaInternalFunction.state";

@@ -6,13 +6,11 @@
 #include "engine/host/Frame.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
-#include "game/app/CGame.h"
-#include "game/bindings/DelegateFactory.h"
-#include "game/bindings/LuaBinder.h"
-#include "game/datapool/DataPoolProxy.h"
 #include "game/script/GameLuaConfig.h"
 #include "game/script/LuaConst.h"
 #include "game/script/LuaInternalFunction.h"
+#include "game/script/ScriptHostHooks.h"
+#include "runtime/coreengine/CoreEngine.h"
 #include "runtime/tether/LuaLooper.h"
 
 namespace Game {
@@ -40,6 +38,15 @@ const FrameHook releaseAtShutdown(FrameStage::Shutdown, [] {
 
 } // namespace
 
+ScriptHostHooks& ScriptHostHooks::Get() {
+    return NeverDestroyed<ScriptHostHooks>();
+}
+
+void InstallBindings(Tether::LuaState& state) {
+    if (const auto& install = ScriptHostHooks::Get().installBindings)
+        install(state);
+}
+
 LuaScriptMgr& LuaScriptMgr::Instance() {
     if (!Slot())
         Slot() = std::make_unique<LuaScriptMgr>();
@@ -56,8 +63,7 @@ Routine LuaScriptMgr::CoInit() {
     loader = std::make_unique<LuaLoader>();
     lua = std::make_unique<LuaState>();
     OpenLibs();
-    LuaBinder::Bind(*lua);
-    DelegateFactory::Init();
+    InstallBindings(*lua);
     co_await NextFrame();
 
     co_await CoInitStart();
@@ -88,8 +94,8 @@ Routine LuaScriptMgr::CoStartMain() {
     }
 
     OpenState().DoFile("Main.lua");
-    using enum E_DATA_POOL;
-    HandOverPools({MAIN, MAIN_SPLIT, AQUA_MAPINFO, LANGUAGE, LANGUAGE_SPLIT});
+    if (const auto& handOver = ScriptHostHooks::Get().handOverTables)
+        handOver();
     for (int stage = 0; stage < kMainStages; ++stage) {
         CallMain(stage);
         co_await NextFrame();
@@ -138,17 +144,6 @@ void LuaScriptMgr::StartLooper() {
     loop->SetState(OpenState());
 }
 
-void LuaScriptMgr::HandOverPools(std::initializer_list<E_DATA_POOL> pools) {
-    LuaState* const state = GetMainState();
-    const LuaFunction receive = state ? state->GetFunction("InitDataPool", false) : LuaFunction();
-    if (!receive)
-        return;
-    for (const E_DATA_POOL id : pools) {
-        if (const auto pool = DataPoolProxy::Instance()->GetPool(id))
-            receive.Call(static_cast<std::int32_t>(id), pool->GetCPtr(), pool->GetCDictPtr());
-    }
-}
-
 void LuaScriptMgr::CallMain(int stage) {
     const std::string name = Format("Main{0}", stage);
     const LuaFunction main = OpenState().GetFunction(name, false);
@@ -157,8 +152,8 @@ void LuaScriptMgr::CallMain(int stage) {
     main.Call();
 
     const float progress = 0.75f + static_cast<float>(stage) * 0.07f * 0.005f;
-    if (const auto game = CGame::Instance())
-        game->FakeProgress(progress, progress, 0);
+    if (const auto& report = ScriptHostHooks::Get().reportProgress)
+        report(progress);
 }
 
 std::string LuaScriptMgr::GetLuaTraceback() {

@@ -2,12 +2,9 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/routines/Routine.h"
-#include "game/datapool/E_DATA_POOL.h"
 #include "game/script/LuaLoader.h"
 #include "game/script/ScriptBundles.h"
 #include "runtime/tether/LuaState.h"
-
-#include <initializer_list>
 
 namespace Engine {
 class SceneObject;
@@ -42,9 +39,6 @@ public:
     /// The scripts' call stack; empty without a state. Never throws.
     static std::string GetLuaTraceback();
     Tether::LuaTable NewTable() const { return OpenState().NewTable(); }
-
-    /// Calls the scripts' `InitDataPool`, if they have one, for each of these pools that is present.
-    static void HandOverPools(std::initializer_list<E_DATA_POOL> pools);
 
     /// Finds the scripts' data manager, which GetDB and GetData need.
     void InitFunc();
@@ -106,5 +100,8 @@ private:
     Tether::LuaFunction m_NetMgrTbl_IsFine;
     std::unordered_map<std::string, Tether::LuaTable> m_DataDBCache;
 };
+
+/// Through ScriptHostHooks: the bound classes and the delegate bridge, where the program has them.
+void InstallBindings(Tether::LuaState& state);
 
 } // namespace Game

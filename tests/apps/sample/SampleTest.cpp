@@ -1,11 +1,14 @@
 #include "base/io/Files.h"
 #include "base/text/Format.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/components/Camera.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Inject.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/diagnostics/FPSDisplay.h"
 #include "game/render/effects/look/ServerTimerDisplay.h"
+#include "game/render/ocean/OceanPlanarReflection.h"
 #include "support/LogCapture.h"
 #include "support/Paths.h"
 #include "support/Wait.h"
@@ -182,6 +185,33 @@ TEST(Sample, ItsDebugButtonShowsTheFrameRateAndTheServersClock) {
     EXPECT_EQ(SceneObject::FindAllOfType<Game::FPSDisplay>().size(), 1u);
 }
 
+// The rod's buttons hide at a battle's end, so a finger that lets go of one then is not heard by it.
+TEST(Sample, ALeanButtonHeldAsTheBattleEndsLeansNoMoreInTheNext) {
+    SampleGame game(R"(
+        local Hud = require "View.Hud"
+        Robot.Cast()
+        Robot.AwaitShown("Hud", "Safe/Rod/LeanLeft")
+        local button = Engine.SceneObject.Find("Hud").transform:Find("Safe/Rod/LeanLeft")
+        local place = button:GetScreenRect().center
+        -- The button reels at full as it leans, so the battle soon ends.
+        Engine.Inject.TouchDown(1, place)
+        while Hud.Lean() ~= -1 do Robot.Check() coroutine.step() end
+        while Game.state == "fighting" do Robot.Check() coroutine.step() end
+        assert(not button.gameObject.activeInHierarchy, "the rod's buttons are still shown")
+        Engine.Inject.TouchUp(1, place)
+        coroutine.step(3)
+
+        Robot.Cast()
+        for _ = 1, 10 do
+            assert(Hud.Lean() == 0, "leaning with no finger down")
+            coroutine.step()
+        end
+        Engine.Application.Quit(0)
+    )");
+    const auto host = game.Open();
+    EXPECT_EQ(RunToEnd(), 0);
+}
+
 TEST(Sample, TheTourEndsWithTheFailingLineWhenTheGameStops) {
     SampleGame game("");
     std::string battle = ReadFile(SourcePath("sample/scripts/Battle.lua"));
@@ -217,6 +247,44 @@ TEST(Sample, TheTourCastsAgainWhenTheFishEscapesAndSaysSoOnceEveryFishHas) {
         ++escapes;
     EXPECT_EQ(escapes, 3u) << output;
     EXPECT_THAT(output, AllOf(HasSubstr("the fish escaped 3 times"), HasSubstr("Exit Game")));
+}
+
+TEST(Sample, TheSeaMirrorsTheBoatBelowItOnlyWhileItReflects) {
+    SampleGame game(R"(
+        Robot.Await("ready")
+        Engine.SceneObject.Find("Hud"):SetActive(false)
+        local rig = Engine.SceneObject.Find("Angler/CameraRig").transform
+        local boat = Engine.SceneObject.Find("Boat").transform.position
+        rig.position = boat + Engine.Vector3(6, 1.5, -16)
+        rig.rotation = Engine.Quaternion.LookRotation(boat - rig.position)
+        coroutine.wait(0.3)
+        print("Looking at the boat")
+        coroutine.wait(1000)
+    )");
+    const LogCapture log;
+    const auto host = game.Open();
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Looking at the boat"); }));
+    const Handle<Game::OceanPlanarReflection> mirror = SceneObject::FindOfType<Game::OceanPlanarReflection>();
+    ASSERT_TRUE(mirror);
+
+    // The sea beneath the boat's stern, where the hull's mirror image lies.
+    const Vector3 below = Camera::Main()->WorldToScreenPoint({0.3f, -0.5f, 2.8f - 3});
+    const auto meanColour = [&] {
+        const Image picture = Graphics::CaptureScreen();
+        Color sum(0, 0, 0, 0);
+        for (int y = static_cast<int>(below.y) - 10; y < static_cast<int>(below.y) + 10; ++y) {
+            for (int x = static_cast<int>(below.x) - 10; x < static_cast<int>(below.x) + 10; ++x)
+                sum = sum + picture.At(x, y);
+        }
+        return sum / 400.0f;
+    };
+    const Color mirrored = meanColour();
+    mirror->SetEnabled(false);
+    Frame::Run(0.04);
+    const Color plain = meanColour();
+    // The sea and the sky hold little red, the white hull's image much.
+    EXPECT_GT(mirrored.r, 0.35f) << "at " << below.x << ", " << below.y;
+    EXPECT_LT(plain.r, 0.2f);
 }
 
 // In a window, since a headless run gives up at the box.

@@ -3,8 +3,14 @@
 #include "support/Process.h"
 #include "support/engine/RenderTest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace Engine;
 using namespace Testing;
+using testing::AllOf;
 using testing::HasSubstr;
 
 namespace {
@@ -105,6 +111,40 @@ TEST_F(Tidewake, RefusesAWrongAutomationAddressOrPortAsAUsageError) {
         EXPECT_THAT(outcome.output, HasSubstr(reason)) << endpoint;
         EXPECT_THAT(outcome.output, HasSubstr("--automation")) << endpoint;
     }
+}
+
+/// Listening sockets on ten ports in a row of the loopback address, from the first port given.
+int TakeTenPorts(std::vector<int>& sockets) {
+    for (int base = 23'000; base < 60'000; base += 100) {
+        for (int port = base; port < base + 10; ++port) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{
+                .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+                listen(socket, 1) != 0) {
+                close(socket);
+                break;
+            }
+            sockets.push_back(socket);
+        }
+        if (sockets.size() == 10)
+            return base;
+        for (const int socket : std::exchange(sockets, {}))
+            close(socket);
+    }
+    return 0;
+}
+
+TEST_F(Tidewake, EndsWhenTheAutomationThatItWasAskedForCannotListen) {
+    std::vector<int> sockets;
+    const int base = TakeTenPorts(sockets);
+    ASSERT_NE(base, 0);
+    Process program(Command({"--headless", "--frames", "100", "--automation", std::to_string(base)}));
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_THAT(program.Output(), AllOf(HasSubstr("Unable to find an unused port"),
+                                        HasSubstr("the automation server cannot start")));
+    for (const int socket : sockets)
+        close(socket);
 }
 
 TEST_F(Tidewake, NamesAMisspeltFlagAndWhyTheDataFolderCannotBeMade) {

@@ -33,6 +33,28 @@ constexpr std::string_view kShader = R"(#shader Shells
 
 class ShadowDrawing : public RenderTest {
 protected:
+    /// A triangle at x = 5 whose vertices hang from bone A, from bone B, which is turned 90 degrees and
+    /// raised by 2, and from both.
+    static Handle<SkinnedMeshRenderer> AddSkin() {
+        MeshData data;
+        data.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+        data.normals.assign(3, {0, 0, -1});
+        data.tangents.assign(3, {1, 0, 0, -1});
+        data.uv = {{0, 0}, {0, 1}, {1, 0}};
+        data.boneWeights = {{{0, 1}, {1, 0}}, {{0, 1}, {0.5f, 0.5f}}, {{1}, {1}}};
+        data.bindPoses = {Matrix4x4(), Matrix4x4()};
+        data.subMeshes = {{0, 1, 2}};
+        const auto renderer = SceneObject::Create("Skin")->AddComponent<SkinnedMeshRenderer>();
+        renderer->GetTransform().SetPosition({5, 0, 0});
+        renderer->sharedMesh = Asset::Create<Mesh>(data);
+        Transform& a = SceneObject::Create("A")->GetTransform();
+        Transform& b = SceneObject::Create("B")->GetTransform();
+        b.SetPosition({0, 2, 0});
+        b.SetEulerAngles({0, 90, 0});
+        renderer->bones = {&a, &b};
+        return renderer;
+    }
+
     Handle<Material> m_material = Asset::Create<Material>(Asset::Create<Shader>(kShader));
 };
 
@@ -79,7 +101,8 @@ TEST_F(ShadowDrawing, AShadowCameraDrawsTheDepthOfCastersOnlyIntoATextureThatSha
     camera->clearFlags = CameraClearFlags::Depth;
     camera->targetTexture = depth;
     int hooks = 0;
-    const auto hook = [&](Camera&) { ++hooks; };
+    // One delegate for both, since a capturing lambda equals only the copies of one delegate.
+    const Delegate<void(Camera&)> hook = [&](Camera&) { ++hooks; };
     RenderPipeline::BeginCameraRendering() += hook;
     RenderPipeline::RenderCamera(*camera, "DepthOnly");
     RenderPipeline::BeginCameraRendering() -= hook;
@@ -111,21 +134,8 @@ TEST_F(ShadowDrawing, TaggedObjectsAreFoundInHierarchyOrderWhileActive) {
 }
 
 TEST_F(ShadowDrawing, ABakedSkinHoldsThePoseInTheRenderersOwnSpace) {
-    MeshData data;
-    data.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
-    data.normals.assign(3, {0, 0, -1});
-    data.uv = {{0, 0}, {0, 1}, {1, 0}};
-    data.boneWeights = {{{0, 1}, {1, 0}}, {{0, 1}, {0.5f, 0.5f}}, {{1}, {1}}};
-    data.bindPoses = {Matrix4x4(), Matrix4x4()};
-    data.subMeshes = {{0, 1, 2}};
-    const auto renderer = SceneObject::Create("Skin")->AddComponent<SkinnedMeshRenderer>();
-    renderer->GetTransform().SetPosition({5, 0, 0});
-    renderer->sharedMesh = Asset::Create<Mesh>(data);
-    Transform& a = SceneObject::Create("A")->GetTransform();
-    Transform& b = SceneObject::Create("B")->GetTransform();
-    b.SetPosition({0, 2, 0});
-    b.SetEulerAngles({0, 90, 0});
-    renderer->bones = {&a, &b};
+    const auto renderer = AddSkin();
+    const MeshData& data = renderer->sharedMesh->Data();
 
     const auto baked = Asset::Create<Mesh>(MeshData());
     renderer->BakeMesh(*baked);
@@ -139,6 +149,42 @@ TEST_F(ShadowDrawing, ABakedSkinHoldsThePoseInTheRenderersOwnSpace) {
     EXPECT_TRUE(baked->Data().boneWeights.empty());
     EXPECT_EQ(baked->Data().uv, data.uv);
     EXPECT_EQ(baked->Data().subMeshes, data.subMeshes);
+}
+
+TEST_F(ShadowDrawing, ACameraSkinsAMeshIntoABufferInTheRootBonesSpace) {
+    AddPixelCamera();
+    const auto renderer = AddSkin();
+    Transform& root = SceneObject::Create("Root")->GetTransform();
+    root.SetPosition({1, 2, 3});
+    root.SetEulerAngles({0, 0, 30});
+    renderer->rootBone = root;
+
+    Picture();
+    EXPECT_FALSE(renderer->GetVertexBuffer()) << "nobody asked for the skinned vertices";
+    renderer->vertexBufferTarget |= GraphicsBuffer::Raw;
+    Picture();
+    ASSERT_TRUE(renderer->GetVertexBuffer());
+    const std::vector<float> deformed = renderer->GetVertexBuffer()->GetData<float>();
+    ASSERT_EQ(deformed.size(), 30u);
+
+    const auto baked = Asset::Create<Mesh>(MeshData());
+    renderer->BakeMesh(*baked);
+    const Matrix4x4 toRoot = root.WorldToLocal() * renderer->GetTransform().LocalToWorld();
+    for (std::size_t vertex = 0; vertex < 3; ++vertex) {
+        const float* at = &deformed[vertex * 10];
+        const Vector3 position(at[0], at[1], at[2]), normal(at[3], at[4], at[5]),
+            tangent(at[6], at[7], at[8]);
+        const Vector3 expected = toRoot.MultiplyPoint(baked->Data().vertices[vertex]);
+        EXPECT_NEAR(Vector3::Distance(position, expected), 0, 1e-4f) << vertex;
+        const Vector3 turned = toRoot.MultiplyVector(baked->Data().normals[vertex]);
+        EXPECT_NEAR(Vector3::Distance(normal, turned), 0, 1e-4f) << vertex;
+        EXPECT_NEAR(tangent.Magnitude(), 1, 1e-4f) << vertex;
+        EXPECT_EQ(at[9], -1) << vertex;
+    }
+
+    renderer->bones[1]->SetEulerAngles({0, 0, 0});
+    Picture();
+    EXPECT_NEAR(renderer->GetVertexBuffer()->GetData<float>()[20 + 3], 0, 1e-4f) << "skinned anew";
 }
 
 } // namespace

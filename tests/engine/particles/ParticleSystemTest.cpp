@@ -336,6 +336,32 @@ TEST_F(Particles, ShowTheirTileOfATextureSheet) {
     }
 }
 
+// A file may give any counts; what it gives is bounded when read, and what a script sets later is drawn
+// without the tile arithmetic wrapping to nothing.
+TEST_F(Particles, HugeSheetsAndBurstListsAreBoundedWhenReadAndSafeWhenSet) {
+    std::string bursts;
+    for (int index = 0; index < 1030; ++index)
+        bursts += std::string(index ? ", " : "") + R"({"count": 1})";
+    const auto system = System(R"("emission": {"bursts": [)" + bursts + R"(]}, "main": {"startLifetime": 1},
+        "textureSheetAnimation": {"numTilesX": 65536, "numTilesY": 0})");
+    EXPECT_EQ(system->textureSheetAnimation.numTilesX, 1024);
+    EXPECT_EQ(system->textureSheetAnimation.numTilesY, 1);
+    EXPECT_EQ(system->emission.bursts.size(), 1024u);
+    for (const char* field : {"numTilesX 65536", "numTilesY 0", "bursts has 1030"})
+        EXPECT_TRUE(m_log.Contains(field)) << field;
+
+    for (const AnimationType animation : {AnimationType::WholeSheet, AnimationType::SingleRow}) {
+        system->textureSheetAnimation.animation = animation;
+        system->textureSheetAnimation.numTilesX = system->textureSheetAnimation.numTilesY = 65536;
+        system->Restart(0.5f);
+        const Rect shown = system->TileOf(system->Particles().at(0));
+        EXPECT_FLOAT_EQ(shown.width, 1.0f / 65536);
+        EXPECT_GE(shown.x, 0);
+        EXPECT_LT(shown.x, 1);
+        EXPECT_GE(shown.y, 0);
+    }
+}
+
 TEST_F(Particles, WanderWithNoiseTheSameWayForTheSameSeed) {
     const std::string settings = R"("emission": {"bursts": [{"count": 20}]}, "useAutoRandomSeed": false,
         "main": {"startSpeed": 0}, "noise": {"strength": 2, "frequency": 1, "scrollSpeed": 0.5})";

@@ -74,5 +74,17 @@ TEST_F(GraphicsBindings, AScriptDrivesAModelsMaterialCopies) {
     )");
 }
 
+TEST_F(GraphicsBindings, AScriptReadsBackTheShellCountOfFurWithinWhatItsShaderTakes) {
+    Run(R"(
+        local ball = Engine.SceneObject.CreatePrimitive(Engine.Primitive.Sphere)
+        local fur = ball:AddComponent(CorvidFur.FurDrawer)
+        for _, row in ipairs { { 40, 32 }, { 0, 1 }, { 7, 7 } } do
+            fur.DrawCount = row[1]
+            assert(fur.DrawCount == row[2], row[1])
+        end
+    )");
+    EXPECT_EQ(m_log.Lines(Base::LogLevel::Warning).size(), 1u);
+}
+
 } // namespace
 } // namespace Game

@@ -1,12 +1,12 @@
-#include "game/core/scenes/SceneMan.h"
+#include "game/scenes/SceneMan.h"
 
 #include "base/text/Format.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/graphics/components/RenderSettings.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/events/GameEventManager.h"
-#include "game/core/scenes/SceneEx.h"
 #include "game/filesystem/assets/AssetManager.h"
+#include "game/scenes/SceneEx.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/Bundles.h"
 

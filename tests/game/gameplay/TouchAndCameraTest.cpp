@@ -215,6 +215,15 @@ TEST_F(Handling, TheLocatorPutsItsElementWhereTheCameraSeesThePoint) {
         const float x = locator->RectTrans->AnchoredPosition().x;
         EXPECT_EQ(std::abs(x - across * 400 * 0.5f) < 1e-2f, placed) << across;
     }
+
+    // Behind the camera the projection would mirror the point into the view.
+    const Vector2 before = locator->RectTrans->AnchoredPosition();
+    locator->worldPos = {1, 0.5f, -5};
+    Step();
+    EXPECT_EQ(locator->RectTrans->AnchoredPosition(), before);
+    Vector3 screen{1, 1, 1};
+    EXPECT_FALSE(HUDLocator::WorldPosToScreenPos(locator->worldPos, screen));
+    EXPECT_EQ(screen, Vector3());
     CGame::Instance()->Dispose();
 }
 

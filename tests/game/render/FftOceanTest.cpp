@@ -101,6 +101,21 @@ TEST(WaveSpectrum, IsTheSameInEveryRunAndJoinsItsTiles) {
     EXPECT_GT(first.MaxY.load(), 0);
 }
 
+// After a day of real time a float phase would move the fastest waves in visible steps.
+TEST(WaveSpectrum, MovesAsSmoothlyAfterADayAsAtTheStart) {
+    WaveSpectrum early({}), late({});
+    const double day = 86400;
+    for (const double t : {0.013, 7.25, 199.99}) {
+        early.EvaluateWavesFFT(t);
+        late.EvaluateWavesFFT(day + t);
+        for (std::size_t index = 0; index < early.m_vertices.size(); ++index)
+            ASSERT_LT((late.m_vertices[index] - early.m_vertices[index]).Magnitude(), 1e-4f)
+                << t << ": " << index;
+        late.EvaluateWavesFFT(t - 3 * WaveSpectrum::kRepeatSeconds);
+        EXPECT_LT((late.m_vertices[5] - early.m_vertices[5]).Magnitude(), 1e-4f) << t << " before the start";
+    }
+}
+
 TEST(WaveSpectrum, RefusesGridsThatTheTransformCannotTake) {
     for (int n : {48, 1, 0, -4})
         EXPECT_THROW(WaveSpectrum(WaveSettings{n}), ArgumentError) << n;

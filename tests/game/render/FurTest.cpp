@@ -1,5 +1,7 @@
+#include "engine/animation/models/SkinnedMeshRenderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/graphics/components/MeshFilter.h"
+#include "engine/graphics/pipeline/RenderPipeline.h"
 #include "engine/graphics/resources/BuiltIn.h"
 #include "engine/graphics/shading/Material.h"
 #include "game/render/fur/FurDrawer.h"
@@ -38,6 +40,65 @@ protected:
         FurDrawer::EnableRendering = true;
         UniqueShadowMono::isUniqueShadowEnable = false;
         UniqueShadowMono::RemoveAllCamara();
+        Graphics::LimitApiVersion(0);
+    }
+
+    /// In place of the sphere, a skinned ball of the same size whose upper half hangs from a second bone
+    /// that leans it over, wearing the fur of 6 shells on either way.
+    Handle<FurDrawer> AddSkinnedFur(bool useVertexBuffer) {
+        m_sphere->SetActive(false);
+        MeshData data = BuiltIn::GetMesh(Primitive::Sphere)->Data();
+        for (Vector3& vertex : data.vertices) {
+            data.boneWeights.push_back({{0, 1}, {1 - Math::Clamp01(vertex.y * 4 + 0.5f), 0}});
+            data.boneWeights.back().weights[1] = 1 - data.boneWeights.back().weights[0];
+            vertex *= 30;
+        }
+        data.bindPoses = {Matrix4x4(), Matrix4x4()};
+        const auto ball = SceneObject::Create("Ball");
+        Transform& root = SceneObject::Create("Root", ball->GetTransform())->GetTransform();
+        root.SetPosition({32, 32, 0});
+        root.SetEulerAngles({0, 0, 10});
+        Transform& top = SceneObject::Create("Top", root)->GetTransform();
+        top.SetLocalEulerAngles({20, 0, 25});
+
+        ball->SetActive(false);
+        const auto skin = ball->AddComponent<SkinnedMeshRenderer>();
+        skin->sharedMesh = Asset::Create<Mesh>(std::move(data));
+        skin->bones = {&root, &top};
+        skin->rootBone = root;
+        skin->SetSharedMaterial(Resources::Package().Load<Material>("InBundle/Materials/Lit.mat"));
+        const auto drawer = ball->AddComponent<FurDrawer>();
+        drawer->material = m_fur;
+        drawer->useVertexBuffer = useVertexBuffer;
+        drawer->SetDrawCount(6);
+        ball->SetActive(true);
+        m_fur->SetFloat("_FurLength", 8);
+        return drawer;
+    }
+
+    /// What a shadow camera in the pixel camera's place sees: 1 where nothing is, less where something is.
+    static Image ShadowPicture() {
+        const auto depth = Asset::Create<RenderTexture>(RenderTexture::Description{
+            .width = 64, .height = 64, .depthBits = 16, .format = RenderTextureFormat::Depth});
+        const auto camera = AddPixelCamera();
+        camera->nearClipPlane = 0;
+        camera->farClipPlane = 40;
+        camera->clearFlags = CameraClearFlags::Depth;
+        camera->targetTexture = depth;
+        camera->SetEnabled(false);
+        RenderPipeline::RenderCamera(*camera, "DepthOnly");
+        const auto shown = Asset::Create<RenderTexture>(64, 64, 0);
+        Graphics::Blit(*depth, *shown);
+        return shown->ReadPixels();
+    }
+
+    static int Nearer(const Image& shadow) {
+        int count = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x)
+                count += shadow.At(x, y).r < 0.99f;
+        }
+        return count;
     }
 
     Handle<Material> m_fur;
@@ -48,7 +109,7 @@ protected:
 
 TEST_F(Fur, AllShellsAreOneInstancedDraw) {
     ASSERT_TRUE(m_fur);
-    m_drawer->DrawCount = 8;
+    m_drawer->SetDrawCount(8);
     Step();
     const Image furred = Picture();
     const Graphics::Statistics with = Graphics::Stats();
@@ -70,7 +131,7 @@ TEST_F(Fur, AllShellsAreOneInstancedDraw) {
 TEST_F(Fur, ShellsSpreadOverTheLengthAndDropTheObjectsScale) {
     for (const auto& [count, offsets] :
          {std::pair(2, std::vector<float>{0.5f, 1}), {0, {1}}, {-3, {1}}, {4, {0.25f, 0.5f, 0.75f, 1}}}) {
-        m_drawer->DrawCount = count;
+        m_drawer->SetDrawCount(count);
         m_drawer->Init();
         m_drawer->RenderMesh();
         ASSERT_EQ(m_drawer->offsets.size(), offsets.size()) << count;
@@ -127,6 +188,118 @@ TEST_F(Fur, AJoltSwingsAndDiesAwayAsADampedSine) {
     EXPECT_TRUE(std::isfinite(wobble->wobbleAmountX)) << "a paused clock";
     Step(1, kFrame);
     EXPECT_TRUE(std::isfinite(wobble->wobbleAmountX));
+}
+
+TEST_F(Fur, TheShellCountStaysWithinTheShadersShellsAndTheArraysFollowIt) {
+    Step();
+    Picture();
+    const int sphereTriangles =
+        static_cast<int>(BuiltIn::GetMesh(Primitive::Sphere)->Data().subMeshes[0].size() / 3);
+    const auto shells = [&] {
+        FurDrawer::EnableRendering = false;
+        Step();
+        Picture();
+        const int bare = Graphics::Stats().triangles;
+        FurDrawer::EnableRendering = true;
+        Step();
+        Picture();
+        return (Graphics::Stats().triangles - bare) / sphereTriangles;
+    };
+    for (const auto& [count, kept, warned] : {std::tuple(40, 32, true), {3, 3, false}, {-1, 1, false}}) {
+        m_log.Clear();
+        m_drawer->SetDrawCount(count);
+        EXPECT_EQ(m_drawer->GetDrawCount(), kept) << count;
+        EXPECT_EQ(m_log.Lines(Base::LogLevel::Warning).size(), warned ? 1u : 0u) << count;
+        EXPECT_EQ(std::ssize(m_drawer->matrix4x4s), kept) << count;
+        EXPECT_EQ(shells(), kept) << count;
+        ASSERT_EQ(std::ssize(m_drawer->offsets), kept) << count;
+        EXPECT_FLOAT_EQ(m_drawer->offsets.front().x, 1.0f / static_cast<float>(kept)) << count;
+        EXPECT_FLOAT_EQ(m_drawer->offsets.back().x, 1) << count;
+    }
+    const Matrix4x4* held = m_drawer->matrix4x4s.data();
+    m_drawer->SetDrawCount(1);
+    EXPECT_EQ(m_drawer->matrix4x4s.data(), held) << "an unchanged count keeps its arrays";
+}
+
+TEST_F(Fur, ShadowPicturesLeaveOutTheInstancedShellsWhateverPassesTheirShaderHas) {
+    m_fur = Asset::Create<Material>(Asset::Create<Shader>(R"(#shader DeepFur
+        #pass
+        #vertex
+        void main() { gl_Position = ToClip(WorldPosition() + WorldNormal() * float(InstanceIndex() + 1)); }
+        #fragment
+        void main() { fragColor = vec4(1); }
+        #pass DepthOnly
+        #vertex
+        void main() { gl_Position = ToClip(WorldPosition() + WorldNormal() * float(InstanceIndex() + 1)); }
+        #fragment
+        void main() { fragColor = vec4(1); }
+    )"));
+    m_fur->enableInstancing = true;
+    m_drawer->material = m_fur;
+    m_sphere->GetComponent<Renderer>()->castShadows = false;
+    Step();
+    Picture();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2) << "the sphere and its shells";
+    EXPECT_EQ(Nearer(ShadowPicture()), 0);
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Fur, FromTheSkinnedVerticesTheFurLooksAsInstancedAndCastsAShadow) {
+    const Handle<FurDrawer> drawer = AddSkinnedFur(true);
+    ASSERT_TRUE(drawer->useVertexBuffer) << "Mesa's ES 3.2";
+    drawer->Owner().GetComponent<Renderer>()->castShadows = false;
+    Step();
+    Picture();
+    EXPECT_FALSE(drawer->readyToDraw()) << "the first camera skins the vertices";
+    Step();
+    const Image drawn = Picture();
+    ASSERT_TRUE(drawer->readyToDraw());
+    const Graphics::Statistics stats = Graphics::Stats();
+    EXPECT_EQ(drawer->m_IndexCont, static_cast<int>(drawer->mesh->Data().subMeshes[0].size()));
+    EXPECT_GT(Nearer(ShadowPicture()), 200) << "the shells cast a shadow";
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+
+    drawer->SetEnabled(false);
+    EXPECT_FALSE(drawer->readyToDraw()) << "the buffers are let go";
+    Step();
+    EXPECT_EQ(Nearer(ShadowPicture()), 0);
+    drawer->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(drawer->readyToDraw()) << "and taken again";
+
+    Destroy(drawer->Owner());
+    Graphics::LimitApiVersion(300);
+    EXPECT_FALSE(FurDrawer::fallback());
+    const Handle<FurDrawer> instanced = AddSkinnedFur(true);
+    EXPECT_FALSE(instanced->useVertexBuffer) << "a device of 3.0";
+    Step(2);
+    const Image baked = Picture();
+    EXPECT_EQ(Graphics::Stats().drawCalls, stats.drawCalls);
+    EXPECT_EQ(Graphics::Stats().triangles, stats.triangles);
+
+    // Both ways place the same strands; rounding may move a strand's edge by a pixel here and there.
+    int differing = 0, furred = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color a = drawn.At(x, y), b = baked.At(x, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.05f;
+            furred += a != Color::Black();
+        }
+    }
+    EXPECT_LE(differing, 20) << "of 4096 pixels";
+    EXPECT_GT(furred, 400);
+}
+
+TEST_F(Fur, APlainMeshDrawsNoFurFromVertexBuffers) {
+    m_sphere->SetActive(false);
+    m_drawer->useVertexBuffer = true;
+    m_sphere->SetActive(true);
+    Step(2);
+    Picture();
+    const int withFur = Graphics::Stats().triangles;
+    m_drawer->SetEnabled(false);
+    Picture();
+    EXPECT_EQ(Graphics::Stats().triangles, withFur);
 }
 
 } // namespace

@@ -153,6 +153,7 @@ TEST_F(GrabPass, TheRippleCameraPublishesItsViewAndSwitchesTheWatersKeyword) {
     EXPECT_EQ(Shader::Globals().GetFloat("_RippleOrthographicCamSize"), 7);
     EXPECT_EQ(Shader::Globals().GetTexture("_RippleRenderTexture"), Handle<Texture>(camera->targetTexture));
     EXPECT_NEAR(object->GetTransform().EulerAngles().x, 90, 1e-3);
+    EXPECT_FALSE(camera->useRendererFeatures) << "the lens effects stay out of the ripple map";
     ripples->SetEnabled(false);
     EXPECT_FALSE(water->SharedMaterial()->IsKeywordEnabled("_RIPPLE"));
 }

@@ -78,6 +78,52 @@ TEST_F(Look, ProxiesCopyTheirAnimatedValuesAndPutTheResetOnesBack) {
     EXPECT_EQ(RenderSettings::Current().fogStartDistance, 10);
 }
 
+// The drivers outlive what they drive: a replaced bloom or a destroyed profile is left alone until enabling
+// finds the bloom again, and a profile whose volume has gone stays alive for the drivers that hold it.
+TEST_F(Look, BloomDriversNeverWriteABloomThatHasGone) {
+    enum class Loss { Replaced, ProfileDestroyed, VolumeDestroyed };
+    for (const Loss loss : {Loss::Replaced, Loss::ProfileDestroyed, Loss::VolumeDestroyed}) {
+        SCOPED_TRACE(static_cast<int>(loss));
+        const auto volume = AddBloomVolume(0.5f);
+        Handle<VolumeProfile> profile = volume->profile;
+        const auto drivers = SceneObject::Create("Drivers");
+        drivers->SetActive(false);
+        const auto animator = drivers->AddComponent<BloomAnimator>();
+        animator->Volume = volume;
+        animator->animationCurve = Curve::Linear(0, 1, 10, 1);
+        const auto proxy = drivers->AddComponent<BloomAnimProxy>();
+        proxy->Volume = volume;
+        proxy->BloomValue = 3;
+        drivers->SetActive(true);
+        animator->PlayCurve();
+        Step();
+        EXPECT_EQ(profile->Get<Bloom>()->intensity.value, 3);
+
+        if (loss == Loss::Replaced) {
+            profile->Add<Bloom>().intensity.value = 0.75f;
+        } else if (loss == Loss::ProfileDestroyed) {
+            DestroyImmediate(profile);
+        } else {
+            profile = {};
+            DestroyImmediate(volume->Owner());
+        }
+        Step(2);
+        EXPECT_EQ(static_cast<bool>(animator->bloom), loss == Loss::VolumeDestroyed);
+        EXPECT_EQ(static_cast<bool>(proxy->bloom), loss == Loss::VolumeDestroyed);
+        drivers->SetActive(false);
+        if (loss == Loss::Replaced) {
+            EXPECT_EQ(profile->Get<Bloom>()->intensity.value, 0.75f);
+            proxy->BloomValue = 3;
+            drivers->SetActive(true);
+            EXPECT_EQ(animator->initBloomIntensity, 0.75f);
+            Step();
+            EXPECT_EQ(profile->Get<Bloom>()->intensity.value, 3);
+            DestroyImmediate(volume->Owner());
+        }
+        DestroyImmediate(drivers);
+    }
+}
+
 TEST_F(Look, BackgroundsSwitchByNameAndTagsFindTheLastNode) {
     const auto holder = SceneObject::Create("Backgrounds");
     holder->SetActive(false);

@@ -41,7 +41,8 @@ const std::string kEverySetting = R"({"type": "ParticleSystem", "useAutoRandomSe
     "lights": {"ratio": 0.5},
     "trails": {"ratio": 0.5},
     "customData": {}},
-    {"type": "ParticleSystemRenderer", "renderMode": "Stretch", "lengthScale": 3, "sortingOrder": 4})";
+    {"type": "ParticleSystemRenderer", "renderMode": "Stretch", "lengthScale": 3, "sortingOrder": 4,
+     "castShadows": false, "receiveShadows": false})";
 
 class ParticleRecords : public EngineTest {
 protected:
@@ -133,7 +134,15 @@ TEST_F(ParticleRecords, ACaptureAppliedToAFreshObjectGivesTheSameSystem) {
     EXPECT_EQ(Fields(WithoutMaterials(rebuilt)), Fields(WithoutMaterials(captured)));
     EXPECT_EQ(PositionsAfterRestart(*target), PositionsAfterRestart(*original));
     EXPECT_EQ(recorder->Owner().GetComponents<MaterialCustomTimer>().size(), 2u);
-    EXPECT_EQ(recorder->Owner().GetComponent<ParticleSystemRenderer>()->sortingOrder, 4);
+    // The renderers themselves, so that a field that the capture and the rebuild both drop shows. The
+    // materials are compared above, as handles.
+    const auto fieldsOf = [](const SceneObject& object) {
+        const auto renderer = object.GetComponent<ParticleSystemRenderer>();
+        return TypeInfo::Of(*renderer).GetFields(&static_cast<const Object&>(*renderer));
+    };
+    const Value rebuiltRenderer = fieldsOf(recorder->Owner()), originalRenderer = fieldsOf(original->Owner());
+    for (const auto& [name, value] : originalRenderer.AsRecord())
+        EXPECT_TRUE(name == "materials" || rebuiltRenderer.Member(name) == value) << name;
 }
 
 TEST_F(ParticleRecords, KeepOnlyTheModulesThatWereOn) {
@@ -188,6 +197,21 @@ TEST_F(ParticleRecords, ApplyTheirBurstsPlanesTagAndSwitches) {
     EXPECT_EQ(system->emission.bursts[0].count.Evaluate(0, 0), 4);
     EXPECT_EQ(system->emission.bursts[1].count.Evaluate(0, 1), 0);
     EXPECT_EQ(system->collision.planes.size(), 1u);
+}
+
+// A damaged record may ask for any number of bursts or tiles, as an integer or as a number that fits none.
+TEST_F(ParticleRecords, BoundTheCountsThatTheyAskFor) {
+    const auto object = Spawn(R"({"type": "ParticleDataRecorder", "data": {
+        "emission": {"enabled": true, "burstCount": 20000000, "bursts": [{"time": 0.5}]},
+        "textureSheetAnimation": {"enabled": true, "numTilesX": 1e12, "numTilesY": -3.5}}})");
+    ASSERT_TRUE(object);
+    const auto system = object->GetComponent<ParticleSystem>();
+    EXPECT_EQ(system->emission.bursts.size(), 1024u);
+    EXPECT_EQ(system->emission.bursts[0].time, 0.5f);
+    EXPECT_EQ(system->textureSheetAnimation.numTilesX, 1024);
+    EXPECT_EQ(system->textureSheetAnimation.numTilesY, 1);
+    for (const char* field : {"burstCount 20000000", "numTilesX 1000000000000", "numTilesY -3.5"})
+        EXPECT_TRUE(m_log.Contains(field)) << field;
 }
 
 TEST_F(ParticleRecords, AnObjectWithAParticleSystemIgnoresItsRecord) {

@@ -10,6 +10,7 @@
 #include "game/render/ocean/OceanPlanarReflection.h"
 #include "game/render/ocean/UnderwaterEffect.h"
 #include "game/render/outline/OutlineFeature.h"
+#include "game/render/screen/RainDrop.h"
 #include "game/render/screen/SimpleScreenWaterRendererFeature.h"
 #include "game/render/screen/UIGrabPassFeature.h"
 #include "support/Paths.h"
@@ -46,6 +47,7 @@ struct Witness final : RendererFeature {
         for (RendererFeature* feature :
              {static_cast<RendererFeature*>(OutlineFeature::Instance),
               static_cast<RendererFeature*>(SimpleScreenWaterRendererFeature::Instance),
+              static_cast<RendererFeature*>(RainDrop::Instance),
               static_cast<RendererFeature*>(UIGrabPassFeature::Instance)})
             anyActive = anyActive || (feature && feature->isActive);
         ++pictures;
@@ -120,7 +122,7 @@ TEST_F(Reflection, DrawsUnderTurnedWindingWithoutFogOrTheCamerasOwnEffectsAndRes
     Witness& seen = *witness;
     RenderPipeline::AddFeature(std::move(witness));
 
-    for (int missing = 0; missing < 3; ++missing) {
+    for (int missing = 0; missing < 4; ++missing) {
         const auto renderer = Asset::Create<RendererData>();
         const ScopeExit gone([&] { RenderPipeline::SetRenderer(nullptr), DestroyImmediate(renderer); });
         if (missing != 0)
@@ -128,6 +130,8 @@ TEST_F(Reflection, DrawsUnderTurnedWindingWithoutFogOrTheCamerasOwnEffectsAndRes
         if (missing != 1)
             renderer->Add(std::make_unique<SimpleScreenWaterRendererFeature>());
         if (missing != 2)
+            renderer->Add(std::make_unique<RainDrop>());
+        if (missing != 3)
             renderer->Add(std::make_unique<UIGrabPassFeature>());
         RenderPipeline::SetRenderer(renderer);
         std::vector<bool> before;

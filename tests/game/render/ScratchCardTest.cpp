@@ -95,6 +95,17 @@ TEST_F(ScratchCard, ADabLightsTheMaskUnderTheFinger) {
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(ScratchCard, ADestroyedCardLeavesItsImageShowingNoPooledTarget) {
+    const auto card = MakeCard();
+    const Handle<UI::RawImage> image = card->_rawImage;
+    const RenderTexture::Description size{.width = 64, .height = 64};
+    DestroyImmediate(card);
+    EXPECT_FALSE(image->texture);
+    const auto othersTarget = RenderTexture::GetTemporary(size);
+    EXPECT_NE(image->texture, othersTarget);
+    RenderTexture::ReleaseTemporary(othersTarget);
+}
+
 TEST_F(ScratchCard, AFastStrokeIsFilledWithDabsAndASlowOneGetsOne) {
     const auto card = MakeCard();
     Press(*card, {0.2f, 0.5f});

@@ -143,6 +143,31 @@ TEST_F(ScreenFeatures, WithoutAVolumeTheAdjustmentChangesNothing) {
         EXPECT_THAT(darker.At(x, y), IsColor(plain.At(x, y) * 0.5f, 2 * kOneLevel)) << x << ", " << y;
 }
 
+// A volume fades its adjustment in from the unchanged picture, at the edge of its blend distance as anywhere.
+TEST_F(ScreenFeatures, TheAdjustmentMovesSmoothlyWithTheVolumesWeight) {
+    SimpleLutRendererFeature::IsEnable = false;
+    const Image plain = Picture();
+    const auto volume = SceneObject::Create("Look")->AddComponent<Volume>();
+    volume->profile = Asset::Create<VolumeProfile>();
+    auto& adjustment = volume->profile->Add<BrightnessSaturationContrast>();
+    for (ClampedFloatParameter* parameter :
+         {&adjustment.brightness, &adjustment.saturation, &adjustment.contrast}) {
+        parameter->value = 1;
+        parameter->overrideState = true;
+    }
+    volume->weight = 0.5f;
+    EXPECT_EQ(Picture().Bytes(), plain.Bytes()) << "a volume of neutral values changes nothing";
+
+    adjustment.saturation.overrideState = adjustment.contrast.overrideState = false;
+    adjustment.brightness.value = 0.5f;
+    for (const auto& [weight, factor] : {std::pair(0.0f, 1.0f), {0.5f, 0.75f}, {1.0f, 0.5f}}) {
+        volume->weight = weight;
+        const Image adjusted = Picture();
+        for (const auto& [x, y] : {std::pair(3, 5), {40, 12}, {63, 63}})
+            EXPECT_THAT(adjusted.At(x, y), IsColor(plain.At(x, y) * factor, 2 * kOneLevel)) << weight;
+    }
+}
+
 TEST_F(ScreenFeatures, RainBuffersStayWithinSizesThatExist) {
     using Pass = CustomRenderPass;
     for (const auto& [quality, side] :
@@ -153,22 +178,31 @@ TEST_F(ScreenFeatures, RainBuffersStayWithinSizesThatExist) {
     EXPECT_EQ(Pass::DropBufferSide(3, 1), 1);
 }
 
-TEST_F(ScreenFeatures, RainFallsOnTheScreenButNotIntoACamerasOwnTexture) {
+// The drops are on the lens of whatever the player looks through, a picture drawn into a texture too; a
+// camera that draws data, such as a mask, keeps dry by leaving the features out.
+TEST_F(ScreenFeatures, RainFallsOnEveryPictureOfACameraThatUsesTheFeatures) {
     SimpleLutRendererFeature::IsEnable = false;
     const Image dry = Picture();
-    const auto mask = Asset::Create<RenderTexture>(RenderTexture::Description{.width = 64, .height = 64});
-    const auto maskCamera = AddPixelCamera();
-    maskCamera->targetTexture = mask;
-    maskCamera->Render();
-    const Image dryMask = mask->ReadPixels();
+    const auto target = [](const Handle<Camera>& camera) {
+        camera->targetTexture =
+            Asset::Create<RenderTexture>(RenderTexture::Description{.width = 64, .height = 64});
+        camera->Render();
+        return camera->targetTexture->ReadPixels();
+    };
+    const auto intoTexture = AddPixelCamera(), mask = AddPixelCamera();
+    mask->useRendererFeatures = false;
+    const Image dryTexture = target(intoTexture), dryMask = target(mask);
 
     RainDrop& rain = *m_renderer->Find<RainDrop>();
+    EXPECT_EQ(RainDrop::Instance, &rain);
     rain.isActive = true;
     for (const bool blur : {false, true}) {
         rain.settings.blur = blur;
         EXPECT_NE(Picture().Bytes(), dry.Bytes()) << blur;
-        maskCamera->Render();
-        EXPECT_EQ(mask->ReadPixels().Bytes(), dryMask.Bytes()) << blur;
+        intoTexture->Render();
+        EXPECT_NE(intoTexture->targetTexture->ReadPixels().Bytes(), dryTexture.Bytes()) << blur;
+        mask->Render();
+        EXPECT_EQ(mask->targetTexture->ReadPixels().Bytes(), dryMask.Bytes()) << blur;
     }
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }

@@ -6,6 +6,7 @@
 #include "engine/graphics/resources/Texture2D.h"
 #include "engine/graphics/shading/Material.h"
 #include "engine/host/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "game/render/shadow/atlas/PerObjectShadowHelper.h"
 #include "game/render/shadow/atlas/PerObjectShadowImpl.h"
 #include "game/render/shadow/atlas/PerObjectShadowRendererFeature.h"
@@ -27,25 +28,41 @@ float Brightness(Color color) {
     return (color.r + color.g + color.b) / 3;
 }
 
-/// Whether a ray meets the box.
-bool Meets(const Ray& ray, const Bounds& box) {
+/// Where a ray enters the box, and the outward normal of the face it enters by.
+struct Hit {
+    Vector3 point, normal;
+};
+
+std::optional<Hit> Enters(const Ray& ray, const Bounds& box) {
     float nearest = 0, farthest = 1e9f;
+    Vector3 normal;
     for (int axis = 0; axis < 3; ++axis) {
         const float origin = (&ray.origin.x)[axis], direction = (&ray.direction.x)[axis];
         const float low = (&box.center.x)[axis] - (&box.extents.x)[axis];
         const float high = (&box.center.x)[axis] + (&box.extents.x)[axis];
         if (std::abs(direction) < 1e-6f) {
             if (origin < low || origin > high)
-                return false;
+                return std::nullopt;
             continue;
         }
         float enter = (low - origin) / direction, leave = (high - origin) / direction;
         if (enter > leave)
             std::swap(enter, leave);
-        nearest = std::max(nearest, enter);
+        if (enter > nearest) {
+            nearest = enter;
+            normal = Vector3();
+            (&normal.x)[axis] = direction > 0 ? -1.0f : 1.0f;
+        }
         farthest = std::min(farthest, leave);
     }
-    return nearest <= farthest;
+    if (nearest > farthest)
+        return std::nullopt;
+    return Hit{ray.At(nearest), normal};
+}
+
+/// Whether a ray meets the box.
+bool Meets(const Ray& ray, const Bounds& box) {
+    return Enters(ray, box).has_value();
 }
 
 /// A white cube over a white ground under one sun, seen from above and in front, with the sample's lit shader
@@ -94,16 +111,22 @@ protected:
     void CountHook(Camera&) { ++m_hooks; }
 
     /// Whether the ground's point under a pixel has the cube between it and the sun; nullopt off the ground
-    /// and near the shadow's edge.
+    /// and near the shadow's edge. A point on a face of the cube that the sun lights is never in shadow;
+    /// the faces turned away are left out.
     std::optional<bool> PredictedShadow(int x, int y) const {
+        const Vector3 toSun = -(Quaternion::Euler(kLightAngles) * Vector3::Forward());
         const auto at = [&](float px, float py) -> std::optional<bool> {
             const Ray view = m_camera->ScreenPointToRay({px, py});
-            if (view.direction.y >= 0 || Meets(view, kCube))
+            if (const std::optional<Hit> onCube = Enters(view, kCube)) {
+                if (Vector3::Dot(onCube->normal, toSun) > 0.2f)
+                    return false;
+                return std::nullopt;
+            }
+            if (view.direction.y >= 0)
                 return std::nullopt;
             const Vector3 ground = view.At(-view.origin.y / view.direction.y);
             if (std::abs(ground.x) > 4.5f || std::abs(ground.z) > 4.5f)
                 return std::nullopt;
-            const Vector3 toSun = -(Quaternion::Euler(kLightAngles) * Vector3::Forward());
             return Meets({ground, toSun}, kCube);
         };
         const std::optional<bool> centre = at(x + 0.5f, y + 0.5f);
@@ -114,7 +137,8 @@ protected:
         return centre;
     }
 
-    /// Counts the ground's pixels that match the prediction, and fails for those that do not.
+    /// Counts the pixels that match the prediction, and fails for those that do not. A lit pixel may take a
+    /// stray filter tap, though never the stripes of a caster shadowing its own lit face.
     void ExpectShadowAsPredicted(const Image& without, const Image& with) {
         int shadowed = 0, lit = 0;
         for (int y = 0; y < kSide; ++y) {
@@ -127,7 +151,7 @@ protected:
                     EXPECT_LT(after, before * 0.85f) << x << ", " << y;
                     ++shadowed;
                 } else {
-                    EXPECT_NEAR(after, before, 0.02f) << x << ", " << y;
+                    EXPECT_NEAR(after, before, 0.03f) << x << ", " << y;
                     ++lit;
                 }
             }
@@ -291,14 +315,16 @@ TEST_F(Slices, MapPointsOfTheirObjectIntoTheirOwnRectangle) {
     }
 }
 
-TEST_F(Slices, SkipObjectsWithNothingToProjectAndRenderersThatAreGone) {
+TEST_F(Slices, SkipOnlyObjectsThatShowTheLightNoAreaAndRenderersThatAreGone) {
     PerObjectShadowImpl impl(m_settings);
     const auto empty = SceneObject::Create("Empty");
-    const auto flat = CreatePrimitive(Primitive::Quad);
-    flat->GetTransform().SetLocalScale({10, 10, 1});
+    const auto edgeOn = CreatePrimitive(Primitive::Plane);
     const auto pair = Box({32, 32, 0}, {4, 4, 4});
     Box({36, 32, 0}, {4, 4, 4})->GetTransform().SetParent(pair->GetTransform());
-    for (const auto& object : {empty, flat, pair})
+    const auto facing = CreatePrimitive(Primitive::Quad);
+    facing->GetTransform().SetPosition({20, 20, 0});
+    facing->GetTransform().SetLocalScale({10, 10, 1});
+    for (const auto& object : {empty, edgeOn, pair, facing})
         impl.RegisterGameObject(object);
     DestroyImmediate(pair->GetComponent<Renderer>());
     impl.SetupAtlasProperty();
@@ -307,8 +333,15 @@ TEST_F(Slices, SkipObjectsWithNothingToProjectAndRenderersThatAreGone) {
     EXPECT_FALSE(impl.SliceDataList[1].ShouldRender());
     EXPECT_TRUE(impl.SliceDataList[2].ShouldRender());
     EXPECT_EQ(impl.SliceDataList[2].sliceDataPerFrame.sliceOffset.x, 0);
-    for (float value : impl.FrustumLocalToWorldMatrixArray().front().values)
-        EXPECT_TRUE(std::isfinite(value));
+    EXPECT_TRUE(impl.SliceDataList[3].ShouldRender()) << "a card facing the light casts";
+    ASSERT_EQ(impl.FrustumLocalToWorldMatrixArray().size(), 2u);
+    for (const Matrix4x4& volume : impl.FrustumLocalToWorldMatrixArray()) {
+        for (float value : volume.values)
+            EXPECT_TRUE(std::isfinite(value));
+    }
+    const Vector3 cardCentre = impl.WorldToAtlasUVMatrixArray()[1].MultiplyPoint({20, 20, 0});
+    EXPECT_GT(cardCentre.z, -1);
+    EXPECT_LT(cardCentre.z, 1) << "the card lies within its thin depth range";
     EXPECT_THROW(impl.RegisterGameObject(nullptr), NullError);
 
     m_settings.sliceMinResolution = SliceResolution::_1024;
@@ -401,6 +434,48 @@ TEST_F(UniqueShadow, TheSharedCameraPassesToTheInstanceEnabledLastAndGoesWithThe
     DestroyImmediate(second->Owner());
     EXPECT_FALSE(camera);
     EXPECT_FALSE(UniqueShadowMono::shadowCamera);
+}
+
+TEST_F(UniqueShadow, ACardFacingTheLightIsFittedAndOneEdgeOnIsNot) {
+    Light::Main()->GetTransform().SetEulerAngles({0, 0, 0});
+    for (const auto& [shape, fitted] : {std::pair(Primitive::Quad, true), {Primitive::Plane, false}}) {
+        const auto card = CreatePrimitive(shape);
+        const auto shadow = card->AddComponent<UniqueShadowMono>();
+        UniqueShadowMono::isUniqueShadowEnable = true;
+        Step();
+        EXPECT_EQ(KeywordOn(*shadow), fitted) << fitted;
+        for (float value : shadow->m_ShadowMatrix.values)
+            EXPECT_TRUE(std::isfinite(value)) << fitted;
+        if (fitted) {
+            const Vector3 centre = shadow->m_ShadowMatrix.ProjectPoint(card->GetTransform().Position());
+            EXPECT_GT(centre.z, 0);
+            EXPECT_LT(centre.z, 1);
+        }
+        DestroyImmediate(card);
+    }
+}
+
+TEST_F(UniqueShadow, ItsCameraOutlivesTheActiveSceneAndADeadOneLeavesTheList) {
+    const auto shadow = Add({0, 1, 0});
+    KeepAcrossScenes(shadow->Owner());
+    KeepAcrossScenes(Light::Main()->Owner());
+    UniqueShadowMono::isUniqueShadowEnable = true;
+    Scenes::Add(std::make_unique<Scene>("Bay", Scene::Mode::Dormant), LoadSceneMode::Single);
+    Step();
+    ASSERT_TRUE(UniqueShadowMono::shadowCamera);
+    EXPECT_EQ(&*UniqueShadowMono::shadowCamera->Owner().GetScene(), &Scenes::Kept());
+    EXPECT_TRUE(KeywordOn(*shadow));
+
+    DestroyImmediate(UniqueShadowMono::shadowCamera->Owner());
+    Step();
+    EXPECT_TRUE(UniqueShadowMono::Cameras().empty());
+    EXPECT_FALSE(KeywordOn(*shadow)) << "nothing draws its texture";
+    shadow->SetEnabled(false);
+    shadow->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(UniqueShadowMono::shadowCamera) << "enabling makes a new one";
+    EXPECT_TRUE(KeywordOn(*shadow));
+    DestroyImmediate(shadow->Owner());
 }
 
 } // namespace

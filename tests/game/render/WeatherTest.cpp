@@ -246,6 +246,23 @@ TEST_F(Weather, TheWindLeansTheRain) {
     EXPECT_LT(fall.y, 0);
 }
 
+TEST_F(Weather, TheWindLeansTheRainUnderATurnedParent) {
+    for (const float yaw : {90.0f, 30.0f}) {
+        const auto rain = AddRain({0});
+        rain->Owner().GetTransform().SetEulerAngles({0, yaw, 0});
+        WindForceManager::Create();
+        AddZone({})->windMain = 1;
+        const Vector3 leaning = (Vector3::Up() - Vector3::Forward()).Normalized();
+        for (int frame = 0; frame < 6; ++frame) {
+            Step();
+            const Vector3 up = rain->_rainDropsParent->Up();
+            EXPECT_NEAR((up - leaning).Magnitude(), 0, 1e-4f) << yaw << ", frame " << frame;
+        }
+        DestroyImmediate(WindForceManager::current->Owner());
+        DestroyImmediate(rain->Owner());
+    }
+}
+
 class Snowfall : public Weather {
 protected:
     Snowfall() {

@@ -1,5 +1,5 @@
 #include "game/core/events/GameEventManager.h"
-#include "game/script/util/Calls.h"
+#include "game/script/Calls.h"
 #include "runtime/coreengine/CoreEngine.h"
 #include "support/game/ScriptHostTest.h"
 

@@ -1,11 +1,14 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/input/Inject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenAnimation.h"
 #include "game/ui/widgets/animated/AnimatorGroup.h"
 #include "game/ui/widgets/animated/AutoDisable.h"
+#include "game/ui/widgets/animated/AutoRoll.h"
 #include "game/ui/widgets/animated/CustomAnimationCurve.h"
 #include "game/ui/widgets/animated/ItemMove.h"
 #include "game/ui/widgets/animated/PanelTweenHelper.h"
@@ -119,6 +122,57 @@ TEST_F(AnimatedTest, ATypewriterShowsACharacterEachStepOfItsTime) {
     writer->StopEffect();
     EXPECT_EQ(text->GetText(), "Reel");
     EXPECT_EQ(text->MaxVisibleCharacters(), -1);
+}
+
+TEST_F(AnimatedTest, ATypewriterStartedAgainEndsTheRevealBefore) {
+    const auto text = Add<UI::Text>({0, 0, 300, 50});
+    const auto writer = text->Owner().AddComponent<TypeWriterEffect>();
+    writer->StartEffect("Tight line");
+    Step(35, 0.01);
+    writer->StartEffect("Reel");
+    std::vector<int> shown{text->MaxVisibleCharacters()};
+    for (int frame = 0; frame < 150; ++frame) {
+        Step(1, 0.01);
+        if (text->MaxVisibleCharacters() != shown.back())
+            shown.push_back(text->MaxVisibleCharacters());
+    }
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2, 3, 4, -1));
+}
+
+TEST_F(AnimatedTest, AutoRollStepsAtItsSpeedAndStopsAtEitherEnd) {
+    // A view 200 high over a content 1000 high, which may be pulled past its ends.
+    const auto view = Add<UI::Image>({50, 50, 200, 200});
+    const auto scroll = view->Owner().AddComponent<UI::ScrollView>();
+    ASSERT_EQ(scroll->movementType, UI::MovementType::Elastic);
+    UI::RectTransform& content = UI::RectTransform::Of(*SceneObject::Create("Content", view->GetTransform()));
+    content.SetAnchorMin({0, 1});
+    content.SetAnchorMax({1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 1000});
+    scroll->content = content;
+    const auto roll = view->Owner().AddComponent<AutoRoll>();
+    roll->topEdgeDistance = 250;
+    Step();
+    scroll->SetNormalizedPosition(1, 0.5f);
+    roll->StartRoll();
+
+    Inject::MouseMove({200, 100});
+    Step(2);
+    const float before = scroll->NormalizedPosition().y;
+    Step();
+    EXPECT_NEAR(before - scroll->NormalizedPosition().y, 0.02f, 1e-4f) << "a step a frame";
+    for (const auto& [pointer, end] : {std::pair(100.0f, 0.0f), {280.0f, 1.0f}}) {
+        Inject::MouseMove({200, pointer});
+        float lowest = 1, highest = 0;
+        for (int frame = 0; frame < 100; ++frame) {
+            Step();
+            lowest = std::min(lowest, scroll->NormalizedPosition().y);
+            highest = std::max(highest, scroll->NormalizedPosition().y);
+        }
+        EXPECT_GE(lowest, -1e-4f) << pointer;
+        EXPECT_LE(highest, 1 + 1e-4f) << pointer;
+        EXPECT_NEAR(scroll->NormalizedPosition().y, end, 1e-4f) << pointer;
+    }
 }
 
 TEST_F(AnimatedTest, AnObjectTurnsItselfOffOrGoesAfterItsDelay) {

@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Text.h"
@@ -5,6 +6,7 @@
 #include "game/core/events/GameEventManager.h"
 #include "game/ui/controls/DragDir.h"
 #include "game/ui/controls/DraggableAndSnappableUI.h"
+#include "game/ui/controls/ItemAlpha01.h"
 #include "game/ui/controls/ReturnButtonReceiver.h"
 #include "game/ui/controls/TextLinkClickHelper.h"
 #include "game/ui/controls/TransimButton.h"
@@ -24,14 +26,18 @@ protected:
         Step();
     }
 
-    /// A finger drawn from one point to another in even steps, a frame each.
-    void Drag(Vector2 from, Vector2 to, int steps = 10) {
+    /// A finger drawn from one point to another in even steps, a frame each, and left down.
+    void Hold(Vector2 from, Vector2 to, int steps = 10) {
         Inject::TouchDown(0, from);
         Step();
         for (int i = 1; i <= steps; ++i) {
             Inject::TouchMove(0, Math::Lerp(from, to, static_cast<float>(i) / steps));
             Step();
         }
+    }
+
+    void Drag(Vector2 from, Vector2 to, int steps = 10) {
+        Hold(from, to, steps);
         Inject::TouchUp(0, to);
         Step();
     }
@@ -103,6 +109,68 @@ TEST_F(ControlsTest, AVirtualButtonStaysHeldUntilItsOwnFingerLetsGo) {
     EXPECT_FALSE(button->isHold);
     button->OnPointerDown(first);
     EXPECT_FALSE(button->isHold) << "not while it cannot be used";
+}
+
+TEST_F(ControlsTest, AVirtualButtonHiddenWhileHeldLetsGoWithoutAClick) {
+    const auto button = Add<UI::Image>({100, 100, 100, 100})->Owner().AddComponent<VirtualButton>();
+    for (auto [event, name] : {std::pair(&button->OnButtonDown, "down"),
+                               {&button->OnButtonUp, "up"},
+                               {&button->OnButtonClick, "click"}})
+        *event += [this, name](Handle<VirtualButton>, const UI::PointerEvent&) { m_heard.push_back(name); };
+    Step();
+    Inject::TouchDown(0, {150, 150});
+    Step();
+    ASSERT_TRUE(button->isHold);
+
+    button->Owner().SetActive(false);
+    EXPECT_FALSE(button->isHold);
+    EXPECT_TRUE(button->isUp);
+    Step();
+    EXPECT_FALSE(button->isUp) << "for one frame, hidden or not";
+    Inject::TouchUp(0, {150, 150});
+    Step(3);
+    button->Owner().SetActive(true);
+    Step();
+    EXPECT_FALSE(button->isHold) << "the finger lifted while it was hidden";
+    EXPECT_THAT(m_heard, ElementsAre("down", "up"));
+
+    m_heard.clear();
+    Inject::Tap({150, 150});
+    Step(3);
+    EXPECT_THAT(m_heard, ElementsAre("down", "up", "click")) << "and it works as before";
+}
+
+TEST_F(ControlsTest, ControlsHiddenInTheMiddleOfADragEndIt) {
+    const auto swipes = Add<UI::Image>({0, 0, 40, 40})->Owner().AddComponent<DragDir>();
+    swipes->OnUp += [this](Handle<DragDir>, const UI::PointerEvent&) { m_heard.push_back("up"); };
+    UI::PointerEvent event;
+    event.delta = {0, 6};
+    swipes->OnBeginDrag(event);
+    swipes->OnDrag(event);
+    swipes->Owner().SetActive(false);
+    swipes->Owner().SetActive(true);
+    swipes->OnDrag(event);
+    EXPECT_TRUE(m_heard.empty()) << "a new drag does not add to the one that was hidden";
+    EXPECT_TRUE(swipes->IsDrag);
+
+    const auto parent = Add<UI::Image>({50, 50, 300, 200});
+    const auto element = Add<UI::Image>({10, 10, 60, 60}, parent);
+    const auto group = element->Owner().AddComponent<UI::CanvasGroup>();
+    element->Owner().AddComponent<ItemAlpha01>();
+    const auto item = element->Owner().AddComponent<DraggableAndSnappableUI>();
+    Step();
+    Hold({90, 90}, {90, 20});
+    Step(20);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "brightened while dragged";
+    EXPECT_LT(item->GetTransform().LocalPosition().y, -110) << "half below its parent";
+
+    element->Owner().SetActive(false);
+    Inject::TouchUp(0, {90, 20});
+    Step(20);
+    element->Owner().SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(item->GetTransform().LocalPosition().y, -70) << "back inside its parent";
+    EXPECT_FLOAT_EQ(group->alpha, 0.3f) << "dimmed again";
 }
 
 TEST_F(ControlsTest, ATransimButtonClicksItselfAndOnlyTheNearestButtonBelow) {

@@ -202,6 +202,27 @@ TEST_F(RankingTest, LoweringTheCountParksTheRowsBeyondIt) {
     EXPECT_EQ(m_list->GetMaxCount(), 0);
 }
 
+TEST_F(RankingTest, ARebuildWhileRowsMoveLeavesEveryRowAtItsRank) {
+    // With three shown the rows swap places; with two, a's row is on its way out when the rebuild comes.
+    for (const int count : {3, 2}) {
+        m_list->SetMaxCount(count);
+        m_list->SetRankDatas({{"a", 1}, {"b", 2}, {"c", 3}});
+        m_list->ResetContent(true);
+        m_list->SetRankDatas({{"a", 3}, {"b", 2}, {"c", 1}});
+        m_list->ResetContent();
+        Step(5);
+        m_list->SetRankDatas({{"a", 1}, {"b", 2}, {"c", 3}});
+        m_list->ResetContent(true);
+        Step(50);
+        for (const auto& [id, index] : {std::pair("a", 0), {"b", 1}, {"c", count == 3 ? 2 : -1}}) {
+            EXPECT_EQ(m_list->GetIndexById(id), index) << count << id;
+            if (index >= 0) {
+                EXPECT_EQ(Y(id), -(index + 0.5f) * 40) << count << id;
+            }
+        }
+    }
+}
+
 TEST_F(ListsTest, LateRowsAreCalledOnceEachAsTheyComeNear) {
     const auto view = Load("Late", R"({"name": "Late", "components": [
         {"type": "RectTransform", "pivot": [0, 1], "sizeDelta": [300, 250]},

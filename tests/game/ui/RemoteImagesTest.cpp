@@ -8,6 +8,8 @@
 #include "support/HttpPeer.h"
 #include "support/engine/CanvasTest.h"
 
+#include <latch>
+
 namespace Game {
 namespace {
 
@@ -20,6 +22,29 @@ protected:
     ~RemoteImagesTest() override { DestroyImmediate(AsyncImageDownload::GetInstance()->Owner()); }
 
     Testing::HttpPeer m_peer;
+};
+
+/// Holds back the answers of a peer until it opens. Declared after the peer, it opens before the peer goes.
+class Gate {
+public:
+    ~Gate() { Open(); }
+
+    /// For HttpPeer::Next. It blocks the whole peer, which must serve nothing else meanwhile.
+    Testing::HttpPeer::Twist Closed() {
+        return [this](const Testing::HttpPeer::Request&, Testing::HttpPeer::Reply&) {
+            m_arrived = true;
+            m_open.wait();
+        };
+    }
+    bool Arrived() const { return m_arrived; }
+    void Open() {
+        if (!m_open.try_wait())
+            m_open.count_down();
+    }
+
+private:
+    std::atomic<bool> m_arrived = false;
+    std::latch m_open{1};
 };
 
 TEST(LegacyStringHash, HashesUtf16UnitsInPairs) {
@@ -86,6 +111,26 @@ TEST_F(RemoteImagesTest, FailuresReachTheCallersAndLeaveNothing) {
     EXPECT_EQ(AsyncImageDownload::GetInstance()->GetCacheCount(), 0);
 }
 
+TEST_F(RemoteImagesTest, ADamagedCacheFileIsFetchedAgainAndReplaced) {
+    const std::string url = m_peer.Url("/pic/banner.jpg");
+    const std::filesystem::path file =
+        AsyncImageDownload::CacheFolder() / (std::to_string(AsyncImageDownload::GetCodeByUrl(url)) + ".png");
+    for (const std::string& damaged :
+         {std::string(), Engine::Image(3, 2, Color::White()).EncodePng().substr(0, 40)}) {
+        // A new loader, as in the next run, with nothing in memory.
+        DestroyImmediate(AsyncImageDownload::GetInstance()->Owner());
+        Base::WriteFile(file, damaged);
+        std::optional<std::pair<int, bool>> heard;
+        AsyncImageDownload::GetInstance()->GetImageAsync(url, [&](int result, Handle<Sprite> sprite) {
+            heard = {result, static_cast<bool>(sprite)};
+        });
+        ASSERT_TRUE(StepUntil([&] { return heard.has_value(); })) << damaged.size();
+        EXPECT_EQ(*heard, std::pair(1, true)) << damaged.size();
+        EXPECT_EQ(Engine::Image::Decode(ReadFile(file)).Width(), 3) << damaged.size();
+    }
+    EXPECT_EQ(m_peer.Requests().size(), 2u);
+}
+
 TEST_F(RemoteImagesTest, AnImageShowsItsPictureAndKeepsItUnderTheFilesName) {
     const auto image = Add<UI::Image>({0, 0, 10, 10});
     const auto loader = image->Owner().AddComponent<WebRequestImage>();
@@ -111,6 +156,36 @@ TEST_F(RemoteImagesTest, AnImageShowsItsPictureAndKeepsItUnderTheFilesName) {
          {std::pair("http://h/a/b.c.png", "b.c"), {"http://h/a/plain", "plain"}, {"http://h/a/..", ""}}) {
         const auto file = WebRequestImage::FileFor(url);
         EXPECT_EQ(file ? file->filename().string() : "", name) << url;
+    }
+}
+
+TEST_F(RemoteImagesTest, AnImageShowsTheLastPictureAskedForHoweverLongAnEarlierOneTakes) {
+    Base::WriteFile(WebRequestImage::Folder() / "copy.png", Engine::Image(4, 4, Color::White()).EncodePng());
+    const struct {
+        std::string url;
+        Vector2 size;
+    } laterPictures[] = {{m_peer.Url("/pic/banner.jpg"), {3, 2}}, {m_peer.Url("/pic/copy.png"), {4, 4}}};
+    for (const auto& later : laterPictures) {
+        std::filesystem::remove(WebRequestImage::Folder() / "slow.png");
+        Testing::HttpPeer slowPeer;
+        slowPeer.Serve("/pic/slow.png", Engine::Image(5, 5, Color::White()).EncodePng());
+        Gate gate;
+        slowPeer.Next("/pic/slow.png", {gate.Closed()});
+
+        const auto image = Add<UI::Image>({0, 0, 10, 10});
+        const auto loader = image->Owner().AddComponent<WebRequestImage>();
+        loader->DownLoadSprite(slowPeer.Url("/pic/slow.png"));
+        ASSERT_TRUE(StepUntil([&] { return gate.Arrived(); }));
+        loader->DownLoadSprite(later.url);
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(image->GetSprite()); })) << later.url;
+        gate.Open();
+
+        // Another image that asks for the slow picture now gets it no sooner than the first would have.
+        const auto witness = Add<UI::Image>({0, 0, 10, 10});
+        witness->Owner().AddComponent<WebRequestImage>()->DownLoadSprite(slowPeer.Url("/pic/slow.png"));
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(witness->GetSprite()); }));
+        Step(5);
+        EXPECT_EQ(image->GetSprite()->GetRect().Size(), later.size) << later.url;
     }
 }
 

@@ -136,5 +136,21 @@ TEST_F(WebViewTest, ScriptsOpenAndCloseThePanelByMessage) {
     EXPECT_FALSE(m_panelObject);
 }
 
+TEST_F(WebViewTest, AViewWhoseRectangleLeavesEveryCanvasKeepsItsLastPlace) {
+    const auto area = Add<UI::Image>({100, 50, 200, 100});
+    const auto view = SceneObject::Create("View", m_canvas->GetTransform())->AddComponent<UI::WebView>();
+    view->FollowRect(Handle<UI::RectTransform>(area->GetRectTransform()));
+    Step();
+    const UI::RectTransform& placed = view->GetRectTransform();
+    EXPECT_EQ(placed.OffsetMin(), Vector2(100, 50));
+    EXPECT_EQ(placed.OffsetMax(), Vector2(300, 150));
+
+    area->GetTransform().SetParent(nullptr);
+    Step(3);
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(placed.OffsetMin(), Vector2(100, 50));
+    EXPECT_EQ(placed.OffsetMax(), Vector2(300, 150));
+}
+
 } // namespace
 } // namespace Game

@@ -1,7 +1,9 @@
 #shader Sample/Fur
-// Shells of fur. Each instance is one shell, pushed out along the normal by its "_Offset" share of
-// _FurLength (times "_lossyScale", the object's scale) and swayed by the wobble; a strand shows on a shell while it is longer than the shell is high,
-// and thins towards its tip.
+// Shells of fur. Each instance is one shell, pushed out along the normal by its share of _FurLength (times the
+// object's scale) and swayed by the wobble; a strand shows on a shell while it is longer than the shell is high,
+// and thins towards its tip. An instanced draw takes the shares from "_Offset" and the scale from "_lossyScale";
+// a procedural one reads the skinned vertices from its buffers, and its shares follow the instance and
+// "_drawCont". The "DepthOnly" pass casts the strands' shadow.
 #queue AlphaTest
 #property _MainTex White
 #property _Color #FFFFFF
@@ -13,39 +15,86 @@
 #keywords _UNIQUE_SHADOW
 #include "./Shadows.glsl"
 
-#pass
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST, _Color;
-uniform float _Offset[32];
-uniform float _FurLength, _Density, _lossyScale, _WobbleX, _WobbleZ;
-varying vec3 vWorld, vNormal;
+uniform vec4 _MainTex_ST;
+uniform float _Density;
 varying vec2 vUv;
 varying float vShell;
 
-#vertex
-void main() {
-    float shell = _Offset[min(InstanceIndex(), 31)];
-    vec3 normal = WorldNormal();
-    // A scaled object's shells come without its scale, which is put back here.
-    vec3 world = (MeshToWorld() * vec4(aPosition * _lossyScale, 1.0)).xyz +
-                 normal * (_FurLength * _lossyScale * shell) + vec3(_WobbleX, 0.0, _WobbleZ) * shell * shell;
-    vWorld = world;
-    vNormal = normal;
-    vUv = Tile(aUv, _MainTex_ST);
-    vShell = shell;
-    gl_Position = ToClip(world);
-}
+#ifdef VERTEX
+uniform float _Offset[32];
+uniform float _FurLength, _lossyScale, _WobbleX, _WobbleZ;
 
-#fragment
+#ifdef PROCEDURAL
+// Ten floats a vertex (position, normal, tangent) in the space of the skin's root bone; two for the texture's.
+layout(std430, binding = 0) readonly buffer _DeformedDataBuffer { float deformed[]; };
+layout(std430, binding = 1) readonly buffer _StaticDataBuffer { float staticData[]; };
+uniform mat4 _WorldToObject;
+uniform float _drawCont;
+#endif
+
+struct Shell {
+    vec3 world;
+    vec3 normal;
+    vec2 uv;
+    float height;
+};
+
+Shell FurShell() {
+    Shell shell;
+    float scale;
+    vec3 root;
+#ifdef PROCEDURAL
+    int at = VertexIndex() * 10;
+    vec3 normal = vec3(deformed[at + 3], deformed[at + 4], deformed[at + 5]);
+    shell.height = float(InstanceIndex() + 1) / max(_drawCont, 1.0);
+    shell.normal = normalize(transpose(mat3(_WorldToObject)) * normal);
+    shell.uv = vec2(staticData[VertexIndex() * 2], staticData[VertexIndex() * 2 + 1]);
+    scale = length(_ObjectToWorld[0].xyz);
+    root = (_ObjectToWorld * vec4(deformed[at], deformed[at + 1], deformed[at + 2], 1.0)).xyz;
+#else
+    // A scaled object's shells come without its scale, which is put back here.
+    shell.height = _Offset[min(InstanceIndex(), 31)];
+    shell.normal = WorldNormal();
+    shell.uv = aUv;
+    scale = _lossyScale;
+    root = (MeshToWorld() * vec4(aPosition * scale, 1.0)).xyz;
+#endif
+    shell.world = root + shell.normal * (_FurLength * scale * shell.height) +
+                  vec3(_WobbleX, 0.0, _WobbleZ) * shell.height * shell.height;
+    return shell;
+}
+#else
 float Hash(vec2 cell) {
     return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453);
 }
 
-void main() {
+// Whether a strand passes through this point of the shell.
+bool OnStrand() {
     vec2 strands = vUv * _Density;
     float reach = 0.35 + 0.65 * Hash(floor(strands));
     float across = distance(fract(strands), vec2(0.5));
-    if (vShell > reach || across > 0.55 * (1.0 - vShell / reach) + 0.05)
+    return vShell <= reach && across <= 0.55 * (1.0 - vShell / reach) + 0.05;
+}
+#endif
+
+#pass
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+varying vec3 vWorld, vNormal;
+
+#vertex
+void main() {
+    Shell shell = FurShell();
+    vWorld = shell.world;
+    vNormal = shell.normal;
+    vUv = Tile(shell.uv, _MainTex_ST);
+    vShell = shell.height;
+    gl_Position = ToClip(shell.world);
+}
+
+#fragment
+void main() {
+    if (!OnStrand())
         discard;
     vec4 surface = texture(_MainTex, vUv) * _Color;
     vec3 normal = normalize(vNormal);
@@ -54,4 +103,20 @@ void main() {
     float depth = mix(0.45, 1.1, vShell);
     vec3 color = surface.rgb * depth * (AmbientLight(normal) * 0.7 + _LightColor * facing * UniqueShadow(vWorld));
     fragColor = vec4(ApplyFog(color, vWorld), 1.0);
+}
+
+#pass DepthOnly
+#vertex
+void main() {
+    Shell shell = FurShell();
+    vUv = Tile(shell.uv, _MainTex_ST);
+    vShell = shell.height;
+    gl_Position = ToClip(shell.world);
+}
+
+#fragment
+void main() {
+    if (!OnStrand())
+        discard;
+    fragColor = vec4(1.0);
 }

@@ -8,6 +8,8 @@
 #property _HazeDistance 330
 #property _SwellShore 24          // how far in from its edge the swell dies down, in metres
 #property _PatchLength 64         // of the swell's patch, whose waves have moved it from its rest
+#property _Reflectivity 1         // how much more than the sky the mirror image of the scene shows
+#property _MirrorRipple 0.05      // how far the waves shift the mirror image, in shares of the screen
 #keywords _PROJECTED_ON _OCEAN_LOW _UNIQUE_SHADOW _SWELL
 #include "./Atmosphere.glsl"
 #include "./Shadows.glsl"
@@ -20,7 +22,7 @@ uniform vec3 _ShallowColor;
 uniform float _WaveHeight, _WaveLength, _Ripples, _Clarity, _HazeDistance;
 // The scene mirrored in the sea, as the camera sees it, while the reflection draws it.
 uniform sampler2D _PlanarReflectionLeft;
-uniform float _PlanarReflectionsEnabled;
+uniform float _PlanarReflectionsEnabled, _Reflectivity, _MirrorRipple;
 // A global: the least and greatest x and z of a swell worked out on the CPU, which the projected sea leaves to it.
 uniform vec4 _SwellArea;
 uniform float _SwellShore, _PatchLength;
@@ -112,8 +114,10 @@ void main() {
     vec3 sky = ClearSky(normalize(mirrored + vec3(0.0, 0.12, 0.0)));
     // The mirror image is seen from the camera's image under the sea, which must lie below the plane that the
     // reflection clips at; a camera at the waterline keeps the sky alone.
-    if (_PlanarReflectionsEnabled > 0.5 && _CameraPosition.y > 0.2)
-        sky = texture(_PlanarReflectionLeft, gl_FragCoord.xy * _ScreenParams.zw + normal.xz * 0.05).rgb;
+    if (_PlanarReflectionsEnabled > 0.5 && _CameraPosition.y > 0.2) {
+        sky = texture(_PlanarReflectionLeft, gl_FragCoord.xy * _ScreenParams.zw + normal.xz * _MirrorRipple).rgb;
+        fresnel = min(fresnel * _Reflectivity, 1.0);
+    }
 
     float crest = clamp(0.35 + surface.x / (_WaveHeight * 5.0), 0.0, 1.0);
     float shade = mix(0.45, 1.0, UniqueShadow(vWorld));

@@ -1,11 +1,39 @@
 #include "engine/animation/models/SkinnedMeshRenderer.h"
 
+#include "base/NeverDestroyed.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/pipeline/RenderPipeline.h"
+#include "engine/graphics/shading/ComputeShader.h"
 #include "engine/scene/types/RegisterType.h"
+
+#include <bit>
 
 namespace Engine {
 namespace {
 
 const RegisterType<SkinnedMeshRenderer, Renderer> registered("SkinnedMeshRenderer");
+
+constexpr int kFloatsPerVertex = 10, kSkinWordsPerVertex = 6, kGroupSize = 64;
+
+const PropertyId kSourceVertices("_SourceVertices"), kSkin("_Skin"), kSkinBones("_SkinBones");
+const PropertyId kDeformedVertices("_DeformedVertices"), kVertexCount("_VertexCount");
+
+/// Made again after the shutdown of the assets, with the device's next context.
+ComputeShader& Skinning() {
+    Handle<ComputeShader>& shader = NeverDestroyed<Handle<ComputeShader>>();
+    if (!shader)
+        shader = Asset::Create<ComputeShader>(
+#include "Skinning.compute.inc"
+        );
+    return *shader;
+}
+
+template <class T>
+std::shared_ptr<GraphicsBuffer> RawBuffer(const std::vector<T>& values) {
+    auto buffer = std::make_shared<GraphicsBuffer>(GraphicsBuffer::Raw, std::ssize(values), sizeof(T));
+    buffer->SetData(std::span(values));
+    return buffer;
+}
 
 } // namespace
 
@@ -67,6 +95,68 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& into) const {
             baked.normals[vertex] = normal.Normalized();
     }
     into.Set(std::move(baked));
+}
+
+void SkinnedMeshRenderer::SkinIntoBuffer() {
+    if (!(vertexBufferTarget & GraphicsBuffer::Raw) || !sharedMesh || sharedMesh->VertexCount() == 0 ||
+        !Graphics::SupportsComputeShaders())
+        return;
+    const MeshData& data = sharedMesh->Data();
+    if (m_skinnedVersion != sharedMesh->Version())
+        UploadSkinSource(data);
+
+    const Matrix4x4 worldToRoot = (rootBone ? *rootBone : GetTransform()).WorldToLocal();
+    m_skinBones.resize(BoneCount());
+    for (std::size_t bone = 0; bone < m_skinBones.size(); ++bone)
+        m_skinBones[bone] = worldToRoot * MeshToWorld(bone);
+    m_skinValues.GetBuffer(kSkinBones)->SetData(std::span<const Matrix4x4>(m_skinBones));
+    Skinning().Dispatch(m_skinValues, (sharedMesh->VertexCount() + kGroupSize - 1) / kGroupSize);
+}
+
+void SkinnedMeshRenderer::UploadSkinSource(const MeshData& data) {
+    const std::size_t count = data.vertices.size();
+    std::vector<float> vertices(count * kFloatsPerVertex);
+    std::vector<std::uint32_t> skin(count * kSkinWordsPerVertex);
+    for (std::size_t vertex = 0; vertex < count; ++vertex) {
+        float* into = &vertices[vertex * kFloatsPerVertex];
+        const Vector3 normal = vertex < data.normals.size() ? data.normals[vertex] : Vector3();
+        const Vector4 tangent = vertex < data.tangents.size() ? data.tangents[vertex] : Vector4();
+        for (const float value : {data.vertices[vertex].x, data.vertices[vertex].y, data.vertices[vertex].z,
+                                  normal.x, normal.y, normal.z, tangent.x, tangent.y, tangent.z, tangent.w})
+            *into++ = value;
+
+        const BoneWeight weight = data.boneWeights.empty() ? BoneWeight{{}, {1}} : data.boneWeights[vertex];
+        std::uint32_t* words = &skin[vertex * kSkinWordsPerVertex];
+        words[0] = weight.bones[0] | std::uint32_t(weight.bones[1]) << 16;
+        words[1] = weight.bones[2] | std::uint32_t(weight.bones[3]) << 16;
+        for (std::size_t slot = 0; slot < weight.weights.size(); ++slot)
+            words[2 + slot] = std::bit_cast<std::uint32_t>(weight.weights[slot]);
+    }
+    if (!m_deformed || m_deformed->Count() != std::ssize(vertices))
+        m_deformed =
+            std::make_shared<GraphicsBuffer>(vertexBufferTarget, std::ssize(vertices), sizeof(float));
+    m_skinValues.SetBuffer(kSourceVertices, RawBuffer(vertices));
+    m_skinValues.SetBuffer(kSkin, RawBuffer(skin));
+    m_skinValues.SetBuffer(kSkinBones, std::make_shared<GraphicsBuffer>(GraphicsBuffer::Raw,
+                                                                        static_cast<int>(BoneCount()),
+                                                                        sizeof(Matrix4x4)));
+    m_skinValues.SetBuffer(kDeformedVertices, m_deformed);
+    m_skinValues.SetFloat(kVertexCount, static_cast<float>(count));
+    m_skinnedVersion = sharedMesh->Version();
+}
+
+void SkinnedMeshRenderer::OnEnable() {
+    Renderer::OnEnable();
+    RenderPipeline::BeginCameraRendering() += {this, &SkinnedMeshRenderer::SkinBeforeDrawing};
+}
+
+void SkinnedMeshRenderer::OnDisable() {
+    RenderPipeline::BeginCameraRendering() -= {this, &SkinnedMeshRenderer::SkinBeforeDrawing};
+    Renderer::OnDisable();
+}
+
+void SkinnedMeshRenderer::SkinBeforeDrawing(Camera&) {
+    SkinIntoBuffer();
 }
 
 DrawCall SkinnedMeshRenderer::PrepareGeometry(const Camera&) {

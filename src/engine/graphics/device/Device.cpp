@@ -3,23 +3,37 @@
 #include "base/NeverDestroyed.h"
 #include "base/Numeric.h"
 #include "base/text/Format.h"
+#include "base/text/NumberText.h"
 #include "base/text/Strings.h"
 #include "engine/host/Frame.h"
 
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
 
 namespace Engine::Device {
 namespace {
 
+constexpr int kNewestMinorVersion = 2;
+
 struct State {
     bool windowed = false;
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
+    /// The highest version that the engine uses, whatever the device offers; 0 for no limit.
+    int limit = VersionLimitFromEnvironment();
+
+    static int VersionLimitFromEnvironment() {
+        const char* text = std::getenv("TIDEWAKE_GLES_VERSION");
+        if (!text || !*text)
+            return 0;
+        const std::optional<double> version = TryParse<double>(text);
+        return version && *version >= 3 && *version < 4 ? RoundToInt(*version * 10) * 10 : 0;
+    }
 };
 
 /// Closing a context unloads Mesa's driver, and a leak check would then take what its globals hold for lost.
@@ -54,9 +68,14 @@ bool OpenOffscreen(EGLDisplay display) {
     state.display = display;
     KeepDriverLoaded();
 
-    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     eglBindAPI(EGL_OPENGL_ES_API);
-    state.context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+    // A device that has none of the newer versions still gives 3.0.
+    for (int minor = NewestWantedMinorVersion(); minor >= 0; --minor) {
+        const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, minor, EGL_NONE};
+        state.context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+        if (state.context != EGL_NO_CONTEXT)
+            break;
+    }
     if (state.context != EGL_NO_CONTEXT &&
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, state.context))
         return true;
@@ -70,6 +89,13 @@ bool TryOpen() {
            OpenOffscreen(
                eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) ||
            OpenOffscreen(eglGetDisplay(EGL_DEFAULT_DISPLAY));
+}
+
+int Integer(GLenum name) {
+    GLint value = 0;
+    if (TryOpen())
+        glGetIntegerv(name, &value);
+    return value;
 }
 
 std::string Text(GLenum name) {
@@ -130,6 +156,9 @@ void SetState(const RenderState& state, bool mirrored) {
     glDepthFunc(At(depthTests, static_cast<int>(state.depthTest.value_or(DepthTest::LessEqual))));
     glDepthMask(state.depthWrite.value_or(true));
     glColorMask(color, color, color, color);
+    Switch(GL_POLYGON_OFFSET_FILL, state.depthOffset.has_value());
+    if (state.depthOffset)
+        glPolygonOffset(state.depthOffset->slope, state.depthOffset->units);
 }
 
 void SetViewport(Rect pixels) {
@@ -148,6 +177,25 @@ std::string Name() {
 
 bool HasExtension(std::string_view name) {
     return std::ranges::count(Split(Text(GL_EXTENSIONS), ' '), name) > 0;
+}
+
+int Version() {
+    const int offered = Integer(GL_MAJOR_VERSION) * 100 + Integer(GL_MINOR_VERSION) * 10;
+    const int limit = NeverDestroyed<State>().limit;
+    return limit > 0 ? std::min(offered, limit) : offered;
+}
+
+int NewestWantedMinorVersion() {
+    const int limit = NeverDestroyed<State>().limit;
+    return limit >= 300 && limit < 300 + kNewestMinorVersion * 10 ? (limit - 300) / 10 : kNewestMinorVersion;
+}
+
+void LimitVersion(int version) {
+    NeverDestroyed<State>().limit = version;
+}
+
+int MaxVertexStorageBlocks() {
+    return Version() >= 310 ? Integer(GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS) : 0;
 }
 
 } // namespace Engine::Device

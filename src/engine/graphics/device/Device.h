@@ -20,8 +20,19 @@ void SetState(const RenderState& state, bool mirrored);
 void SetViewport(Rect pixels);
 void SetScissor(std::optional<Rect> pixels);
 
-/// These answer "" and false when no context can be had.
+/// These answer "", false and 0 when no context can be had.
 std::string Name();
 bool HasExtension(std::string_view name);
+/// The version that the engine uses, as 300, 310 or 320: the context's, unless limited.
+int Version();
+/// 0 below 3.1.
+int MaxVertexStorageBlocks();
+
+/// Uses no more than this version, such as 300, even where the context offers more, as a device of that
+/// version would; 0 lifts the limit. TIDEWAKE_GLES_VERSION ("3.0") sets it at start.
+void LimitVersion(int version);
+
+/// The minor version of 3 that contexts are asked for first, then each below it: 2, unless limited.
+int NewestWantedMinorVersion();
 
 } // namespace Engine::Device

@@ -79,6 +79,19 @@ void GpuMesh::Draw(Mesh& mesh, int subMesh, int instances, bool instanced) {
     Graphics::Stats().triangles += count / 3 * instances;
 }
 
+void GpuMesh::DrawProcedural(const GraphicsBuffer& indices, int count, int instances) {
+    // A vertex array of its own, made for the draw, so that none outlives the context.
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.DeviceId());
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, instances);
+    glBindVertexArray(0);
+    glDeleteVertexArrays(1, &vertexArray);
+    ++Graphics::Stats().drawCalls;
+    Graphics::Stats().triangles += count / 3 * instances;
+}
+
 void GpuMesh::UploadVertices(const MeshData& data) {
     const auto total = [](const auto&... lists) { return (ByteCount(lists) + ...); };
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);

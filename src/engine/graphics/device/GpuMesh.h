@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/resources/GraphicsBuffer.h"
 #include "engine/graphics/resources/Mesh.h"
 
 namespace Engine {
@@ -10,6 +11,9 @@ public:
     /// Uploads the mesh if it has changed. The sub-mesh must exist. More than one instance, or an instanced
     /// program, is one instanced call.
     static void Draw(Mesh& mesh, int subMesh, int instances = 1, bool instanced = false);
+    /// Triangles of the first `count` indices of a buffer, with no vertex attributes: the program reads its
+    /// vertices from storage buffers.
+    static void DrawProcedural(const GraphicsBuffer& indices, int count, int instances);
 
     GpuMesh();
     GpuMesh(const GpuMesh&) = delete;

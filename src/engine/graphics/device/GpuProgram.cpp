@@ -4,10 +4,11 @@
 #include "base/Numeric.h"
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
+#include "engine/graphics/device/GpuBuffer.h"
 #include "engine/graphics/device/GpuTexture.h"
 #include "engine/graphics/resources/BuiltIn.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 #include <cstring>
 
 namespace Engine {
@@ -17,6 +18,7 @@ using Property = PropertyBlock::Property;
 
 constexpr std::uint64_t kSkinnedBit = std::uint64_t(1) << ShaderSource::kMaxKeywords;
 constexpr std::uint64_t kInstancedBit = kSkinnedBit << 1;
+constexpr std::uint64_t kProceduralBit = kInstancedBit << 1;
 constexpr std::string_view kTexelSizeSuffix = "_TexelSize";
 constexpr const char* kLibrary =
 #include "Engine.glsl.inc"
@@ -25,7 +27,10 @@ constexpr const char* kLibrary =
 const PropertyId kBones("_Bones"), kInstances("_Instances");
 
 std::string Preamble(const ShaderSource& source, std::uint64_t keywordBits, std::string_view stage) {
-    std::string text = Format("#version 300 es\n#define {0}\n", stage);
+    const bool procedural = keywordBits & kProceduralBit;
+    std::string text = Format("#version {0} es\n#define {1}\n", procedural ? 310 : 300, stage);
+    if (procedural)
+        text += "#define PROCEDURAL\n";
     if (keywordBits & kSkinnedBit)
         text += "#define SKINNED\n";
     if (keywordBits & kInstancedBit)
@@ -99,9 +104,11 @@ void SetVector(GLint location, GLenum type, Vector4 v) {
 
 } // namespace
 
-GpuProgram* GpuProgram::Of(Shader& shader, int pass, const Keywords& keywords, bool skinned, bool instanced) {
+GpuProgram* GpuProgram::Of(Shader& shader, int pass, const Keywords& keywords, bool skinned, bool instanced,
+                           bool procedural) {
     const ShaderSource& source = shader.Source();
-    std::uint64_t bits = (skinned ? kSkinnedBit : 0) | (instanced ? kInstancedBit : 0);
+    std::uint64_t bits =
+        (skinned ? kSkinnedBit : 0) | (instanced ? kInstancedBit : 0) | (procedural ? kProceduralBit : 0);
     for (std::size_t bit = 0; bit < source.keywords.size(); ++bit) {
         const PropertyId keyword = source.keywords[bit];
         if (keywords.IsKeywordEnabled(keyword) || Shader::Globals().IsKeywordEnabled(keyword))
@@ -120,6 +127,17 @@ GpuProgram* GpuProgram::Of(Shader& shader, int pass, const Keywords& keywords, b
         }
     }
     return variant->second.get();
+}
+
+std::unique_ptr<GpuProgram> GpuProgram::Compute(const std::string& code) {
+    auto program = std::make_unique<GpuProgram>();
+    program->Attach(GL_COMPUTE_SHADER,
+                    "#version 310 es\nprecision highp float;\nprecision highp int;\n" + code);
+    glLinkProgram(program->m_id);
+    CheckStatus(program->m_id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    program->ListUniforms(nullptr);
+    program->ListStorageBlocks();
+    return program;
 }
 
 GpuProgram::GpuProgram() : m_id(glCreateProgram()) {}
@@ -141,9 +159,26 @@ void GpuProgram::Use(Values values, std::span<const Matrix4x4> bones,
         else
             GpuTexture::Bind(BlankTexture(blank), unit);
     }
+    for (const auto [id, binding] : m_storageBlocks) {
+        const auto* buffer = std::get_if<std::shared_ptr<GraphicsBuffer>>(Find(values, id));
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, binding, buffer && *buffer ? (*buffer)->DeviceId() : 0);
+    }
     glUseProgram(m_id);
     for (const Uniform& uniform : m_uniforms)
         Set(uniform, values);
+}
+
+bool GpuProgram::HasBuffers(Values values) const {
+    return std::ranges::all_of(m_storageBlocks, [&](const StorageBlock& block) {
+        const auto* buffer = std::get_if<std::shared_ptr<GraphicsBuffer>>(Find(values, block.id));
+        return buffer && *buffer;
+    });
+}
+
+void GpuProgram::Dispatch(Values values, int groupsX, int groupsY, int groupsZ) const {
+    Use(values, {});
+    glDispatchCompute(groupsX, groupsY, groupsZ);
+    GpuBuffer::AwaitComputeWrites();
 }
 
 void GpuProgram::Link(const ShaderSource& source, int pass, std::uint64_t keywordBits) {
@@ -151,7 +186,9 @@ void GpuProgram::Link(const ShaderSource& source, int pass, std::uint64_t keywor
     Attach(GL_FRAGMENT_SHADER, Preamble(source, keywordBits, "FRAGMENT") + source.passes[pass].fragment);
     glLinkProgram(m_id);
     CheckStatus(m_id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
-    ListUniforms(source);
+    ListUniforms(&source);
+    if (keywordBits & kProceduralBit)
+        ListStorageBlocks();
 }
 
 void GpuProgram::Attach(unsigned stage, const std::string& code) {
@@ -165,7 +202,7 @@ void GpuProgram::Attach(unsigned stage, const std::string& code) {
     CheckStatus(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
 }
 
-void GpuProgram::ListUniforms(const ShaderSource& source) {
+void GpuProgram::ListUniforms(const ShaderSource* source) {
     GLint total = 0;
     glGetProgramiv(m_id, GL_ACTIVE_UNIFORMS, &total);
     glUseProgram(m_id);
@@ -178,7 +215,8 @@ void GpuProgram::ListUniforms(const ShaderSource& source) {
         Uniform uniform{name, glGetUniformLocation(m_id, text), type, count};
         if (type == GL_SAMPLER_2D) {
             glUniform1i(uniform.location, m_samplers.size());
-            m_samplers.push_back({uniform.id, BlankOf(source, uniform.id)});
+            m_samplers.push_back(
+                {uniform.id, source ? BlankOf(*source, uniform.id) : ShaderSource::Blank::White});
             continue;
         }
         if (name.ends_with("_ST"))
@@ -186,6 +224,20 @@ void GpuProgram::ListUniforms(const ShaderSource& source) {
         if (name.ends_with(kTexelSizeSuffix))
             uniform.sizeOf = name.substr(0, name.size() - kTexelSizeSuffix.size());
         m_uniforms.push_back(uniform);
+    }
+}
+
+// GLSL ES gives each block its binding in the code, and only there.
+void GpuProgram::ListStorageBlocks() {
+    GLint total = 0;
+    glGetProgramInterfaceiv(m_id, GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &total);
+    for (GLint index = 0; index < total; ++index) {
+        char name[256] = "";
+        glGetProgramResourceName(m_id, GL_SHADER_STORAGE_BLOCK, index, sizeof name, nullptr, name);
+        const GLenum property = GL_BUFFER_BINDING;
+        GLint binding = 0;
+        glGetProgramResourceiv(m_id, GL_SHADER_STORAGE_BLOCK, index, 1, &property, 1, nullptr, &binding);
+        m_storageBlocks.push_back({std::string_view(name), binding});
     }
 }
 

@@ -19,8 +19,8 @@ const PropertyId kDepthTexture("_CameraDepthTexture"), kOpaqueTexture("_CameraOp
 } // namespace
 
 CameraPicture::CameraPicture(Camera& camera, Passes passes, std::string_view passTag)
-    : m_camera(camera), m_context(camera), m_features(std::move(passes.features)),
-      m_passes(std::move(passes.passes)), m_passTag(passTag) {
+    : m_camera(camera), m_context(camera), m_draws(passTag != ShaderSource::kForwardTag),
+      m_features(std::move(passes.features)), m_passes(std::move(passes.passes)), m_passTag(passTag) {
     if (!camera.renderPostProcessing)
         std::erase_if(m_passes,
                       [](RenderPass* pass) { return pass->event == RenderPassEvent::kPostProcessing; });
@@ -101,8 +101,10 @@ void CameraPicture::Cull() {
             const float distance = m_camera.orthographic ? Vector3::Dot(offset, forward) : offset.Magnitude();
             calls.clear();
             renderer->CollectDraws(m_camera, calls);
-            for (const DrawCall& call : calls)
+            for (DrawCall& call : calls) {
+                call.castShadows = renderer->castShadows;
                 m_draws.Add(call, renderer->sortingOrder, distance);
+            }
         });
     }
     RaiseGuarded(RenderPipeline::CollectDraws(), m_camera, m_draws);

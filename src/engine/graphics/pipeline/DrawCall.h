@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class GraphicsBuffer;
 class Material;
 class Mesh;
 class PropertyBlock;
@@ -38,6 +39,17 @@ struct DrawCall {
     /// In the target's pixels.
     std::optional<Rect> scissor;
     bool useLightProbes = false;
+    /// Whether shadow cameras draw it. A renderer's draws follow its `castShadows`; the draws that others add
+    /// to a camera's list cast none unless they say so.
+    bool castShadows = false;
+
+    /// In place of a mesh: the triangles of the first `indexCount` indices of this buffer, drawn
+    /// `instanceCount` times in one call. The shader, compiled with PROCEDURAL as GLSL ES 3.10, finds each
+    /// vertex in its storage buffers by VertexIndex(), and each instance by InstanceIndex(). Nothing is
+    /// drawn below 3.1, or while a storage block that the shader reads has no buffer.
+    const GraphicsBuffer* indexBuffer = nullptr;
+    int indexCount = 0;
+    int instanceCount = 1;
 };
 
 } // namespace Engine

@@ -22,6 +22,8 @@ void DrawList::Add(const DrawCall& call, int sortingOrder, float distance) {
 }
 
 void DrawList::Add(const DrawCall& call, int sortingOrder, float distance, int queue) {
+    if (m_castersOnly && !call.castShadows)
+        return;
     m_sorted.clear();
     m_opaqueCount = 0;
     m_entries.push_back({call, queue, sortingOrder, std::isnan(distance) ? 0 : distance});

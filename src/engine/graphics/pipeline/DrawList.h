@@ -17,8 +17,14 @@ public:
         float distance;
     };
 
+    /// A shadow camera's list takes only the calls that cast shadows.
+    explicit DrawList(bool castersOnly = false) : m_castersOnly(castersOnly) {}
+
+    /// Whether this is a shadow camera's list.
+    bool CastersOnly() const { return m_castersOnly; }
+
     /// The queue is the material's, and the distance is from the camera. A call without a material is
-    /// ignored.
+    /// ignored, and so, in a shadow camera's list, is one that casts no shadow.
     void Add(const DrawCall& call, int sortingOrder, float distance);
     /// The same in a queue of the caller's choice.
     void Add(const DrawCall& call, int sortingOrder, float distance, int queue);
@@ -32,6 +38,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<const Entry*> m_sorted;
     std::size_t m_opaqueCount = 0;
+    bool m_castersOnly;
 };
 
 } // namespace Engine

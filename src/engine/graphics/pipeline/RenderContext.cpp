@@ -24,6 +24,11 @@ const PropertyId kLightDirection("_LightDirection"), kLightColor("_LightColor");
 const PropertyId kAmbientSky("_AmbientSky"), kAmbientGround("_AmbientGround");
 const PropertyId kFogColor("_FogColor"), kFogParams("_FogParams");
 
+bool IsDrawable(const GraphicsBuffer& indices, int count, int instances) {
+    return Device::Version() >= 310 && count > 0 && instances > 0 && count % 3 == 0 &&
+           static_cast<std::size_t>(count) * sizeof(std::uint32_t) <= indices.ByteSize();
+}
+
 } // namespace
 
 RenderContext::RenderContext(RenderTexture& target) : m_cameraTarget(&target) {
@@ -75,8 +80,11 @@ void RenderContext::Clear(bool depth, std::optional<Color> color) {
 }
 
 void RenderContext::Draw(const DrawCall& call) {
-    if (!call.mesh || call.subMesh < 0 || call.subMesh >= call.mesh->SubMeshCount() ||
-        call.mesh->Data().subMeshes[call.subMesh].empty() || !call.material || !call.material->GetShader())
+    if (!call.material || !call.material->GetShader())
+        return;
+    if (call.indexBuffer ? !IsDrawable(*call.indexBuffer, call.indexCount, call.instanceCount)
+                         : !call.mesh || call.subMesh < 0 || call.subMesh >= call.mesh->SubMeshCount() ||
+                               call.mesh->Data().subMeshes[call.subMesh].empty())
         return;
 
     SetDrawValues(call);
@@ -179,16 +187,17 @@ void RenderContext::SetDrawValues(const DrawCall& call) {
 
 void RenderContext::DrawPass(const DrawCall& call, int pass) {
     Shader& shader = *call.material->GetShader();
-    const bool skinned = !call.bones.empty() && !call.mesh->Data().boneWeights.empty();
-    const bool instanced = !call.instances.empty();
-    const GpuProgram* program = GpuProgram::Of(shader, pass, *call.material, skinned, instanced);
-    if (!program)
+    const bool procedural = call.indexBuffer != nullptr;
+    const bool skinned = !procedural && !call.bones.empty() && !call.mesh->Data().boneWeights.empty();
+    const bool instanced = !procedural && !call.instances.empty();
+    const GpuProgram* program = GpuProgram::Of(shader, pass, *call.material, skinned, instanced, procedural);
+    const PropertyBlock* const values[] = {&m_drawValues, call.properties, call.material, &m_values,
+                                           &Shader::Globals()};
+    if (!program || !program->HasBuffers(values))
         return;
 
     // Making the target disturbs the bound textures, and binding those disturbs the bound target.
     GpuTarget& target = GpuTarget::Of(*m_target);
-    const PropertyBlock* const values[] = {&m_drawValues, call.properties, call.material, &m_values,
-                                           &Shader::Globals()};
     program->Use(values, call.bones, call.instances);
     target.BindForDrawing();
 
@@ -198,8 +207,11 @@ void RenderContext::DrawPass(const DrawCall& call, int pass) {
                      mirrored);
     Device::SetViewport(m_viewport);
     Device::SetScissor(call.scissor);
-    GpuMesh::Draw(*call.mesh, call.subMesh, instanced ? static_cast<int>(call.instances.size()) : 1,
-                  instanced);
+    if (procedural)
+        GpuMesh::DrawProcedural(*call.indexBuffer, call.indexCount, call.instanceCount);
+    else
+        GpuMesh::Draw(*call.mesh, call.subMesh, instanced ? static_cast<int>(call.instances.size()) : 1,
+                      instanced);
 }
 
 } // namespace Engine

@@ -19,7 +19,8 @@ namespace RenderPipeline {
 /// Before a camera looks at the scene. A handler may change the scene and draw other cameras.
 Event<void(Camera&)>& BeginCameraRendering();
 
-/// Lets what is no Renderer, such as a canvas in a camera's space, add to a camera's draws.
+/// Lets what is no Renderer, such as a canvas in a camera's space, add to a camera's draws. A shadow camera's
+/// list (DrawList::CastersOnly) takes only the calls marked `castShadows`.
 Event<void(Camera&, DrawList&)>& CollectDraws();
 
 /// After all cameras, to draw on the screen in its pixels. The depth buffer is clear.

@@ -96,13 +96,64 @@ void Mesh::Set(MeshData data) {
     Check(data);
     m_data = std::move(data);
     m_bounds = BoundsOf(m_data.vertices);
-    m_stale = true;
+    Changed();
 }
 
 MeshData Mesh::Take() {
     m_bounds = {};
-    m_stale = true;
+    Changed();
     return std::exchange(m_data, {});
+}
+
+void Mesh::Changed() {
+    static std::uint64_t versions = 0;
+    m_version = ++versions;
+    m_stale = true;
+    m_buffers = {};
+}
+
+std::shared_ptr<GraphicsBuffer> Mesh::GetVertexBuffer(VertexAttribute attribute) {
+    if (!(vertexBufferTarget & GraphicsBuffer::Raw))
+        return nullptr;
+    std::shared_ptr<GraphicsBuffer>& buffer = m_buffers.at(static_cast<std::size_t>(attribute));
+    const auto make = [&]<class T>(const std::vector<T>& list) {
+        static_assert(sizeof(T) % sizeof(float) == 0);
+        if (!buffer && !list.empty()) {
+            buffer = std::make_shared<GraphicsBuffer>(vertexBufferTarget, std::ssize(list), sizeof(T));
+            buffer->SetData(std::span(list));
+        }
+        return buffer;
+    };
+    switch (attribute) {
+    case VertexAttribute::Position:
+        return make(m_data.vertices);
+    case VertexAttribute::Normal:
+        return make(m_data.normals);
+    case VertexAttribute::Tangent:
+        return make(m_data.tangents);
+    case VertexAttribute::Color:
+        return make(m_data.colors);
+    case VertexAttribute::TexCoord0:
+        return make(m_data.uv);
+    case VertexAttribute::TexCoord1:
+        return make(m_data.uv2);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<GraphicsBuffer> Mesh::GetIndexBuffer() {
+    std::shared_ptr<GraphicsBuffer>& buffer = m_buffers.back();
+    if (buffer)
+        return buffer;
+    std::vector<std::uint32_t> indices;
+    for (const auto& subMesh : m_data.subMeshes)
+        indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+    if (!indices.empty()) {
+        buffer = std::make_shared<GraphicsBuffer>(GraphicsBuffer::Index | GraphicsBuffer::Raw,
+                                                  std::ssize(indices), sizeof(std::uint32_t));
+        buffer->SetData(std::span<const std::uint32_t>(indices));
+    }
+    return buffer;
 }
 
 } // namespace Engine

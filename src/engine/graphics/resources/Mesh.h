@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/graphics/resources/GraphicsBuffer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 
@@ -39,6 +40,9 @@ struct MeshData {
     void RecalculateTangents();
 };
 
+/// A list of MeshData.
+enum class VertexAttribute { Position, Normal, Tangent, Color, TexCoord0, TexCoord1 };
+
 /// Triangles, kept in main memory; changes reach the device when the mesh is next drawn.
 ///
 /// A mesh that changes every frame reuses its memory: `MeshData data = mesh.Take(); data.Clear(); ...;
@@ -62,13 +66,31 @@ public:
     Bounds GetBounds() const { return m_bounds; }
     void SetBounds(Bounds bounds) { m_bounds = bounds; }
 
+    /// Changes with every Set and Take, and no two meshes share one.
+    std::uint64_t Version() const { return m_version; }
+
+    /// What its buffers may be bound as. GetVertexBuffer needs `GraphicsBuffer::Raw`.
+    unsigned vertexBufferTarget = GraphicsBuffer::Vertex;
+    /// One attribute of every vertex, its floats one after another (two for texture coordinates, three for
+    /// positions and normals, four for tangents and colours), for shaders to read as a raw storage buffer.
+    /// Made on the first call after a change; nullptr without `Raw` in vertexBufferTarget, or for an
+    /// attribute that the mesh lacks.
+    std::shared_ptr<GraphicsBuffer> GetVertexBuffer(VertexAttribute attribute);
+    /// Every sub-mesh's indices, one after another, as 32-bit integers; nullptr without triangles.
+    std::shared_ptr<GraphicsBuffer> GetIndexBuffer();
+
 private:
     friend class GpuMesh;
+
+    void Changed();
 
     MeshData m_data;
     Bounds m_bounds;
     bool m_stale = true;
+    std::uint64_t m_version = 0;
     std::shared_ptr<GpuMesh> m_gpu;
+    /// By VertexAttribute, then the indices; dropped by every change.
+    std::array<std::shared_ptr<GraphicsBuffer>, 7> m_buffers;
 };
 
 } // namespace Engine

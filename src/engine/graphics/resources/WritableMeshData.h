@@ -8,7 +8,6 @@
 
 namespace Engine {
 
-enum class VertexAttribute { Position, Normal, Tangent, Color, TexCoord0, TexCoord1 };
 enum class VertexFormat { Float32, Float16 };
 enum class IndexFormat { UInt16, UInt32 };
 

@@ -43,12 +43,25 @@ layout(location = 4) in vec2 aUv;
 layout(location = 5) in vec2 aUv2;
 
 // Which of the draw's instances this vertex belongs to; 0 when the draw is not instanced.
-#ifdef INSTANCED
-uniform sampler2D _Instances;
-
+#if defined(INSTANCED) || defined(PROCEDURAL)
 int InstanceIndex() {
     return gl_InstanceID;
 }
+#else
+int InstanceIndex() {
+    return 0;
+}
+#endif
+
+#ifdef PROCEDURAL
+// A procedural draw has no attributes: this is the index of the vertex in the shader's storage buffers.
+int VertexIndex() {
+    return gl_VertexID;
+}
+#endif
+
+#ifdef INSTANCED
+uniform sampler2D _Instances;
 
 mat4 ObjectToWorld() {
     int row = min(gl_InstanceID, textureSize(_Instances, 0).y - 1);
@@ -56,10 +69,6 @@ mat4 ObjectToWorld() {
                 texelFetch(_Instances, ivec2(2, row), 0), texelFetch(_Instances, ivec2(3, row), 0));
 }
 #else
-int InstanceIndex() {
-    return 0;
-}
-
 mat4 ObjectToWorld() {
     return _ObjectToWorld;
 }

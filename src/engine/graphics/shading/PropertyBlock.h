@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/resources/GraphicsBuffer.h"
 #include "engine/graphics/resources/Texture.h"
 #include "engine/graphics/shading/PropertyId.h"
 #include "engine/math/Color.h"
@@ -15,8 +16,9 @@ namespace Engine {
 /// the globals. A getter answers zero, the identity or nothing for a value that is absent or of another kind.
 class PropertyBlock {
 public:
+    /// A buffer is bound to the storage block of its name.
     using Property = std::variant<float, Vector4, Matrix4x4, Handle<Texture>, std::vector<Vector4>,
-                                  std::vector<Matrix4x4>>;
+                                  std::vector<Matrix4x4>, std::shared_ptr<GraphicsBuffer>>;
 
     /// A number, a colour or a list of two to four numbers, as files write them. Throws for anything else.
     static Property ReadNumbers(const Value& value);
@@ -26,6 +28,7 @@ public:
     void SetColor(PropertyId id, Color value) { Set(id, value.ToVector()); }
     void SetMatrix(PropertyId id, const Matrix4x4& value) { Set(id, value); }
     void SetTexture(PropertyId id, Handle<Texture> value) { Set(id, std::move(value)); }
+    void SetBuffer(PropertyId id, std::shared_ptr<GraphicsBuffer> value) { Set(id, std::move(value)); }
     void Set(PropertyId id, Property value);
     /// Lists copied into the held list of the same kind, whose storage they reuse, so that a block that is
     /// set every frame allocates only when a list grows.
@@ -36,6 +39,9 @@ public:
     Vector4 GetVector(PropertyId id) const { return Get<Vector4>(id); }
     Color GetColor(PropertyId id) const;
     Handle<Texture> GetTexture(PropertyId id) const { return Get<Handle<Texture>>(id); }
+    std::shared_ptr<GraphicsBuffer> GetBuffer(PropertyId id) const {
+        return Get<std::shared_ptr<GraphicsBuffer>>(id);
+    }
 
     /// nullptr when absent. Good until the next change.
     const Property* Find(PropertyId id) const;

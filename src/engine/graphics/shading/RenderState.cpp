@@ -24,8 +24,9 @@ int RenderQueue::Read(const Value& value) {
 
 RenderState RenderState::Over(const RenderState& other) const {
     const auto either = [](auto first, auto second) { return first.has_value() ? first : second; };
-    return {either(blend, other.blend), either(cull, other.cull), either(depthTest, other.depthTest),
-            either(depthWrite, other.depthWrite), either(colorWrite, other.colorWrite)};
+    return {either(blend, other.blend),           either(cull, other.cull),
+            either(depthTest, other.depthTest),   either(depthWrite, other.depthWrite),
+            either(colorWrite, other.colorWrite), either(depthOffset, other.depthOffset)};
 }
 
 bool RenderState::Read(std::string_view name, const Value& value) {

@@ -28,11 +28,20 @@ int Read(const Value& value);
 /// How a pass writes its pixels. What a draw leaves open its material settles, then the shader's pass, and
 /// last the defaults: opaque, back faces culled, LessEqual, writing depth and colour.
 struct RenderState {
+    /// Pushes the depth written and tested away from the eye by `slope` times the surface's depth slope plus
+    /// `units` of the depth buffer's resolution, as shadow maps need to keep lit faces from shadowing
+    /// themselves. None by default.
+    struct DepthOffset {
+        float slope = 0, units = 0;
+    };
+
     std::optional<BlendMode> blend;
     std::optional<CullMode> cull;
     std::optional<DepthTest> depthTest;
     std::optional<bool> depthWrite;
     std::optional<bool> colorWrite;
+    /// Set by passes that draw shadow maps; files do not set it.
+    std::optional<DepthOffset> depthOffset;
 
     /// This state, with the other's settings where it has none.
     RenderState Over(const RenderState& other) const;

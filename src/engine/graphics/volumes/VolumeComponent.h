@@ -19,6 +19,11 @@ public:
 
     const std::vector<VolumeParameterBase*>& Parameters() const { return m_parameters; }
 
+    /// Called on a stack's component once it has taken the defaults, before the volumes blend in. A kind
+    /// whose stored default is not the value that leaves the picture alone moves its values there, so that a
+    /// volume fading in starts from that value.
+    virtual void StartBlend() {}
+
     /// A profile's component takes part only while this is set; a stack's stays set.
     bool active = true;
 

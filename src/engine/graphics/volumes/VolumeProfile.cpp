@@ -39,6 +39,7 @@ void VolumeProfile::Add(std::unique_ptr<VolumeComponent> component) {
     const VolumeComponent& added = *component;
     std::erase_if(m_components, [&](const auto& other) { return typeid(*other) == typeid(added); });
     m_components.push_back(std::move(component));
+    ++m_revision;
 }
 
 } // namespace Engine

@@ -16,6 +16,7 @@ public:
     template <std::derived_from<VolumeComponent> T>
     T& Add() {
         std::erase_if(m_components, [](const auto& component) { return typeid(*component) == typeid(T); });
+        ++m_revision;
         return static_cast<T&>(*m_components.emplace_back(std::make_unique<T>()));
     }
     void Add(std::unique_ptr<VolumeComponent> component);
@@ -32,8 +33,13 @@ public:
 
     const std::vector<std::unique_ptr<VolumeComponent>>& Components() const { return m_components; }
 
+    /// Changes whenever a component is added or replaced, so that a holder of one can tell that it may be
+    /// gone.
+    std::uint64_t Revision() const { return m_revision; }
+
 private:
     std::vector<std::unique_ptr<VolumeComponent>> m_components;
+    std::uint64_t m_revision = 0;
 };
 
 } // namespace Engine

@@ -56,6 +56,7 @@ void VolumeStack::Reset() {
         const auto& parameters = entry.blended->Parameters();
         for (std::size_t index = 0; index < parameters.size(); ++index)
             parameters[index]->Take(*entry.defaults->Parameters()[index]);
+        entry.blended->StartBlend();
     }
 }
 

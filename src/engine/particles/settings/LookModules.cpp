@@ -1,6 +1,7 @@
 #include "engine/particles/settings/LookModules.h"
 
 #include "engine/particles/settings/Codecs.h"
+#include "engine/particles/settings/ReadLimits.h"
 
 namespace Engine {
 
@@ -38,12 +39,15 @@ void RotationBySpeedModule::Describe(TypeBuilder<RotationBySpeedModule>& type) {
 }
 
 void TextureSheetAnimationModule::Describe(TypeBuilder<TextureSheetAnimationModule>& type) {
+    using namespace ParticleReadLimits;
     type.Field<&TextureSheetAnimationModule::enabled>("enabled")
         .Field<&TextureSheetAnimationModule::mode>("mode")
         .Field<&TextureSheetAnimationModule::timeMode>("timeMode")
         .Field<&TextureSheetAnimationModule::fps>("fps")
-        .Field<&TextureSheetAnimationModule::numTilesX>("numTilesX")
-        .Field<&TextureSheetAnimationModule::numTilesY>("numTilesY")
+        .Property<&GetNumber<&TextureSheetAnimationModule::numTilesX>,
+                  &SetWithin<&TextureSheetAnimationModule::numTilesX, 1, kMaxTiles, "numTilesX">>("numTilesX")
+        .Property<&GetNumber<&TextureSheetAnimationModule::numTilesY>,
+                  &SetWithin<&TextureSheetAnimationModule::numTilesY, 1, kMaxTiles, "numTilesY">>("numTilesY")
         .Field<&TextureSheetAnimationModule::animation>("animation")
         .Field<&TextureSheetAnimationModule::rowMode>("rowMode")
         .Field<&TextureSheetAnimationModule::frameOverTime>("frameOverTime")

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/resources/Mesh.h"
 #include "engine/particles/settings/Codecs.h"
+#include "engine/particles/settings/ReadLimits.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -52,7 +53,9 @@ void EmissionModule::Describe(TypeBuilder<EmissionModule>& type) {
     type.Field<&EmissionModule::enabled>("enabled")
         .Field<&EmissionModule::rateOverTime>("rateOverTime")
         .Field<&EmissionModule::rateOverDistance>("rateOverDistance")
-        .Field<&EmissionModule::bursts>("bursts");
+        .Property<&ParticleReadLimits::Get<&EmissionModule::bursts>,
+                  &ParticleReadLimits::SetAtMost<&EmissionModule::bursts, ParticleReadLimits::kMaxBursts,
+                                                 "bursts">>("bursts");
 }
 
 void ShapeModule::Describe(TypeBuilder<ShapeModule>& type) {

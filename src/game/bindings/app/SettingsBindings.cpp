@@ -1,7 +1,7 @@
 #include "game/app/CGameSetting.h"
 #include "game/app/CGpuDetect.h"
-#include "game/app/GameVersion.h"
 #include "game/bindings/Bindings.h"
+#include "game/core/settings/GameVersion.h"
 
 namespace Game {
 namespace {

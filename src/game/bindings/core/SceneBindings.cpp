@@ -1,7 +1,7 @@
 #include "engine/scene/routines/Operation.h"
 #include "game/bindings/SingletonClass.h"
-#include "game/core/scenes/SceneMan.h"
-#include "game/core/scenes/SceneManUtility.h"
+#include "game/scenes/SceneMan.h"
+#include "game/scenes/SceneManUtility.h"
 
 namespace Game {
 namespace {

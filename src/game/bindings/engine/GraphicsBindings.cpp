@@ -39,6 +39,7 @@ void BindCamera(Module& module) {
         .Variable<&Camera::cullingMask>("cullingMask")
         .Variable<&Camera::rect>("rect")
         .Variable<&Camera::targetTexture>("targetTexture")
+        .Variable<&Camera::useRendererFeatures>("useRendererFeatures")
         .Variable<&Camera::renderPostProcessing>("renderPostProcessing")
         .Variable<&Camera::requiresDepthTexture>("requiresDepthTexture")
         .Variable<&Camera::requiresOpaqueTexture>("requiresOpaqueTexture")

@@ -32,7 +32,7 @@ void BindFur(Module& module) {
     Class<FurDrawer, Behaviour>(module, "FurDrawer")
         .Function<&FurDrawer::SetUniqueShadow>("SetUniqueShadow")
         .Variable<&FurDrawer::material>("material")
-        .Variable<&FurDrawer::DrawCount>("DrawCount")
+        .Variable<&FurDrawer::GetDrawCount, &FurDrawer::SetDrawCount>("DrawCount")
         .Variable<&FurDrawer::EnableRendering>("EnableRendering")
         .Variable<&FurDrawer::IsTickShadow>("IsTickShadow");
 

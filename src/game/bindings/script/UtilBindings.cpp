@@ -1,5 +1,5 @@
 #include "game/bindings/script/UtilClass.h"
-#include "game/script/util/Calls.h"
+#include "game/script/Calls.h"
 #include "game/script/util/Tables.h"
 
 namespace Game {

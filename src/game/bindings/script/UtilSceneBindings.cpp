@@ -7,8 +7,8 @@
 #include "game/media/audio/AudioManager.h"
 #include "game/script/util/Display.h"
 #include "game/script/util/Objects.h"
-#include "game/script/util/Switches.h"
 #include "game/script/util/Widgets.h"
+#include "game/ui/images/LazyLoadSwitches.h"
 
 namespace Game {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/types/RegisterType.h"
 #include "engine/tween/Tweens.h"
-#include "game/app/CGameSetting.h"
 #include "game/core/events/FrameworkNotis.h"
 #include "game/core/events/NotiCenter.h"
+#include "game/core/settings/GameSettingValues.h"
 #include "game/filesystem/CFileSystem.h"
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/RemoteBackups.h"
@@ -98,7 +98,7 @@ void GameUpdater::OnCreate() {
 
 void GameUpdater::OnStart() {
     logo->SetActive(true);
-    bgm->volume = CGameSetting::JustSeekBGMVolumeFromIniFile() * CGameSetting::Volume_BGM_Fix;
+    bgm->volume = GameSettingValues::JustSeekBGMVolumeFromIniFile() * GameSettingValues::Volume_BGM_Fix;
     if (btnSupport) {
         btnSupport->onClick += {Handle<GameUpdater>(this), &GameUpdater::OnBtnSupport};
         SetCaption(*btnSupport, GetText("support"));

@@ -7,7 +7,7 @@
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/host/Application.h"
-#include "game/app/GameVersion.h"
+#include "game/core/settings/GameVersion.h"
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/ResourcePaths.h"
 

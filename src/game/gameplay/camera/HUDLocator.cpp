@@ -1,7 +1,7 @@
 #include "game/gameplay/camera/HUDLocator.h"
 
 #include "engine/scene/types/RegisterType.h"
-#include "game/script/util/Display.h"
+#include "game/core/resolution/ScreenPlacement.h"
 
 namespace Game {
 namespace {
@@ -19,10 +19,13 @@ bool HUDLocator::WorldPosToScreenPos(Vector3 worldPos, Vector3& screenPos) {
     if (!CullingCamera)
         return false;
     const Vector3 view = CullingCamera->WorldToViewportPoint(worldPos);
+    // Behind the camera the projection mirrors the point, which can then land inside the margins.
+    if (!(view.z > 0))
+        return false;
     if (view.x > 1 + ViewPointSafeDeltaX || view.x < -ViewPointSafeDeltaX ||
         view.y > 1 + ViewPointSafeDeltaY || view.y < -ViewPointSafeDeltaY)
         return false;
-    return Util::WorldPosToScreenPos(CullingCamera, worldPos, screenPos);
+    return Game::WorldPosToScreenPos(CullingCamera, worldPos, screenPos);
 }
 
 void HUDLocator::OnCreate() {

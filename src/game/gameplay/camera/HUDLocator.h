@@ -19,7 +19,7 @@ public:
     static inline Handle<Camera> CullingCamera;
 
     /// The point's place on the screen, in pixels scaled by the game's resolution scale. False, with zero,
-    /// for a point beyond the margins or without a camera.
+    /// for a point beyond the margins or behind the camera, or without a camera.
     static bool WorldPosToScreenPos(Vector3 worldPos, Vector3& screenPos);
 
     Handle<UI::RectTransform> RectTrans;

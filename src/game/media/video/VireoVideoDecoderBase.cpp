@@ -25,7 +25,10 @@ namespace {
 
 const RegisterType<VireoVideoDecoderBase, Behaviour> registered("VireoVideoDecoderBase");
 
-constexpr auto kThreadWait = std::chrono::milliseconds(1000);
+// A frame that falls due while the decode thread is still at it is waited for this long, so that it shows the
+// moment it is ready rather than an engine frame later. A decode slower than that costs the engine one such
+// wait for each frame, not one every engine frame.
+constexpr auto kMostDisplayWait = std::chrono::milliseconds(4);
 constexpr double kBufferingThrottle = 0.2;
 constexpr int kSeekRepeatFrames = 300;
 constexpr int kSeekLogFrames = 60;
@@ -35,6 +38,10 @@ using Manager = StreamDownloadManager;
 } // namespace
 
 bool VireoVideoDecoderBase::IsWCGame = false;
+std::function<std::shared_ptr<IVireoDecoder>()> VireoVideoDecoderBase::softwareDecoderFactory = [] {
+    return std::make_shared<VireoSoftwareDecoder>();
+};
+std::chrono::milliseconds VireoVideoDecoderBase::decodeThreadWait{1000};
 
 void VireoVideoDecoderBase::Describe(TypeBuilder<VireoVideoDecoderBase>& type) {
     type.Field<&VireoVideoDecoderBase::bytesFile>("bytesFile")
@@ -95,7 +102,7 @@ int VireoVideoDecoderBase::PlayVideo(Handle<TextAsset> fileData, PlayAlphaType p
             OnEnableRenderTarget();
         else
             OnDisableRenderTarget();
-        m_state->decoder = std::make_shared<VireoSoftwareDecoder>();
+        m_state->decoder = softwareDecoderFactory();
         Log(Format("[PlayWithData] 使用软件解码器 (静态检测: {0})", IsWCGame));
     }
 
@@ -132,12 +139,15 @@ void VireoVideoDecoderBase::CopyFromDecoder(std::int64_t beginFrameIndex) {
 }
 
 void VireoVideoDecoderBase::BeginPlay(bool multithreadedDecode) {
+    m_waitedInVain = false;
     m_state->pause = false;
     m_state->playing = true;
     if (multithreadedDecode) {
         m_state->hasFrameReady.exchange(1);
         _decodeThread =
-            std::jthread([state = m_state](std::stop_token stop) { state->RunDecodeThread(stop); });
+            std::jthread([state = m_state, decoder = m_state->decoder](std::stop_token stop) mutable {
+                state->RunDecodeThread(stop, std::move(decoder));
+            });
     }
 }
 
@@ -170,7 +180,6 @@ bool VireoVideoDecoderBase::ChangeVideoSync(Handle<TextAsset> fileData, PlayAlph
                                             bool syncDecodeFirstFrame, bool fastDecode) {
     try {
         Log("开始同步切换视频");
-        CancelStart();
         StopVideoSync();
         const int result = PlayVideoSync(fileData, playAlpha, multithreadedDecode, beginFrameIndex,
                                          syncDecodeFirstFrame, fastDecode);
@@ -189,6 +198,7 @@ bool VireoVideoDecoderBase::ChangeVideoSync(Handle<TextAsset> fileData, PlayAlph
 // The decode thread is joined inside the stop, so the wait here always ends at once.
 void VireoVideoDecoderBase::StopVideoSync() {
     OnDisableRenderTarget();
+    CancelStart();
     if (!m_state->playing)
         return;
     InternalStop();
@@ -223,6 +233,7 @@ void VireoVideoDecoderBase::Pause() {
 
 void VireoVideoDecoderBase::Resume() {
     m_state->pause = false;
+    m_state->Wake();
     if (m_state->decoder)
         m_state->decoder->Pause(false);
 }
@@ -288,11 +299,17 @@ void VireoVideoDecoderBase::UpdateThreaded() {
     VideoPlayState& state = *m_state;
     if (_isStreamingMode)
         StreamBufferingThreaded();
-    if (_timeAccumulated >= _frameInterval) {
+    // Once the shown frame reaches the end of a video that does not loop, the thread ends the play; a frame
+    // that it decoded meanwhile is not one to show.
+    const bool atEnd = !state.looping && state.loopEnd > 0 && state.playFrameIndex >= state.loopEnd;
+    if (_timeAccumulated >= _frameInterval && !atEnd) {
+        if (state.hasFrameReady == 0 && state.producing && !m_waitedInVain)
+            m_waitedInVain = !state.WaitForFrame(kMostDisplayWait);
         if (state.hasFrameReady >= 1) {
+            m_waitedInVain = false;
             DisplayFrame(false);
             _timeAccumulated -= _frameInterval;
-            state.hasFrameReady.exchange(0);
+            state.TakeFrame();
             if (_isStreamingMode && state.threadNeedsData)
                 RaiseGuarded(OnBuffering, false);
         }
@@ -447,33 +464,48 @@ void VireoVideoDecoderBase::InternalStopSync() {
     m_state->pendingPlayCompleted = false;
     m_state->pause = false;
     _needApplyTexture = false;
-    StopDecodeThread();
+    const bool ended = StopDecodeThread();
     if (const auto manager = std::exchange(_streamDownloadManager, nullptr))
         manager->Destroy();
     _isStreamingMode = false;
     _pendingSeekActive = false;
-    if (const std::shared_ptr<IVireoDecoder> decoder = std::exchange(m_state->decoder, nullptr)) {
+    // The decoder of a thread that was given up on may be inside a long decode, with its codec lock: the
+    // thread stops and frees it as its last holder, and nothing here waits for it.
+    if (const std::shared_ptr<IVireoDecoder> decoder = std::exchange(m_state->decoder, nullptr);
+        ended && decoder) {
         decoder->RemoveFirstFrameDecoded(m_firstFrameHandler);
         decoder->InternalStop();
     }
+    if (!ended)
+        LeaveStateToThread();
     OnDisableRenderTarget();
 }
 
 // A thread that does not end in time is handed to the process's owner of such threads; it keeps its own
 // share of the play, so the player may go.
-void VireoVideoDecoderBase::StopDecodeThread() {
+bool VireoVideoDecoderBase::StopDecodeThread() {
     if (!_decodeThread.joinable())
-        return;
+        return true;
     m_state->playing = false;
     _decodeThread.request_stop();
-    const auto deadline = std::chrono::steady_clock::now() + kThreadWait;
-    while (!m_state->ended->load() && std::chrono::steady_clock::now() < deadline)
-        SleepFor(0.001, {});
-    if (m_state->ended->load())
+    const bool ended = m_state->WaitForEnd(decodeThreadWait);
+    if (ended)
         _decodeThread.join();
     else
         VideoThreadOwner::Adopt(std::move(_decodeThread), m_state->ended);
     _decodeThread = {};
+    return ended;
+}
+
+// What a given-up thread still writes once its decode returns, such as a completion, goes to the state that
+// it keeps; the player goes on with a new one that holds what scripts read of the last play.
+void VireoVideoDecoderBase::LeaveStateToThread() {
+    const auto fresh = std::make_shared<VideoPlayState>();
+    fresh->playFrameIndex = m_state->playFrameIndex.load();
+    fresh->loopBegin = m_state->loopBegin.load();
+    fresh->loopEnd = m_state->loopEnd.load();
+    fresh->looping = m_state->looping.load();
+    m_state = fresh;
 }
 
 void VireoVideoDecoderBase::OnStart() {
@@ -530,7 +562,7 @@ std::shared_ptr<StreamStart> VireoVideoDecoderBase::PlayStreamVideo(std::string 
     _alphaType = playAlpha;
     _isMultithreadedDecode = multithreadedDecode;
     OnDisableRenderTarget();
-    m_state->decoder = std::make_shared<VireoSoftwareDecoder>();
+    m_state->decoder = softwareDecoderFactory();
     m_state->streaming = true;
     _needInitTexture = true;
     m_firstFrameHandler = [weak = std::weak_ptr(m_state)] {
@@ -620,6 +652,8 @@ void VireoVideoDecoderBase::CleanupStreamResources() {
     _pendingSeekActive = false;
     if (const auto manager = std::exchange(_streamDownloadManager, nullptr))
         manager->Destroy();
+    // A decoder that is not playing has no decode thread: a stop joined it, or left it its decoder and went
+    // on with a new state.
     if (!m_state->playing) {
         if (const std::shared_ptr<IVireoDecoder> decoder = std::exchange(m_state->decoder, nullptr)) {
             decoder->RemoveFirstFrameDecoded(m_firstFrameHandler);
@@ -649,7 +683,6 @@ Routine VireoVideoDecoderBase::ChangeStream(std::string url, PlayAlphaType playA
     try {
         if (!syncDecodeFirstFrame)
             self->OnDisableRenderTarget();
-        self->CancelStart();
         self->StopVideoSync();
         const auto start = self->PlayStreamVideo(std::move(url), playAlpha, multithreadedDecode,
                                                  beginFrameIndex, syncDecodeFirstFrame, fastDecode);
@@ -842,7 +875,7 @@ void VireoVideoDecoderBase::SeekDecoderNow() {
 
 void VireoVideoDecoderBase::ResetDecodeStateAfterSeek() {
     if (_isMultithreadedDecode) {
-        m_state->hasFrameReady.exchange(0);
+        m_state->TakeFrame();
         m_state->threadNeedsData = false;
     }
     _streamLastBufferingRequestTime = 0;

@@ -7,6 +7,8 @@
 #include "game/media/video/PlayAlphaType.h"
 #include "game/media/video/VideoPlayState.h"
 
+#include <chrono>
+#include <functional>
 #include <thread>
 
 namespace Game {
@@ -36,6 +38,11 @@ public:
 
     /// Selects the web mini-game decoder, which shows nothing in this build.
     static bool IsWCGame;
+    /// Makes the software decoder of each play; tests put a slowed one in its place.
+    static std::function<std::shared_ptr<IVireoDecoder>()> softwareDecoderFactory;
+    /// How long a stop waits for the decode thread before it gives the thread up, which then frees the
+    /// decoder itself; tests shorten it.
+    static std::chrono::milliseconds decodeThreadWait;
 
     ~VireoVideoDecoderBase() override;
 
@@ -179,7 +186,9 @@ private:
     void CopyFromDecoder(std::int64_t beginFrameIndex);
     void InternalStop();
     void InternalStopSync();
-    void StopDecodeThread();
+    /// False when the thread did not end in time and was given up.
+    bool StopDecodeThread();
+    void LeaveStateToThread();
     void UpdateDecodedInFrame();
     void UpdateThreaded();
     bool TexturesMatch(const AVFrame& frame) const;
@@ -199,6 +208,8 @@ private:
     bool _needApplyTexture = false;
     bool _isMultithreadedDecode = false;
     bool _isDestroying = false;
+    /// The display waited for the coming frame and it did not come in time.
+    bool m_waitedInVain = false;
     std::string _codecName;
     std::int64_t _duration = 0;
     std::int64_t _frameCount = 0;

@@ -3,9 +3,11 @@
 #include "base/text/Format.h"
 #include "engine/graphics/components/RenderSettings.h"
 #include "engine/graphics/pipeline/RenderPipeline.h"
+#include "engine/graphics/shading/Shader.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/types/RegisterType.h"
 #include "game/render/outline/OutlineFeature.h"
+#include "game/render/screen/RainDrop.h"
 #include "game/render/screen/SimpleScreenWaterRendererFeature.h"
 #include "game/render/screen/UIGrabPassFeature.h"
 
@@ -43,11 +45,12 @@ private:
 };
 
 /// Switches off, while it lasts, the features that belong to the main camera's picture only: the outlines,
-/// the water running down the screen and the UI's grab. Those that do not exist are left alone.
+/// the water running down the screen, the drops on the lens and the UI's grab. Those that do not exist are
+/// left alone.
 class CameraEffectsOff {
 public:
     CameraEffectsOff()
-        : m_features{OutlineFeature::Instance, SimpleScreenWaterRendererFeature::Instance,
+        : m_features{OutlineFeature::Instance, SimpleScreenWaterRendererFeature::Instance, RainDrop::Instance,
                      UIGrabPassFeature::Instance} {
         for (std::size_t i = 0; i < m_features.size(); ++i) {
             if (m_features[i])
@@ -64,8 +67,8 @@ public:
     }
 
 private:
-    std::array<RendererFeature*, 3> m_features;
-    std::array<bool, 3> m_wasActive{};
+    std::array<RendererFeature*, 4> m_features;
+    std::array<bool, 4> m_wasActive{};
 };
 
 } // namespace
@@ -242,10 +245,14 @@ Handle<Material> OceanPlanarReflection::OceanMaterial() const {
     return OceanRenderer ? OceanRenderer->SharedMaterial() : nullptr;
 }
 
+// Also to every shader, so that a sea with a material of its own, such as a swell laid over the projected
+// sea, mirrors the same picture; the ocean's material holds its own values, which come first.
 void OceanPlanarReflection::HandTextureToOcean() {
     const Handle<Material> material = OceanMaterial();
     if (material && material->GetTexture(planarReflectionTextureID) != m_ReflectionTexture)
         material->SetTexture(planarReflectionTextureID, m_ReflectionTexture);
+    Shader::Globals().SetTexture(planarReflectionTextureID, m_ReflectionTexture);
+    Shader::Globals().SetFloat(planarReflectionsEnabledID, 1);
 }
 
 // A texture back in the pool may be drawn into by anyone, so the sea must no longer show it.
@@ -253,6 +260,10 @@ void OceanPlanarReflection::TakeTextureFromOcean() {
     const Handle<Material> material = OceanMaterial();
     if (material && material->GetTexture(planarReflectionTextureID) == m_ReflectionTexture)
         material->SetTexture(planarReflectionTextureID, nullptr);
+    if (Shader::Globals().GetTexture(planarReflectionTextureID) == m_ReflectionTexture) {
+        Shader::Globals().SetTexture(planarReflectionTextureID, nullptr);
+        Shader::Globals().SetFloat(planarReflectionsEnabledID, 0);
+    }
 }
 
 } // namespace Game

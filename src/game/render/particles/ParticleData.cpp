@@ -7,6 +7,7 @@
 #include "engine/graphics/components/MeshRenderer.h"
 #include "engine/graphics/resources/Texture2D.h"
 #include "engine/particles/settings/Codecs.h"
+#include "engine/particles/settings/ReadLimits.h"
 #include "game/render/particles/ModuleTransfer.h"
 
 namespace Game {
@@ -81,14 +82,16 @@ ParticleData::Burst::Burst() {
 }
 
 void ParticleData::EmissionModule::Describe(TypeBuilder<EmissionModule>& type) {
+    using namespace Engine::ParticleReadLimits;
     using R = EmissionModule;
     type.Field<&R::enabled>("enabled")
         .Field<&R::rateOverTime>("rateOverTime")
         .Field<&R::rateOverTimeMultiplier>("rateOverTimeMultiplier")
         .Field<&R::rateOverDistance>("rateOverDistance")
         .Field<&R::rateOverDistanceMultiplier>("rateOverDistanceMultiplier")
-        .Field<&R::burstCount>("burstCount")
-        .Field<&R::bursts>("bursts");
+        .Property<&GetNumber<&R::burstCount>,
+                  &SetWithin<&R::burstCount, 0, static_cast<int>(kMaxBursts), "burstCount">>("burstCount")
+        .Property<&Get<&R::bursts>, &SetAtMost<&R::bursts, kMaxBursts, "bursts">>("bursts");
 }
 
 ParticleData::EmissionModule::EmissionModule() {
@@ -459,13 +462,16 @@ ParticleData::SubEmittersModule::SubEmittersModule() {
 }
 
 void ParticleData::TextureSheetAnimationModule::Describe(TypeBuilder<TextureSheetAnimationModule>& type) {
+    using namespace Engine::ParticleReadLimits;
     using R = TextureSheetAnimationModule;
     type.Field<&R::enabled>("enabled")
         .Field<&R::mode>("mode")
         .Field<&R::timeMode>("timeMode")
         .Field<&R::fps>("fps")
-        .Field<&R::numTilesX>("numTilesX")
-        .Field<&R::numTilesY>("numTilesY")
+        .Property<&GetNumber<&R::numTilesX>, &SetWithin<&R::numTilesX, 1, kMaxTiles, "numTilesX">>(
+            "numTilesX")
+        .Property<&GetNumber<&R::numTilesY>, &SetWithin<&R::numTilesY, 1, kMaxTiles, "numTilesY">>(
+            "numTilesY")
         .Field<&R::animation>("animation")
         .Field<&R::rowMode>("rowMode")
         .Field<&R::frameOverTime>("frameOverTime")

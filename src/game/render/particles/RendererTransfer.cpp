@@ -8,6 +8,7 @@ namespace {
 /// Position, normal, colour and the first texture coordinates, which the renderer's meshes carry.
 constexpr int kVertexStreams = 4;
 constexpr int kLightProbesOff = 0, kBlendProbes = 1;
+constexpr int kShadowsOff = 0, kShadowsOn = 1;
 
 template <class R>
 void Settings(R& record, ParticleSystemRenderer& renderer, bool toRecord) {
@@ -29,6 +30,7 @@ void Settings(R& record, ParticleSystemRenderer& renderer, bool toRecord) {
     field(renderer.minParticleSize, record.minParticleSize);
     field(renderer.normalDirection, record.normalDirection);
     field(renderer.pivot, record.pivot);
+    field(renderer.receiveShadows, record.receiveShadows);
     field(renderer.renderMode, record.renderMode);
     field(renderer.sortingFudge, record.sortingFudge);
     field(renderer.sortingOrder, record.sortingOrder);
@@ -43,6 +45,7 @@ void CaptureRenderer(ParticleSystemRenderer& renderer, ParticleData::RendererMod
     Settings(record, renderer, true);
     record.activeVertexStreamsCount = kVertexStreams;
     record.lightProbeUsage = renderer.useLightProbes ? kBlendProbes : kLightProbesOff;
+    record.shadowCastingMode = renderer.castShadows ? kShadowsOn : kShadowsOff;
     record.material = record.sharedMaterial = renderer.SharedMaterial();
     record.materials = record.sharedMaterials = renderer.SharedMaterials();
     record.trailMaterial = renderer.SharedMaterials().size() > 1 ? renderer.SharedMaterials()[1] : nullptr;
@@ -58,6 +61,8 @@ void ApplyRenderer(const ParticleData::RendererModule& record, ParticleSystemRen
     renderer.SetEnabled(record.enabled);
     Settings(record, renderer, false);
     renderer.useLightProbes = record.lightProbeUsage != kLightProbesOff;
+    // Two-sided and shadows-only modes cast too; the engine draws both as plain casters.
+    renderer.castShadows = record.shadowCastingMode != kShadowsOff;
     renderer.SetSharedMaterial(record.material);
     renderer.SetSharedMaterials(record.materials);
     renderer.SetSharedMaterial(record.sharedMaterial);

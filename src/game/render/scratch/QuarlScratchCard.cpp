@@ -239,8 +239,12 @@ void QuarlScratchCard::OnDestroy() {
         Destroy(_brushQuad);
     if (_brushMaterial)
         Destroy(_brushMaterial);
-    if (_scratchTexture)
+    if (_scratchTexture) {
+        // Once pooled the target is someone else's, so the image must not go on showing it.
+        if (_rawImage && _rawImage->texture == _scratchTexture)
+            _rawImage->texture = nullptr;
         RenderTexture::ReleaseTemporary(_scratchTexture);
+    }
     if (_readTexture)
         Destroy(_readTexture);
     if (_rawImage && _scratchMaterial && _rawImage->material == _scratchMaterial) {

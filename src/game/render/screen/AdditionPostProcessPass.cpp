@@ -11,8 +11,9 @@ namespace {
 
 const PropertyId kBrightness("_Brightness"), kSaturation("_Saturation"), kContrast("_Contrast");
 
+/// A value that no volume overrides is sent as the one that changes nothing.
 float ValueOf(const ClampedFloatParameter& parameter) {
-    return parameter.overrideState ? parameter.value : AdditionPostProcessPass::kNeutral;
+    return parameter.overrideState ? parameter.value : BrightnessSaturationContrast::kNeutral;
 }
 
 } // namespace

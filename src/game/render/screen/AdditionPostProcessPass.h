@@ -18,8 +18,6 @@ class BrightnessSaturationContrast;
 class AdditionPostProcessPass final : public RenderPass {
 public:
     static constexpr std::string_view CommandBufferTag = "AdditionalPostProcessing Pass";
-    /// What the shader takes for "no change"; a value that no volume overrides is sent as this.
-    static constexpr float kNeutral = 1;
 
     AdditionPostProcessPass() { event = RenderPassEvent::kAfterTransparents; }
 

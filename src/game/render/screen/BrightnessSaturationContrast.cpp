@@ -13,4 +13,9 @@ void BrightnessSaturationContrast::Describe(TypeBuilder<BrightnessSaturationCont
         .Field<&BrightnessSaturationContrast::contrast>("contrast");
 }
 
+void BrightnessSaturationContrast::StartBlend() {
+    for (ClampedFloatParameter* parameter : {&brightness, &saturation, &contrast})
+        parameter->value = kNeutral;
+}
+
 } // namespace Game

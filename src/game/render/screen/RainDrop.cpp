@@ -17,11 +17,16 @@ void RainDrop::Describe(TypeBuilder<RainDrop>& type) {
 
 void RainDrop::Create() {
     scriptablePass = std::make_unique<CustomRenderPass>("RainDrop", &settings);
+    Instance = this;
 }
 
-void RainDrop::AddRenderPasses(Camera& camera, std::vector<RenderPass*>& passes) {
-    // A mask, a mirror or a ripple map drawn through the rain would carry the drops into the scene.
-    if (scriptablePass && !camera.targetTexture)
+void RainDrop::Dispose() {
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void RainDrop::AddRenderPasses(Camera&, std::vector<RenderPass*>& passes) {
+    if (scriptablePass)
         passes.push_back(scriptablePass.get());
 }
 

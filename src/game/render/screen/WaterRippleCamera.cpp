@@ -24,8 +24,11 @@ void WaterRippleCamera::OnCreate() {
     Instance = this;
     if (!cam)
         cam = Owner().GetComponent<Camera>();
-    if (cam)
+    if (cam) {
         rippleRT = cam->targetTexture;
+        // The ripple map is data for the water's shader; the lens effects have no place in it.
+        cam->useRendererFeatures = false;
+    }
 }
 
 void WaterRippleCamera::OnEnable() {

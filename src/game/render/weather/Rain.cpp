@@ -96,8 +96,8 @@ void Rain::LeanWithTheWind() {
     const Vector4 wind = WindForceManager::current->CalculateWindForce(parent.Position());
     const Vector3 away = Vector3::Up() - wind.XYZ();
     const Vector3 target = away.Magnitude() > kShortestTarget ? away.Normalized() : Vector3();
-    // Multiplied on the right, as the scenes' rain was tuned with, though the turn is found in world space.
-    parent.SetRotation(parent.Rotation() * Quaternion::FromToRotation(parent.Up(), target));
+    // The turn is found in world space, so it goes on the left; under an unturned parent either side agrees.
+    parent.SetRotation(Quaternion::FromToRotation(parent.Up(), target) * parent.Rotation());
 }
 
 } // namespace Game

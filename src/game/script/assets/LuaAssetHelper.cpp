@@ -1,5 +1,7 @@
 #include "game/script/assets/LuaAssetHelper.h"
 
+#include "game/ui/images/SpriteLoading.h"
+
 #include "base/text/Format.h"
 #include "engine/animation/animator/AnimatorController.h"
 #include "engine/animation/clips/AvatarMask.h"
@@ -28,6 +30,19 @@ constexpr int kSmallestPool = 2;
 constexpr int kLargestPool = 100;
 
 constexpr char kPrefabFailure[] = "Lua LoadAsset prefab ";
+
+// The images that load lazily take their sprites as scripts do.
+const bool lazyImagesServed = [] {
+    SpriteLoading& loading = SpriteLoading::Get();
+    loading.setImageSprite = [](const Handle<UI::Image>& image, const std::string& path) {
+        LuaAssetHelper::Instance().SetImageSprite(image, path);
+    };
+    loading.setImageSpriteAsync = [](const Handle<UI::Image>& image, const std::string& path,
+                                     Action callback) {
+        LuaAssetHelper::Instance().SetImageSpriteAsync(image, path, std::move(callback));
+    };
+    return true;
+}();
 
 template <class T>
 Handle<T> AssetOf(const AssetManager::Request& request, std::string_view failure, const std::string& path) {

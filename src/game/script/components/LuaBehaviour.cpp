@@ -5,8 +5,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/types/RegisterType.h"
+#include "game/script/Calls.h"
 #include "game/script/LuaScriptMgr.h"
-#include "game/script/util/Calls.h"
 
 namespace Game {
 namespace {

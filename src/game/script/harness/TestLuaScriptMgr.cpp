@@ -7,9 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
-#include "game/bindings/DelegateFactory.h"
-#include "game/bindings/LuaBinder.h"
 #include "game/script/LuaInternalFunction.h"
+#include "game/script/LuaScriptMgr.h"
 #include "runtime/tether/LuaException.h"
 #include "runtime/tether/LuaFileUtils.h"
 #include "runtime/tether/LuaLooper.h"
@@ -67,8 +66,7 @@ bool TestLuaScriptMgr::Init() {
     lua = std::make_unique<Tether::LuaState>();
     OpenLibs();
     lua_settop(lua->Raw(), 0);
-    LuaBinder::Bind(*lua);
-    DelegateFactory::Init();
+    InstallBindings(*lua);
     InitStart();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/assets/Resources.h"
-#include "game/app/GameRoot.h"
+#include "game/core/GameHooks.h"
 #include "game/network/NetworkManager.h"
 #include "game/network/session/IPAddress.h"
 #include "game/platform/PlatformServices.h"
@@ -96,7 +96,7 @@ void RestartOrQuitApp() {
 
 void UnloadUnusedAssets(bool withGC) {
     if (withGC)
-        GameRoot::Instance()->CleanupMemory();
+        GameHooks::Get().cleanupMemory();
     else
         Resources::UnloadUnusedAssets();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Screen.h"
-#include "game/app/CGame.h"
+#include "game/core/resolution/ScreenPlacement.h"
 
 namespace Game::Util {
 
@@ -25,15 +25,7 @@ void SetScreenSize(int type) {
 }
 
 bool WorldPosToScreenPos(const Handle<Camera>& camera, Vector3 worldPos, Vector3& screenPos) {
-    screenPos = {};
-    if (!camera)
-        return false;
-    const auto game = CGame::Instance();
-    if (!game)
-        throw StateError("the game has not started");
-    const Vector3 pixels = camera->WorldToScreenPoint(worldPos);
-    screenPos = {pixels.x * game->resolutionScale, pixels.y * game->resolutionScale, 0};
-    return std::isfinite(screenPos.x);
+    return Game::WorldPosToScreenPos(camera, worldPos, screenPos);
 }
 
 } // namespace Game::Util

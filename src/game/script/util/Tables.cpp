@@ -3,10 +3,11 @@
 #include "base/Log.h"
 #include "base/ScopeExit.h"
 #include "base/text/Format.h"
-#include "game/app/CGameSetting.h"
 #include "game/datapool/DataPoolElementIterator.h"
 #include "game/datapool/DataPoolProxy.h"
+#include "game/datapool/ScriptPools.h"
 #include "game/script/LuaScriptMgr.h"
+#include "game/ui/localisation/CurrentLanguage.h"
 
 #include <lua.hpp>
 
@@ -222,8 +223,8 @@ std::int32_t DataPoolSetKeyOfArray(E_DATA_POOL pool, const std::string& space, c
 
 void SetCurrentLanguage(const std::string& language) {
     DataPoolProxy::Instance()->RefreshLanguageDpc(language);
-    LuaScriptMgr::HandOverPools({E_DATA_POOL::LANGUAGE, E_DATA_POOL::LANGUAGE_SPLIT});
-    CGameSetting::AdoptLanguage(language);
+    HandOverPools({E_DATA_POOL::LANGUAGE, E_DATA_POOL::LANGUAGE_SPLIT});
+    Game::AdoptLanguage(language);
 }
 
 } // namespace Game::Util

@@ -4,7 +4,7 @@
 #include "base/Log.h"
 #include "base/text/Format.h"
 #include "engine/scene/types/RegisterType.h"
-#include "game/script/util/Calls.h"
+#include "game/script/Calls.h"
 #include "game/tools/automation/TellisGlobalVariables.h"
 
 #include <algorithm>

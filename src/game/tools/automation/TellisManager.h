@@ -56,6 +56,8 @@ public:
     /// none.
     std::unique_ptr<AutomationTcpServer> initServer(int index);
 
+    /// Whether both the request and the push server found a port.
+    bool Listens() const { return server && serverSend; }
     /// Whether a push may be written now: pushing is on and the push client's read loop still runs.
     bool AbleToSend() const;
     /// Whether requests have arrived that the next frame answers.

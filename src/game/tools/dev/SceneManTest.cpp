@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/types/RegisterType.h"
-#include "game/core/scenes/SceneMan.h"
+#include "game/scenes/SceneMan.h"
 
 namespace Game::Tools {
 namespace {

@@ -50,6 +50,13 @@ void DragDir::OnUpdate() {
     }
 }
 
+// Hidden, it hears no end of the drag and its window does not run out; a drag after it starts afresh.
+void DragDir::OnDisable() {
+    IsDrag = false;
+    DragTimer = 0;
+    m_dragVector = {};
+}
+
 void DragDir::OnDestroy() {
     for (SwipeEvent* event : {&OnUp, &OnDown, &OnLeft, &OnRight})
         event->Clear();

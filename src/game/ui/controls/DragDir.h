@@ -9,7 +9,7 @@ namespace Game {
 
 /// A swipe detector: drag movements that add up to more than the square root of DragLength pixels within
 /// DragTimeLength seconds of the first raise one of up, down, right or left, up and down winning near the
-/// diagonals. A long drag can raise several.
+/// diagonals. A long drag can raise several. Hiding it ends the swipe under way, as the drag's end would.
 class DragDir : public Behaviour,
                 public UI::BeginDragHandler,
                 public UI::DragHandler,
@@ -35,6 +35,7 @@ public:
 private:
     void OnCreate() override { DragTimer = DragTimeLength; }
     void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void Fire(const UI::PointerEvent& event);

@@ -35,7 +35,7 @@ std::optional<Vector2> DraggableAndSnappableUI::ToParent(Vector2 screenPoint) co
 }
 
 void DraggableAndSnappableUI::OnPointerDown(UI::PointerEvent& event) {
-    isDragging = false;
+    isDragging = m_snapping = false;
     m_pressPosition = event.position;
     m_snap.Stop();
     if (const Handle<Transform> parent = GetTransform().Parent())
@@ -63,10 +63,10 @@ void DraggableAndSnappableUI::OnPointerUp(UI::PointerEvent&) {
 
 // Keeps the element's rectangle inside the parent's on each axis, or centres it on an axis where it is the
 // larger.
-void DraggableAndSnappableUI::CheckBoundsAndSnap() {
+std::optional<Vector2> DraggableAndSnappableUI::InsideTarget() const {
     const Handle<Transform> parent = GetTransform().Parent();
     if (!m_rectTransform || !parent)
-        return;
+        return std::nullopt;
     const Rect area = UI::RectTransform::Of(parent->Owner()).GetRect();
     const Rect own = m_rectTransform->GetRect();
     const Vector2 position = GetTransform().LocalPosition().XY();
@@ -75,21 +75,38 @@ void DraggableAndSnappableUI::CheckBoundsAndSnap() {
         const float low = area.Min()[axis] - own.Min()[axis], high = area.Max()[axis] - own.Max()[axis];
         target[axis] = low <= high ? std::clamp(position[axis], low, high) : (low + high) / 2;
     }
-    if (Vector2::Distance(target, position) > kSnapTolerance)
-        m_snap = StartRoutine(SnapBack(*this, target));
+    return target;
+}
+
+void DraggableAndSnappableUI::CheckBoundsAndSnap() {
+    const std::optional<Vector2> target = InsideTarget();
+    if (target && Vector2::Distance(*target, GetTransform().LocalPosition().XY()) > kSnapTolerance) {
+        m_snapping = true;
+        m_snap = StartRoutine(SnapBack(*this, *target));
+    }
+}
+
+void DraggableAndSnappableUI::Place(Vector2 localPosition) {
+    GetTransform().SetLocalPosition(Vector3(localPosition, GetTransform().LocalPosition().z));
 }
 
 Routine DraggableAndSnappableUI::SnapBack(Handle<DraggableAndSnappableUI> self, Vector2 target) {
-    Transform& transform = self->GetTransform();
-    const auto place = [&](Vector2 point) {
-        transform.SetLocalPosition(Vector3(point, transform.LocalPosition().z));
-    };
-    while (Vector2::Distance(transform.LocalPosition().XY(), target) > kArrived) {
-        const Vector2 position = transform.LocalPosition().XY();
-        place(position + (target - position) * std::clamp(Time::Delta() * self->snapSpeed, 0.0f, 1.0f));
+    const auto position = [&] { return self->GetTransform().LocalPosition().XY(); };
+    while (Vector2::Distance(position(), target) > kArrived) {
+        const float share = std::clamp(Time::Delta() * self->snapSpeed, 0.0f, 1.0f);
+        self->Place(position() + (target - position()) * share);
         co_await NextFrame();
     }
-    place(target);
+    self->Place(target);
+    self->m_snapping = false;
+}
+
+void DraggableAndSnappableUI::OnDisable() {
+    const bool dragged = std::exchange(isDragging, false);
+    const bool sliding = std::exchange(m_snapping, false);
+    m_snap.Stop();
+    if (const std::optional<Vector2> target = InsideTarget(); (dragged || sliding) && target)
+        Place(*target);
 }
 
 void DraggableAndSnappableUI::OnPointerClick(UI::PointerEvent&) {

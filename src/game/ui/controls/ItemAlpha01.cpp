@@ -35,6 +35,15 @@ void ItemAlpha01::OnDrag(UI::PointerEvent&) {
 }
 
 void ItemAlpha01::OnPointerUp(UI::PointerEvent&) {
+    LetGo();
+}
+
+// Hidden, it hears no pointer-up. The fade is a tween, which runs on while the object is hidden.
+void ItemAlpha01::OnDisable() {
+    LetGo();
+}
+
+void ItemAlpha01::LetGo() {
     if (std::exchange(m_dragging, false))
         FadeTo(normalAlpha, selected2NormalT);
 }

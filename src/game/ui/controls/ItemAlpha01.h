@@ -8,7 +8,7 @@
 
 namespace Game {
 
-/// Brightens its canvas group while its element is dragged, and dims it again when let go.
+/// Brightens its canvas group while its element is dragged, and dims it again when let go or hidden.
 class ItemAlpha01 : public Behaviour, public UI::DragHandler, public UI::PointerUpHandler {
 public:
     static void Describe(TypeBuilder<ItemAlpha01>& type);
@@ -23,8 +23,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
 
     void FadeTo(float alpha, float seconds);
+    void LetGo();
 
     Handle<UI::CanvasGroup> m_group;
     bool m_dragging = false;

@@ -1,5 +1,6 @@
 #include "game/ui/controls/VirtualButton.h"
 
+#include "engine/scene/routines/MainThread.h"
 #include "engine/scene/types/RegisterType.h"
 
 namespace Game {
@@ -99,6 +100,22 @@ void VirtualButton::OnUpdate() {
         onObj->SetActive(isOn);
     if (offObj)
         offObj->SetActive(!isOn);
+}
+
+void VirtualButton::OnDisable() {
+    if (!isHold)
+        return;
+    isDown = isHold = false;
+    isUp = true;
+    // No late update clears the frame's flags while the button is hidden, so the next frame does.
+    MainThread::Post([button = Handle<VirtualButton>(*this)] {
+        if (button && !button->IsActiveAndEnabled())
+            button->ClearFrameFlags();
+    });
+    if (IsAlive()) {
+        const UI::PointerEvent press = m_pressEvent;
+        Raise(OnButtonUp, press);
+    }
 }
 
 void VirtualButton::OnDestroy() {

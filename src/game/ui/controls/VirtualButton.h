@@ -10,7 +10,8 @@ namespace Game {
 
 /// An on-screen button that scripts read by its state flags or hear through its events. The down, up and
 /// click flags hold for the one frame of their event. Only the finger that pressed it ends its hold; the
-/// rod's controls rely on a second finger leaving it held.
+/// rod's controls rely on a second finger leaving it held. Hidden, it hears no finger lift, so hiding a held
+/// button lets it go as a lift would: up, but no click.
 class VirtualButton : public Behaviour,
                       public UI::PointerDownHandler,
                       public UI::PointerUpHandler,
@@ -48,8 +49,11 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnLateUpdate() override { isDown = isUp = isClick = false; }
+    void OnLateUpdate() override { ClearFrameFlags(); }
+    void OnDisable() override;
     void OnDestroy() override;
+
+    void ClearFrameFlags() { isDown = isUp = isClick = false; }
 
     void Raise(ButtonEvent& event, const UI::PointerEvent& data);
 

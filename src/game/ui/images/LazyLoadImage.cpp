@@ -1,9 +1,10 @@
 #include "game/ui/images/LazyLoadImage.h"
 
+#include "base/NeverDestroyed.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/scene/types/RegisterType.h"
-#include "game/script/assets/LuaAssetHelper.h"
-#include "game/script/util/Switches.h"
+#include "game/ui/images/LazyLoadSwitches.h"
+#include "game/ui/images/SpriteLoading.h"
 
 namespace Game {
 namespace {
@@ -11,6 +12,10 @@ namespace {
 const RegisterType<LazyLoadImage, Behaviour> registered("LazyLoadImage");
 
 } // namespace
+
+SpriteLoading& SpriteLoading::Get() {
+    return NeverDestroyed<SpriteLoading>();
+}
 
 void LazyLoadImage::Describe(TypeBuilder<LazyLoadImage>& type) {
     type.Field<&LazyLoadImage::_isAsyncLoad>("_isAsyncLoad")
@@ -21,9 +26,12 @@ void LazyLoadImage::Describe(TypeBuilder<LazyLoadImage>& type) {
 void LazyLoadImage::Load(Action complete) {
     if (!Util::EnableImageLazyLoad || !_imageComp || _imageComp->GetSprite() || _spritePath.empty())
         return;
+    const SpriteLoading& loading = SpriteLoading::Get();
+    if (!loading.setImageSprite || !loading.setImageSpriteAsync)
+        throw StateError("the program loads no sprites for scripts");
     if (_isAsyncLoad)
-        return LuaAssetHelper::Instance().SetImageSpriteAsync(_imageComp, _spritePath, std::move(complete));
-    LuaAssetHelper::Instance().SetImageSprite(_imageComp, _spritePath);
+        return loading.setImageSpriteAsync(_imageComp, _spritePath, std::move(complete));
+    loading.setImageSprite(_imageComp, _spritePath);
     if (complete)
         complete();
 }

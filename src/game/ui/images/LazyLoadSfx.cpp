@@ -2,7 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/scene/types/RegisterType.h"
-#include "game/script/util/Switches.h"
+#include "game/ui/images/LazyLoadSwitches.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include "base/text/Strings.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/scene/types/RegisterType.h"
-#include "game/app/CGameSetting.h"
+#include "game/core/settings/GameSettingValues.h"
 #include "game/ui/localisation/LocalizationConfigManager.h"
 
 namespace Game {
@@ -35,7 +35,7 @@ void LocalizationSprite::Describe(TypeBuilder<LocalizationSprite>& type) {
 }
 
 std::string LocalizationSprite::GetCurrentLangStr() {
-    return CGameSetting::CurLanguage.empty() ? kEnglish : CGameSetting::CurLanguage;
+    return GameSettingValues::CurLanguage.empty() ? kEnglish : GameSettingValues::CurLanguage;
 }
 
 bool LocalizationSprite::IsLocalizedPath(std::string_view path) {

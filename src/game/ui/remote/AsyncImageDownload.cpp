@@ -51,7 +51,7 @@ void AsyncImageDownload::GetImageAsync(const std::string& url, Callback callback
     if (m_coDict.contains(hash) && m_coDict[hash].IsRunning())
         return;
     const Handle<AsyncImageDownload> self(*this);
-    m_coDict[hash] = std::filesystem::exists(CacheFile(hash)) ? StartRoutine(FromFile(self, hash))
+    m_coDict[hash] = std::filesystem::exists(CacheFile(hash)) ? StartRoutine(FromFile(self, url, hash))
                                                               : StartRoutine(FromNetwork(self, url, hash));
 }
 
@@ -70,20 +70,24 @@ Routine AsyncImageDownload::FromNetwork(Handle<AsyncImageDownload> self, std::st
     self->Answer(hash, static_cast<int>(result));
 }
 
-Routine AsyncImageDownload::FromFile(Handle<AsyncImageDownload> self, int hash) {
-    RequestResult result = RequestResult::DataProcessingError;
+// A copy that cannot be read or decoded is fetched again, and the new copy replaces it.
+Routine AsyncImageDownload::FromFile(Handle<AsyncImageDownload> self, std::string url, int hash) {
+    bool read = false;
     try {
         const std::string bytes = Base::ReadFileOfAtMost(CacheFile(hash), RemoteFetch::kMostBytes);
         if (const std::optional<Image> picture = RemoteFetch::Decode(bytes)) {
             self->m_dicHeadSpr[hash] = RemoteFetch::SpriteOf(*picture, {0, 0});
-            result = RequestResult::Success;
+            read = true;
         }
     } catch (const Base::IoError& error) {
         Log::Warning(error.what());
-        result = RequestResult::ConnectionError;
+    }
+    if (!read) {
+        co_await FromNetwork(self, std::move(url), hash);
+        co_return;
     }
     co_await NextFrame();
-    self->Answer(hash, static_cast<int>(result));
+    self->Answer(hash, static_cast<int>(RequestResult::Success));
 }
 
 void AsyncImageDownload::Answer(int hash, int result) {

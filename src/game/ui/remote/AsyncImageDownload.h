@@ -12,8 +12,8 @@ namespace Game {
 
 /// Turns addresses into sprites for the whole program. A picture is fetched once, however many ask for it
 /// at the same time; it is then kept on disk, in a PNG file named by the hash of its address, and in memory
-/// for as long as the program runs. Addresses whose hashes are equal share their file and sprite. Main
-/// thread only.
+/// for as long as the program runs. Addresses whose hashes are equal share their file and sprite. A file that
+/// is damaged is fetched again. Main thread only.
 class AsyncImageDownload : public Behaviour {
 public:
     /// The result (see RequestResult) and the sprite, which is null after a failure.
@@ -43,7 +43,7 @@ public:
 private:
     static std::filesystem::path CacheFile(int hash);
     static Routine FromNetwork(Handle<AsyncImageDownload> self, std::string url, int hash);
-    static Routine FromFile(Handle<AsyncImageDownload> self, int hash);
+    static Routine FromFile(Handle<AsyncImageDownload> self, std::string url, int hash);
 
     /// Calls back everyone who asked for the picture.
     void Answer(int hash, int result);

@@ -31,7 +31,9 @@ std::optional<std::filesystem::path> WebRequestImage::FileFor(const std::string&
     return PathUnderRoot(Folder(), base + extension);
 }
 
+// The last address asked for wins: a download still under way would put an older picture over it.
 void WebRequestImage::DownLoadSprite(const std::string& url) {
+    m_download.Stop();
     const std::optional<std::filesystem::path> file = FileFor(url);
     if (file && std::filesystem::is_regular_file(*file)) {
         try {
@@ -41,7 +43,7 @@ void WebRequestImage::DownLoadSprite(const std::string& url) {
             Log::Warning(error.what());
         }
     }
-    StartRoutine(Download(*this, url, file));
+    m_download = StartRoutine(Download(*this, url, file));
 }
 
 Routine WebRequestImage::Download(Handle<WebRequestImage> self, std::string url,

@@ -9,7 +9,8 @@ namespace Game {
 
 /// Shows the picture at an address in the image of its own object, keeping a copy in the data folder's
 /// "DownloadImage" under the address's file name, which later calls show without asking the network. Only
-/// an answer with a 2xx status that is a picture is shown or kept.
+/// an answer with a 2xx status that is a picture is shown or kept. Each call replaces the one before, whose
+/// download, if still under way, is dropped.
 class WebRequestImage : public Behaviour {
 public:
     static void Describe(TypeBuilder<WebRequestImage>& type);
@@ -31,6 +32,8 @@ private:
     void Show(const Image& picture);
     static Routine Download(Handle<WebRequestImage> self, std::string url,
                             std::optional<std::filesystem::path> file);
+
+    RoutineHandle m_download;
 };
 
 } // namespace Game

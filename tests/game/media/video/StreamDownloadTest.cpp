@@ -168,6 +168,70 @@ TEST_F(StreamDownload, KeepsChunkSizesApartInTheCache) {
     EXPECT_EQ(StreamDownloadManager::SimpleHash(""), "0");
 }
 
+TEST_F(StreamDownload, NeverServesTheChunksOfAnotherVideoWhoseFolderHashesAlike) {
+    // "Aa" and "BB" hash alike, so two files of one size at these addresses share a folder name.
+    const std::string other = Testing::Noise(m_file.size(), 2);
+    m_peer.Serve("/Aa.bin", m_file);
+    m_peer.Serve("/BB.bin", other);
+    const auto identity = [&](std::string_view path) {
+        return Format("{0}|4500||{1}", m_peer.Url(path), kChunk);
+    };
+    ASSERT_EQ(StreamDownloadManager::SimpleHash(identity("/Aa.bin")),
+              StreamDownloadManager::SimpleHash(identity("/BB.bin")));
+    struct Play {
+        std::shared_ptr<StreamDownloadManager> manager = std::make_shared<StreamDownloadManager>();
+        std::string delivered = std::string(4500, '?');
+    };
+    const auto play = [&](std::string_view path) {
+        auto played = std::make_shared<Play>();
+        played->manager->SetOnChunkDownloaded([played = played.get()](int chunk, const auto& data, int) {
+            played->delivered.replace(chunk * kChunk, data->size(), *data);
+        });
+        Await(played->manager->Init(m_peer.Url(path), kChunk));
+        Await(played->manager->ProbeCachedChunks());
+        Await(played->manager->PriorityDownload(0, 4500));
+        return played;
+    };
+    const auto cached = [&](const std::shared_ptr<Play>& played, const std::string& file) {
+        return StepUntil([&] {
+            try {
+                std::string joined;
+                for (int index = 0; index < 5; ++index)
+                    joined += ReadFile(played->manager->CacheDir() / Format("c{0}.bin", index));
+                return joined == file;
+            } catch (const IoError&) {
+                return false;
+            }
+        });
+    };
+
+    const auto first = play("/Aa.bin");
+    ASSERT_TRUE(cached(first, m_file));
+    const auto folder = first->manager->CacheDir();
+    const auto meanwhile = play("/BB.bin");
+    EXPECT_TRUE(meanwhile->delivered == other) << "the bytes of its own file";
+    EXPECT_TRUE(meanwhile->manager->CacheDir().empty()) << "the folder is in use: uncached";
+    EXPECT_TRUE(cached(first, m_file));
+    first->manager->Destroy();
+    meanwhile->manager->Destroy();
+
+    const auto second = play("/BB.bin");
+    EXPECT_EQ(second->manager->CacheDir(), folder);
+    EXPECT_EQ(second->manager->ProbedChunkCount(), 0) << "emptied, as it was another video's";
+    EXPECT_TRUE(second->delivered == other);
+    EXPECT_TRUE(cached(second, other));
+    EXPECT_EQ(ReadFile(folder / ".identity"), identity("/BB.bin"));
+    second->manager->Destroy();
+
+    // A folder of an earlier build holds no identity.
+    std::filesystem::remove(folder / ".identity");
+    m_peer.ForgetRequests();
+    const auto third = play("/Aa.bin");
+    EXPECT_TRUE(third->delivered == m_file);
+    EXPECT_EQ(m_peer.Requests("/Aa.bin").size(), 6u) << "the size and every chunk";
+    third->manager->Destroy();
+}
+
 TEST_F(StreamDownload, DeliversNothingAfterDestroyDuringARetryWait) {
     Ready();
     m_peer.Next("/v.mp4", {HttpPeer::Status(503)});

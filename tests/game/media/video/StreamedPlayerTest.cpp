@@ -198,6 +198,26 @@ TEST_F(StreamedPlayerThreaded, EndsCleanlyWhenDestroyedWhileStartingOrPlaying) {
     EXPECT_EQ(VideoThreadOwner::Count(), 0u);
 }
 
+TEST_F(StreamedPlayer, StopVideoSyncCancelsAStartAsStopDoesAndLogsNothingWhenIdle) {
+    const auto player = AddPlayer();
+    player->StopVideoSync();
+    EXPECT_FALSE(m_log.Contains("VideoDecoderBase")) << m_log.Text();
+    for (const int steps : {0, 1, 2}) {
+        SCOPED_TRACE(Format("after {0} frames", steps));
+        const auto start = player->PlayStreamVideo(m_peer.Url("/v.mp4"), PlayAlphaType::None, steps % 2 == 1);
+        Step(steps, 0.04);
+        ASSERT_TRUE(player->IsStarting());
+        player->StopVideoSync();
+        EXPECT_EQ(start->result, -1);
+        EXPECT_FALSE(player->IsStarting());
+        EXPECT_EQ(player->StreamManager(), nullptr);
+        Step(10, 0.04);
+        EXPECT_FALSE(player->IsPlaying());
+        EXPECT_EQ(player->PlayFrameIndex(), 0);
+    }
+    EXPECT_FALSE(m_log.Contains("流式播放已启动")) << m_log.Text();
+}
+
 TEST_F(StreamedPlayer, AnswersMinusOneWithoutAFileToStream) {
     const auto player = AddPlayer();
     EXPECT_EQ(player->PlayStreamVideo("", PlayAlphaType::None, false)->result, -1);

@@ -2,6 +2,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "game/media/video/VideoThreadOwner.h"
+#include "game/media/video/VireoSoftwareDecoder.h"
 #include "game/media/video/VireoVideo3DRenderer.h"
 #include "game/media/video/VireoVideoDecoder.h"
 #include "support/Paths.h"
@@ -10,6 +11,7 @@
 
 #include "base/io/Files.h"
 
+#include <condition_variable>
 #include <numeric>
 
 using namespace Game;
@@ -216,7 +218,197 @@ TEST_F(VideoPlayerTest, BuildsTheShaderOfEachLayout) {
     EXPECT_FLOAT_EQ(image->GetChromaKeyCutoff(), 0.2f);
 }
 
+/// The software decoder, but a decode may be held as long as the test likes, keeping a lock that stopping the
+/// decoder takes too, as a long decode keeps the codec lock. A stop that meets the lock lets the decode go,
+/// so that the test ends either way, and says so.
+class SlowedDecoder final : public IVireoDecoder {
+public:
+    struct Probe {
+        std::atomic<bool> inside = false;
+        std::atomic<bool> stopWaited = false;
+        std::atomic<bool> freed = false;
+        std::atomic<bool> freedOnMain = false;
+    };
+
+    explicit SlowedDecoder(std::shared_ptr<Probe> probe) : m_probe(std::move(probe)) {}
+    ~SlowedDecoder() override {
+        m_probe->freedOnMain = std::this_thread::get_id() == m_mainThread;
+        m_probe->freed = true;
+    }
+
+    void Hold() { m_held = true; }
+    void Release() {
+        {
+            const std::lock_guard lock(m_gateLock);
+            m_open = true;
+        }
+        m_gate.notify_all();
+    }
+
+    int DecodeNextFrame() override {
+        const std::lock_guard busy(m_busy);
+        if (m_held) {
+            m_probe->inside = true;
+            std::unique_lock lock(m_gateLock);
+            m_gate.wait(lock, [this] { return m_open; });
+        }
+        return m_inner.DecodeNextFrame();
+    }
+    void InternalStop() override {
+        if (!m_busy.try_lock()) {
+            m_probe->stopWaited = true;
+            Release();
+            m_busy.lock();
+        }
+        m_inner.InternalStop();
+        m_busy.unlock();
+    }
+    void SeekToFrame(std::int64_t frame) override {
+        const std::lock_guard busy(m_busy);
+        m_inner.SeekToFrame(frame);
+    }
+
+    void AddFirstFrameDecoded(FirstFrameHandler handler) override { m_inner.AddFirstFrameDecoded(handler); }
+    void RemoveFirstFrameDecoded(const FirstFrameHandler& handler) override {
+        m_inner.RemoveFirstFrameDecoded(handler);
+    }
+    std::int64_t FrameCount() const override { return m_inner.FrameCount(); }
+    double FrameInterval() const override { return m_inner.FrameInterval(); }
+    std::string CodecName() const override { return m_inner.CodecName(); }
+    std::int64_t Duration() const override { return m_inner.Duration(); }
+    std::int64_t DecodedFrameIndex() const override { return m_inner.DecodedFrameIndex(); }
+    const AVFrame* VideoFrame() const override { return m_inner.VideoFrame(); }
+    bool IsLooping() const override { return m_inner.IsLooping(); }
+    void SetIsLooping(bool looping) override { m_inner.SetIsLooping(looping); }
+    int Init(std::shared_ptr<const std::string> fileData, std::int64_t beginFrameIndex,
+             bool syncDecodeFirstFrame, bool fastDecode) override {
+        return m_inner.Init(std::move(fileData), beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+    }
+    int InternalPlay(std::int64_t beginFrameIndex, bool syncDecodeFirstFrame) override {
+        return m_inner.InternalPlay(beginFrameIndex, syncDecodeFirstFrame);
+    }
+    void Seek(double ms) override { m_inner.Seek(ms); }
+    void Pause(bool pause) override { m_inner.Pause(pause); }
+    const std::atomic<std::int64_t>& GetDecodedFrameIndexRef() const override {
+        return m_inner.GetDecodedFrameIndexRef();
+    }
+    int GetDecoderStatus() const override { return m_inner.GetDecoderStatus(); }
+    void CopyFrameDataToTextures(const VideoTextures& textures) override {
+        m_inner.CopyFrameDataToTextures(textures);
+    }
+    void ApplyTextures(const VideoTextures& textures) override { m_inner.ApplyTextures(textures); }
+    int InitStreaming(std::int64_t totalFileSize, int chunkSize) override {
+        return m_inner.InitStreaming(totalFileSize, chunkSize);
+    }
+    int PrepareStreaming(std::int64_t beginFrameIndex, bool syncDecodeFirstFrame, bool fastDecode) override {
+        return m_inner.PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+    }
+    void SetStreamMemoryLimit(int maxMemoryMB) override { m_inner.SetStreamMemoryLimit(maxMemoryMB); }
+    bool WriteStreamChunk(int chunkIndex, const char* data, int dataSize) override {
+        return m_inner.WriteStreamChunk(chunkIndex, data, dataSize);
+    }
+    bool IsStreamWaitingForData() const override { return m_inner.IsStreamWaitingForData(); }
+    std::int64_t GetStreamWaitingPosition() const override { return m_inner.GetStreamWaitingPosition(); }
+    int GetStreamWaitingSize() const override { return m_inner.GetStreamWaitingSize(); }
+    bool IsStreamChunkDownloaded(int chunkIndex) const override {
+        return m_inner.IsStreamChunkDownloaded(chunkIndex);
+    }
+    int GetStreamChunksInMemory() const override { return m_inner.GetStreamChunksInMemory(); }
+    std::int64_t GetStreamReadPosition() const override { return m_inner.GetStreamReadPosition(); }
+    std::int64_t EstimateByteOffsetForFrame(std::int64_t frameIndex) override {
+        return m_inner.EstimateByteOffsetForFrame(frameIndex);
+    }
+    std::int64_t EstimateByteOffsetForTime(double timeMs) override {
+        return m_inner.EstimateByteOffsetForTime(timeMs);
+    }
+
+private:
+    std::shared_ptr<Probe> m_probe;
+    const std::thread::id m_mainThread = std::this_thread::get_id();
+    VireoSoftwareDecoder m_inner;
+    std::mutex m_busy;
+    std::atomic<bool> m_held = false;
+    std::mutex m_gateLock;
+    std::condition_variable m_gate;
+    bool m_open = false;
+};
+
+/// Gives up on a decode thread at once, with the slowed decoder.
+class VideoPlayerGivingUp : public VideoPlayerTest {
+protected:
+    VideoPlayerGivingUp() {
+        VireoVideoDecoderBase::softwareDecoderFactory = [this] {
+            auto decoder =
+                std::make_shared<SlowedDecoder>(m_probe = std::make_shared<SlowedDecoder::Probe>());
+            m_decoder = decoder;
+            return decoder;
+        };
+        VireoVideoDecoderBase::decodeThreadWait = std::chrono::milliseconds(0);
+    }
+    ~VideoPlayerGivingUp() override {
+        VireoVideoDecoderBase::softwareDecoderFactory = [] {
+            return std::make_shared<VireoSoftwareDecoder>();
+        };
+        VireoVideoDecoderBase::decodeThreadWait = std::chrono::milliseconds(1000);
+    }
+
+    std::weak_ptr<SlowedDecoder> m_decoder;
+    std::shared_ptr<SlowedDecoder::Probe> m_probe;
+};
+
+TEST_F(VideoPlayerGivingUp, LeavesADecodeThatOutlastsTheStopToItsThreadWhichFreesTheDecoder) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "stopped");
+        const auto player = AddMeshPlayer();
+        ASSERT_EQ(player->PlayVideo(VideoAsset({.kind = VideoKind::H264InMp4}), PlayAlphaType::None, true),
+                  0);
+        // Looping on the first frame has the thread seek after each decode.
+        player->SetLoopingFrame(1, 1);
+        Step(5, 0.04);
+        const std::shared_ptr<SlowedDecoder::Probe> probe = m_probe;
+        m_decoder.lock()->Hold();
+        ASSERT_TRUE(StepUntil([&] { return probe->inside.load(); }, 0.04));
+
+        if (destroy)
+            DestroyImmediate(player->Owner());
+        else
+            player->Stop();
+        EXPECT_FALSE(probe->stopWaited) << "the stop waited for the decode";
+        EXPECT_EQ(VideoThreadOwner::Count(), 1u);
+        EXPECT_FALSE(probe->freed);
+
+        m_decoder.lock()->Release();
+        ASSERT_TRUE(Testing::WaitUntil([] { return VideoThreadOwner::Count() == 0; }));
+        EXPECT_TRUE(probe->freed);
+        EXPECT_FALSE(probe->freedOnMain) << "the thread is the decoder's last holder";
+        if (destroy)
+            continue;
+        EXPECT_FALSE(player->IsPlaying());
+        Step(3, 0.04);
+        EXPECT_EQ(m_completed, 0);
+        ASSERT_EQ(player->PlayVideo(VideoAsset({}), PlayAlphaType::None, true), 0);
+        EXPECT_TRUE(StepUntil([&] { return player->PlayFrameIndex() >= 3; }, 0.04));
+        player->Stop();
+    }
+}
+
 class VideoPlayerThreaded : public VideoPlayerTest {};
+
+TEST_F(VideoPlayerThreaded, GoesOnAfterAPauseAndAfterTheEndWhenLoopingIsTurnedOn) {
+    const auto player = AddMeshPlayer();
+    player->SetLooping(false);
+    ASSERT_EQ(player->PlayVideo(VideoAsset({}), PlayAlphaType::None, true), 0);
+    ASSERT_TRUE(StepUntil([&] { return player->PlayFrameIndex() >= 3; }, 0.04));
+    player->Pause();
+    const std::int64_t paused = player->PlayFrameIndex();
+    Step(5, 0.04);
+    EXPECT_EQ(player->PlayFrameIndex(), paused);
+    player->Resume();
+    ASSERT_TRUE(StepUntil([&] { return m_completed == 1; }, 0.04));
+    EXPECT_EQ(player->PlayFrameIndex(), 12);
+    player->SetLooping(true);
+    EXPECT_TRUE(StepUntil([&] { return player->PlayFrameIndex() < 12; }, 0.04)) << "it loops";
+}
 
 TEST_F(VideoPlayerThreaded, EndsItsThreadWhenDestroyedMidFrameOrMidSeek) {
     for (int round = 0; round < 6; ++round) {

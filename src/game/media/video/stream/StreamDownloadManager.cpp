@@ -172,6 +172,100 @@ RangeAnswer RangeRequest(const std::string& url, std::int64_t start, std::int64_
 
 } // namespace
 
+/// One video's folder of the cache, held by the managers of its identity and by their chunk writes. While
+/// anything holds it, no other identity of the process gets the folder. Any thread.
+class StreamDownloadManager::CacheFolder {
+public:
+    /// Null while the folder is held for another identity.
+    static std::shared_ptr<CacheFolder> Hold(const std::filesystem::path& path, const std::string& identity);
+
+    CacheFolder(std::filesystem::path path, std::string identity)
+        : m_path(std::move(path)), m_identity(std::move(identity)) {}
+    ~CacheFolder();
+
+    const std::filesystem::path& Path() const { return m_path; }
+    /// Empties a folder that belongs to another identity, or to none, and marks it as this identity's.
+    /// False when that fails, and then the folder must not be used. Blocks on the disk.
+    bool Claim();
+    /// Marks the folder again when a clearing has removed it since, before a chunk is written into it.
+    /// Throws IoError.
+    void MarkAgain();
+
+private:
+    using Registry = std::map<std::filesystem::path, std::weak_ptr<CacheFolder>>;
+    static std::mutex& RegistryLock();
+    static Registry& Held();
+    bool IsMarked() const;
+
+    std::filesystem::path m_path;
+    std::string m_identity;
+    std::mutex m_lock;
+};
+
+std::mutex& StreamDownloadManager::CacheFolder::RegistryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+StreamDownloadManager::CacheFolder::Registry& StreamDownloadManager::CacheFolder::Held() {
+    static Registry held;
+    return held;
+}
+
+std::shared_ptr<StreamDownloadManager::CacheFolder>
+StreamDownloadManager::CacheFolder::Hold(const std::filesystem::path& path, const std::string& identity) {
+    // Declared before the lock, so that a last reference that it turns out to be lets go after the lock.
+    std::shared_ptr<CacheFolder> held;
+    const std::lock_guard lock(RegistryLock());
+    std::weak_ptr<CacheFolder>& entry = Held()[path];
+    held = entry.lock();
+    if (held)
+        return held->m_identity == identity ? held : nullptr;
+    held = std::make_shared<CacheFolder>(path, identity);
+    entry = held;
+    return held;
+}
+
+StreamDownloadManager::CacheFolder::~CacheFolder() {
+    const std::lock_guard lock(RegistryLock());
+    if (const auto entry = Held().find(m_path); entry != Held().end() && entry->second.expired())
+        Held().erase(entry);
+}
+
+bool StreamDownloadManager::CacheFolder::IsMarked() const {
+    try {
+        return ReadFileOfAtMost(m_path / IDENTITY_FILE, m_identity.size()) == m_identity;
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
+bool StreamDownloadManager::CacheFolder::Claim() {
+    const std::lock_guard lock(m_lock);
+    if (IsMarked())
+        return true;
+    std::error_code error;
+    if (std::filesystem::exists(m_path, error)) {
+        std::filesystem::remove_all(m_path, error);
+        if (error)
+            return false;
+        VireoLogConfig::Log("StreamDownload", "缓存目录属于另一视频, 已清空: " + m_path.string());
+    }
+    try {
+        WriteFile(m_path / IDENTITY_FILE, m_identity);
+    } catch (const IoError&) {
+        return false;
+    }
+    return true;
+}
+
+void StreamDownloadManager::CacheFolder::MarkAgain() {
+    const std::lock_guard lock(m_lock);
+    std::error_code error;
+    if (!std::filesystem::exists(m_path / IDENTITY_FILE, error))
+        WriteFile(m_path / IDENTITY_FILE, m_identity);
+}
+
 struct StreamDownloadManager::Inflight {
     std::optional<Task<RangeAnswer>> task;
     bool taken = false;
@@ -265,7 +359,14 @@ Routine StreamDownloadManager::InitSteps(Self self, std::string url, int chunkSi
     // Players of other chunk sizes must not read each other's files; the default keeps the folders it had.
     if (chunkSize != DEFAULT_CHUNK_SIZE)
         identity += Format("|{0}", chunkSize);
-    self->m_cacheDir = self->m_cacheEnabled ? GetCacheDir(identity) : std::filesystem::path();
+    self->m_cacheFolder = nullptr;
+    if (self->m_cacheEnabled) {
+        const Routine claim = ClaimCacheFolder(self, std::move(identity));
+        co_await claim;
+        if (self->m_destroyed)
+            co_return;
+    }
+    self->m_cacheDir = self->m_cacheFolder ? self->m_cacheFolder->Path() : std::filesystem::path();
     self->m_chunkCount = static_cast<int>((found.size + chunkSize - 1) / chunkSize);
     self->m_downloadedChunks.clear();
     self->m_sequentialIndex = 0;
@@ -279,8 +380,24 @@ Routine StreamDownloadManager::InitSteps(Self self, std::string url, int chunkSi
                    self->m_cacheEnabled ? "True" : "False", megabytes, CACHE_FILE_LIMIT / kMebibyte));
 }
 
+Routine StreamDownloadManager::ClaimCacheFolder(Self self, std::string identity) {
+    const std::filesystem::path path = GetCacheDir(identity);
+    std::shared_ptr<CacheFolder> folder = CacheFolder::Hold(path, identity);
+    if (!folder) {
+        Log("缓存目录正被另一视频使用, 本视频仅内存播放: " + path.string());
+        self->m_cacheEnabled = false;
+        co_return;
+    }
+    auto claim = RunTask([folder] { return folder->Claim(); });
+    if (co_await claim)
+        self->m_cacheFolder = std::move(folder);
+    else
+        self->m_cacheEnabled = false;
+}
+
 void StreamDownloadManager::Destroy() {
     m_destroyed = true;
+    m_cacheFolder = nullptr;
     m_isSequentialRunning = false;
     m_isPriorityRunning = false;
     m_downloadedChunks.clear();
@@ -383,10 +500,11 @@ Routine StreamDownloadManager::ProbeSteps(Self self) {
 }
 
 void StreamDownloadManager::CacheChunk(int chunkIndex, const Bytes& data) const {
-    if (!m_cacheEnabled || m_cacheDir.empty())
+    if (!m_cacheEnabled || !m_cacheFolder)
         return;
-    Workers().Post([path = GetChunkCachePath(chunkIndex), data](std::stop_token) {
+    Workers().Post([folder = m_cacheFolder, path = GetChunkCachePath(chunkIndex), data](std::stop_token) {
         try {
+            folder->MarkAgain();
             WriteFile(path, *data);
         } catch (const IoError&) {
             return;

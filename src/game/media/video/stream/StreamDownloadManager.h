@@ -23,6 +23,11 @@ class IVireoDecoder;
 /// requests wait out a cool-down together. At most two requests of a manager run at once, and one for the
 /// same address, chunk size and chunk serves every manager of the process.
 ///
+/// A video's folder is named by a hash of its identity and holds that identity in full in IDENTITY_FILE, so
+/// that two videos whose identities hash alike never read each other's chunks: a folder of another identity,
+/// or of none, is emptied and refilled, unless a live manager of the process holds it, and then the video
+/// plays uncached.
+///
 /// Main thread only. Its steps are routines on the shared routine host; the network and disk work runs on
 /// the engine's workers, which touch nothing of the manager. Nothing is delivered after Destroy.
 class StreamDownloadManager : public std::enable_shared_from_this<StreamDownloadManager> {
@@ -68,6 +73,9 @@ public:
     static constexpr std::int64_t CACHE_LIMIT = 104857600;
     static constexpr std::int64_t CACHE_FILE_LIMIT = 52428800;
     static constexpr const char* DEFAULT_CACHE_FOLDER = "vireo_cache";
+    /// In each video's folder: the identity that the folder belongs to. Not a "*.bin", so that neither the
+    /// size walk nor the clearing counts it.
+    static constexpr const char* IDENTITY_FILE = ".identity";
     static constexpr bool CACHE_WHEN_OVER_LIMIT = false;
     /// The largest file that streams: beyond it, the size counts as unknown.
     static constexpr std::int64_t MOST_FILE_SIZE = std::int64_t(4) << 30;
@@ -76,7 +84,7 @@ public:
     StreamDownloadManager(const StreamDownloadManager&) = delete;
     ~StreamDownloadManager();
 
-    /// Learns the file's size and version and names its cache folder. Throws when the size is unknown.
+    /// Learns the file's size and version and claims its cache folder. Throws when the size is unknown.
     Routine Init(std::string url, int chunkSize);
     /// Notes which chunks the disk holds; ProbedChunkCount tells how many.
     Routine ProbeCachedChunks();
@@ -141,10 +149,12 @@ public:
 private:
     using Self = std::shared_ptr<StreamDownloadManager>;
     struct Inflight;
+    class CacheFolder;
     /// By address, chunk size and chunk, while the request that made an entry runs.
     static std::map<std::string, std::shared_ptr<Inflight>>& InflightDownloads();
 
     static Routine InitSteps(Self self, std::string url, int chunkSize);
+    static Routine ClaimCacheFolder(Self self, std::string identity);
     static Routine ProbeSteps(Self self);
     static Routine InitialSteps(Self self, int size);
     static Routine PrioritySteps(Self self, std::int64_t position, int size);
@@ -189,6 +199,8 @@ private:
     double m_cooldownUntil = 0;
     int m_cooldownStaggerCounter = 0;
     bool m_cacheEnabled = ENABLE_CACHE;
+    /// Held while the manager, or a chunk write of it, may still use the folder.
+    std::shared_ptr<CacheFolder> m_cacheFolder;
     std::filesystem::path m_cacheDir;
     bool m_loadedFromCache = false;
     int m_probedChunkCount = 0;

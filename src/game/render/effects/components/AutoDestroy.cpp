@@ -1,7 +1,7 @@
 #include "game/render/effects/components/AutoDestroy.h"
 
 #include "engine/scene/types/RegisterType.h"
-#include "game/app/CGame.h"
+#include "game/core/GameHooks.h"
 
 namespace Game {
 namespace {
@@ -17,8 +17,7 @@ void AutoDestroy::Describe(TypeBuilder<AutoDestroy>& type) {
 float AutoDestroy::CountDown(bool partExists) {
     if (!partExists || _timer >= remainTime)
         Destroy(Owner());
-    const auto game = CGame::Instance();
-    const float step = (game ? game->totalTimeScaleWithPaused() : 1) * (Time::Delta() * speed);
+    const float step = GameHooks::TimeScaleWithPaused() * (Time::Delta() * speed);
     _timer += step;
     return step;
 }

@@ -18,8 +18,8 @@ void BloomAnimProxy::Describe(TypeBuilder<BloomAnimProxy>& type) {
 void BloomAnimProxy::OnEnable() {
     if (!Volume)
         Volume = Owner().GetComponent<Engine::Volume>();
-    if (Volume && !bloom && Volume->profile)
-        bloom = Volume->profile->Get<Engine::Bloom>();
+    if (Volume && !bloom)
+        bloom.Find(Volume->profile);
 }
 
 void BloomAnimProxy::OnLateUpdate() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/graphics/volumes/Bloom.h"
 #include "engine/graphics/volumes/Volume.h"
 #include "game/core/Prelude.h"
+#include "game/render/effects/look/ProfileBloom.h"
 
 namespace Game {
 
@@ -13,7 +13,8 @@ public:
 
     /// The volume on the same object unless set.
     Handle<Engine::Volume> Volume;
-    Engine::Bloom* bloom = nullptr;
+    /// Looked up when enabled while unknown or gone since.
+    ProfileBloom bloom;
     /// What disabling leaves.
     float ResetValue = 0;
     float BloomValue = 0;

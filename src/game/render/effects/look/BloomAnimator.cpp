@@ -34,8 +34,8 @@ void BloomAnimator::ResetAnim() {
 }
 
 void BloomAnimator::OnEnable() {
-    if (Volume && !bloom && Volume->profile) {
-        bloom = Volume->profile->Get<Engine::Bloom>();
+    if (Volume && !bloom) {
+        bloom.Find(Volume->profile);
         if (bloom)
             initBloomIntensity = bloom->intensity.value;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/graphics/volumes/Bloom.h"
 #include "engine/graphics/volumes/Volume.h"
 #include "engine/math/Curve.h"
 #include "game/core/Prelude.h"
+#include "game/render/effects/look/ProfileBloom.h"
 
 namespace Game {
 
@@ -20,8 +20,9 @@ public:
     void ResetAnim();
 
     Handle<Engine::Volume> Volume;
-    /// The profile's; nullptr while unknown, or for a profile without one.
-    Engine::Bloom* bloom = nullptr;
+    /// The profile's, looked up when enabled while unknown; a bloom that has gone since is left alone until
+    /// the next enabling looks it up again.
+    ProfileBloom bloom;
     float initBloomIntensity = 1;
     STATE currentState = STATE::IDLE;
     /// Seconds.

@@ -107,7 +107,7 @@ void Ocean::OnUpdate() {
 
 // The evaluation holds the waves, so a component destroyed meanwhile leaves it working on its own copy.
 void Ocean::RunThreaded(const std::shared_ptr<WaveSpectrum>& waves, double time) {
-    waves->EvaluateWavesFFT(static_cast<float>(time));
+    waves->EvaluateWavesFFT(time);
     waves->done.store(true);
 }
 

@@ -13,7 +13,7 @@ void OffLineOcean::Init() {
     }
 }
 
-void OffLineOcean::Tick(float time) {
+void OffLineOcean::Tick(double time) {
     if (m_waves)
         m_waves->EvaluateWavesFFT(time, false);
 }

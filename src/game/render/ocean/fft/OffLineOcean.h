@@ -12,8 +12,8 @@ class OffLineOcean {
 public:
     /// Logs an error and leaves no waves for an N that is not a power of two or is below 2.
     void Init();
-    /// Displacements alone, without the rest positions.
-    void Tick(float time);
+    /// Displacements alone, without the rest positions, at `time` seconds since any start.
+    void Tick(double time);
 
     /// N × N: displacements from -4 to 4 as 0 to 1 in each channel.
     Handle<Texture2D> GetDisplacementMap() const;

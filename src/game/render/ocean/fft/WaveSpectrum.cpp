@@ -8,8 +8,8 @@
 namespace Game::OffLineFFT {
 namespace {
 
-/// Frequencies are whole multiples of this, so the waves repeat every 200 seconds.
-constexpr float kBaseFrequency = 2 * std::numbers::pi_v<float> / 200;
+/// Frequencies are whole multiples of this, so the waves repeat.
+constexpr float kBaseFrequency = static_cast<float>(2 * std::numbers::pi / WaveSpectrum::kRepeatSeconds);
 constexpr Complex kI{0, 1};
 
 int Checked(int n) {
@@ -93,7 +93,11 @@ Complex WaveSpectrum::InitSpectrum(float t, int n, int m) const {
     return m_spectrum[index] * turn + m_spectrum_conj[index] * std::conj(turn);
 }
 
-void WaveSpectrum::EvaluateWavesFFT(float t, bool fromRest) {
+void WaveSpectrum::EvaluateWavesFFT(double seconds, bool fromRest) {
+    double within = std::fmod(seconds, kRepeatSeconds);
+    if (within < 0)
+        within += kRepeatSeconds;
+    const auto t = static_cast<float>(within);
     const int n = Size();
     for (int m = 0; m < n; ++m) {
         for (int k = 0; k < n; ++k) {

@@ -32,9 +32,14 @@ public:
     /// positions, with upward normals.
     explicit WaveSpectrum(const WaveSettings& settings);
 
-    /// At `t` seconds. With `fromRest`, vertices are the rest positions plus the displacement; without, the
-    /// displacement alone, and no extremes are kept.
-    void EvaluateWavesFFT(float t, bool fromRest = true);
+    /// The waves repeat after this many seconds: every frequency is a whole multiple of 2 pi over it.
+    static constexpr double kRepeatSeconds = 200;
+
+    /// At `t` seconds, which may be any time since the start: it is brought within one repeat in double
+    /// precision first, so that the waves move as smoothly after a day as after a second. With `fromRest`,
+    /// vertices are the rest positions plus the displacement; without, the displacement alone, and no
+    /// extremes are kept.
+    void EvaluateWavesFFT(double t, bool fromRest = true);
 
     float PhillipsSpectrum(int n, int m) const;
     Complex GaussianRandomVariable();

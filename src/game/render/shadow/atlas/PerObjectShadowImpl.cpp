@@ -7,9 +7,8 @@ namespace {
 
 constexpr std::size_t kCorners = 8;
 
-bool AllAboveZero(Vector3 v) {
-    return v.x > 0 && v.y > 0 && v.z > 0;
-}
+/// Half the depth given to a box that has none along the light, such as a card facing it, in world units.
+constexpr float kThinnestHalfDepth = 0.005f;
 
 // The eight distinct corners, into a list that has room for them.
 void WriteCorners(const Bounds& box, std::span<Vector3> corners) {
@@ -152,9 +151,12 @@ void PerObjectShadowImpl::FitSlice(SliceDataPerFrame& slice, const std::vector<H
     WriteCorners(slice.boundsWS, corners);
     slice.boundsSVS = EnclosingBox(corners, aroundBounds);
 
-    // An object without renderers, or a flat one, has no volume to project.
-    const Vector3 extents = slice.boundsSVS.extents;
-    slice.degenerate = !AllAboveZero(extents);
+    // An object without renderers, or one that shows the light no area, has nothing to project. One that is
+    // flat along the light still casts, so it is given a thin depth.
+    Vector3& extents = slice.boundsSVS.extents;
+    if (!(extents.z >= kThinnestHalfDepth))
+        extents.z = kThinnestHalfDepth;
+    slice.degenerate = !(extents.x > 0 && extents.y > 0);
     if (slice.degenerate)
         return;
     const Vector3 back = slice.boundsSVS.center - Vector3(0, 0, extents.z);

@@ -10,6 +10,9 @@ namespace Game {
 namespace {
 
 constexpr int kAtlasDepthBits = 16;
+/// Casters are pushed back in the atlas by their depth slope, so that a face lit at a grazing angle does not
+/// stripe itself with its own shadow; the resolve's fixed bias alone covers only faces that meet the light.
+constexpr RenderState::DepthOffset kCasterOffset{.slope = 8, .units = 8};
 
 // Particles, lines and the like widen an object's bounds but are not drawn into the atlas.
 bool DrawsIntoAtlas(const Renderer& renderer) {
@@ -87,6 +90,7 @@ void PerObjectShadowPass::DrawSlice(RenderContext& context, const SliceData& sli
         DrawCall call = m_draws.front();
         call.material = renderer->SharedMaterial().Get();
         call.pass = settings.usePass;
+        call.state.depthOffset = kCasterOffset;
         for (call.subMesh = 0; call.subMesh < call.mesh->SubMeshCount(); ++call.subMesh)
             context.Draw(call);
     }

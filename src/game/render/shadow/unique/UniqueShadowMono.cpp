@@ -2,6 +2,7 @@
 
 #include "engine/graphics/shading/Material.h"
 #include "engine/graphics/shading/Shader.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/types/RegisterType.h"
 
 #include <limits>
@@ -14,10 +15,8 @@ const RegisterType<UniqueShadowMono, Behaviour> registered("UniqueShadowMono");
 const PropertyId kKeyword(UniqueShadowMono::UNIQUE_SHADOW);
 
 constexpr float kNearPlane = 0.1f;
-
-bool AllAboveZero(Vector3 v) {
-    return v.x > 0 && v.y > 0 && v.z > 0;
-}
+/// The depth given to a box that has none along the light, such as a card facing it, in world units.
+constexpr float kThinnestDepth = 0.01f;
 
 } // namespace
 
@@ -54,6 +53,10 @@ void UniqueShadowMono::AddShadowCamera(const Handle<Camera>& camera) {
 
 void UniqueShadowMono::RemoveShadowCamera(const Handle<Camera>& camera) {
     std::erase(cameras, camera);
+}
+
+void UniqueShadowMono::DropDestroyedCameras() {
+    std::erase_if(cameras, [](const Handle<Camera>& camera) { return !camera; });
 }
 
 Handle<Light> UniqueShadowMono::light() {
@@ -101,6 +104,8 @@ void UniqueShadowMono::MakeShadowCamera(int cullingMask) {
     // It draws only when the feature asks, never as one of the frame's cameras.
     shadowCamera->SetEnabled(false);
     object->SetActive(true);
+    // Shared by the instances of every scene, so it must not go with the scene that happened to be active.
+    KeepAcrossScenes(*object);
 }
 
 void UniqueShadowMono::Init() {
@@ -169,12 +174,16 @@ bool UniqueShadowMono::UpdateFocus() {
     aabbBoundsList.clear();
     if (!shadowCamera)
         return false;
+    if (const float missing = kThinnestDepth - (max.z - min.z); missing > 0) {
+        min.z -= missing / 2;
+        max.z += missing / 2;
+    }
 
     const float top = (max.y - min.y) * 0.5f * boundScale;
     const float right = (max.x - min.x) * 0.5f * boundScale;
     const float far = (max.z - min.z) + kNearPlane;
-    // A flat or empty box, or a scale of 0, has no projection; its shadow is left off.
-    if (!AllAboveZero({top, right, max.z - min.z}))
+    // A box that shows the light no area, or a scale of 0, has no projection; its shadow is left off.
+    if (!(top > 0 && right > 0 && far > kNearPlane))
         return false;
     shadowCamera->orthographicSize = top;
     shadowCamera->nearClipPlane = kNearPlane;
@@ -240,13 +249,15 @@ void UniqueShadowMono::OnEnable() {
 }
 
 void UniqueShadowMono::OnLateUpdate() {
+    // Before anything draws, so that nobody takes a destroyed camera for one that draws the shadow.
+    DropDestroyedCameras();
     if (!light())
         return;
     SetFocus();
     const bool fitted = UpdateFocus();
     // Receivers sample the texture only while the camera draws into it.
-    const bool drawn =
-        isUniqueShadowEnable && OwnsShadowCamera() && std::ranges::count(cameras, shadowCamera);
+    const bool drawn = isUniqueShadowEnable && OwnsShadowCamera() && shadowCamera &&
+                       std::ranges::count(cameras, shadowCamera);
     if (fitted && drawn && CheckVisibility())
         SetUniforms();
     else

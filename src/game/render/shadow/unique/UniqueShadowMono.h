@@ -43,6 +43,8 @@ public:
     static void AddShadowCamera(const Handle<Camera>& camera);
     static void RemoveShadowCamera(const Handle<Camera>& camera);
     static void RemoveAllCamara() { cameras.clear(); }
+    /// Takes the cameras that have been destroyed off the list.
+    static void DropDestroyedCameras();
     static const std::vector<Handle<Camera>>& Cameras() { return cameras; }
 
     /// `lightSource`, or else the scene's sun, taken on first use.
@@ -55,7 +57,8 @@ public:
     void SetUniforms();
     void Init();
     void SetFocus();
-    /// False while the fit has nothing to enclose: no shadow camera, or extents that are not all above 0.
+    /// False while the fit has nothing to enclose: no shadow camera, or a box of no width or height in light
+    /// space. A box of no depth, such as a card facing the light, is given a thin one.
     bool UpdateFocus();
     bool CheckVisibility();
     void GetAABBCorners(const Bounds& box);

@@ -6,6 +6,7 @@
 namespace Game {
 
 bool UniqueShadowPass::Setup() {
+    UniqueShadowMono::DropDestroyedCameras();
     return UniqueShadowMono::isUniqueShadowEnable && !UniqueShadowMono::cameras.empty();
 }
 

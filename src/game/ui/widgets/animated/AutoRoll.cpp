@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/types/RegisterType.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 const RegisterType<AutoRoll, Behaviour> registered("AutoRoll");
@@ -20,7 +22,9 @@ void AutoRoll::OnUpdate() {
         return;
     const float y = Input::MousePosition().y;
     speed = y <= bottomEdgeDistance ? -moveSpeed : y >= topEdgeDistance ? moveSpeed : 0;
-    scroll->SetNormalizedPosition(1, scroll->NormalizedPosition().y + speed);
+    const float position = scroll->NormalizedPosition().y;
+    if (speed != 0 && position >= 0 && position <= 1)
+        scroll->SetNormalizedPosition(1, std::clamp(position + speed, 0.0f, 1.0f));
 }
 
 } // namespace Game

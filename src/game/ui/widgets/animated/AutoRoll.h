@@ -7,7 +7,8 @@
 namespace Game {
 
 /// While switched on, scrolls the list on its object a step each frame while the pointer rests near the
-/// screen's top or bottom, as when an item is carried along it.
+/// screen's top or bottom, as when an item is carried along it. Its steps stop at either end; a content that
+/// a drag has pulled past an end is left to the scroll view's spring.
 class AutoRoll : public Behaviour {
 public:
     static void Describe(TypeBuilder<AutoRoll>& type);

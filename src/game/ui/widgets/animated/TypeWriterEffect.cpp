@@ -19,8 +19,9 @@ void TypeWriterEffect::StartEffect(const std::string& content) {
     Show_Text = content;
     if (!m_text)
         return;
+    m_reveal.Stop();
     m_text->SetText(content);
-    StartRoutine(Reveal(*this));
+    m_reveal = StartRoutine(Reveal(*this));
 }
 
 Routine TypeWriterEffect::Reveal(Handle<TypeWriterEffect> self) {

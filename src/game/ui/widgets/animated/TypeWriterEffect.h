@@ -7,8 +7,8 @@
 
 namespace Game {
 
-/// Reveals its text a character at a time over TotalTime seconds of real time. A second StartEffect does
-/// not stop a reveal under way; the dialogue scripts rely on the later one taking over the text.
+/// Reveals its text a character at a time over TotalTime seconds of real time. A new StartEffect ends the
+/// reveal under way and begins its own from the first character.
 class TypeWriterEffect : public Behaviour {
 public:
     static void Describe(TypeBuilder<TypeWriterEffect>& type);
@@ -28,6 +28,8 @@ private:
     void OnCreate() override { m_text = Owner().GetComponent<UI::Text>(); }
 
     static Routine Reveal(Handle<TypeWriterEffect> self);
+
+    RoutineHandle m_reveal;
 };
 
 } // namespace Game

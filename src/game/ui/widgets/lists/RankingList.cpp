@@ -101,6 +101,8 @@ void RankingList::RecycleItemById(const std::string& id) {
     m_Items.erase(found);
     if (!item)
         return;
+    // A move still under way would carry the row, once it is reused, to its old place.
+    item->StopTweens();
     item->SetIndex(-1);
     item->SetActive(false);
     m_ItemPool.push_back(item);

@@ -29,7 +29,7 @@ Vector2 RankingListItem::GetTargetPosition() const {
 
 void RankingListItem::MoveToIndex(bool isRemove) {
     GetTransform().SetSiblingIndex(0);
-    Tween::KillAllOf(Rect());
+    StopTweens();
     if (!m_RankingList)
         return;
     Sequence::Create(Rect())

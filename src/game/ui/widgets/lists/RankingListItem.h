@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/Tween.h"
 #include "game/core/Prelude.h"
 
 namespace Game {
@@ -22,6 +23,8 @@ public:
 
     /// Tweens to the target, then recycles the row if it is leaving by then.
     void MoveToIndex(bool isRemove);
+    /// Ends the row's tweens where they stand; a move stopped so never recycles the row.
+    void StopTweens() { Tween::KillAllOf(Rect()); }
     void Remove();
     void MoveToOrigin();
     /// At once.

@@ -1,11 +1,11 @@
-#include "game/core/scenes/SceneNode.h"
+#include "game/scenes/SceneNode.h"
 
 #include "base/Log.h"
 #include "engine/assets/SceneLoader.h"
 #include "game/core/events/GameEventManager.h"
-#include "game/core/scenes/SceneEx.h"
-#include "game/core/scenes/SceneMan.h"
 #include "game/filesystem/assets/AssetManager.h"
+#include "game/scenes/SceneEx.h"
+#include "game/scenes/SceneMan.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "game/core/Singleton.h"
-#include "game/core/scenes/SceneNode.h"
+#include "game/scenes/SceneNode.h"
 
 #include <optional>
 

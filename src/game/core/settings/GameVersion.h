@@ -5,7 +5,7 @@
 
 namespace Game {
 
-/// The packaged edition, which GameRoot reads at the start of the boot. Main thread only.
+/// The packaged edition, which the root component reads at the start of the boot. Main thread only.
 struct GameVersion {
     enum class Version : std::int32_t { Global, China };
 

@@ -1,6 +1,6 @@
-#include "game/core/scenes/SceneManUtility.h"
+#include "game/scenes/SceneManUtility.h"
 
-#include "game/core/scenes/SceneEx.h"
+#include "game/scenes/SceneEx.h"
 
 #include <filesystem>
 

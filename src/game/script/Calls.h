@@ -5,10 +5,8 @@
 
 #include <optional>
 
-/// The scripts' static utility interface. Each header of this folder adds one subject to it; main thread
-/// only.
-///
-/// This one calls into the main state, and does nothing without one.
+/// Part of the scripts' static utility interface (see script/util/), which the script components share: calls
+/// into the main state, which do nothing without one. Main thread only.
 namespace Game::Util {
 
 /// A name may have dots. A missing function is logged and skipped; a failing one throws LuaException.

@@ -1,4 +1,4 @@
-#include "game/core/scenes/SceneMan.h"
+#include "game/scenes/SceneMan.h"
 
 #include "base/Log.h"
 #include "base/OrderedMap.h"
@@ -6,8 +6,8 @@
 #include "engine/host/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/routines/Operation.h"
-#include "game/core/scenes/SceneEx.h"
 #include "game/filesystem/CFileSystem.h"
+#include "game/scenes/SceneEx.h"
 
 #include <filesystem>
 

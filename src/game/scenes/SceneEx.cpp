@@ -1,4 +1,4 @@
-#include "game/core/scenes/SceneEx.h"
+#include "game/scenes/SceneEx.h"
 
 #include "base/NeverDestroyed.h"
 #include "engine/graphics/components/RenderSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-/// What scripts turn on for components to read.
+/// What scripts turn on for the lazily loading components to read.
 namespace Game::Util {
 
 inline bool EnableImageLazyLoad = false;

@@ -1,4 +1,4 @@
-#include "game/script/util/Calls.h"
+#include "game/script/Calls.h"
 
 #include "base/Log.h"
 #include "base/text/Format.h"
