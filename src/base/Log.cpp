@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ struct State {
     std::function<void(LogLevel, std::string_view)> sink;
     Event<void(LogLevel, std::string_view)> listeners;
     bool notifying = false;
+    std::vector<std::function<void()>> afterListeners;
 };
 
 struct Marking {
@@ -75,8 +77,13 @@ void Write(LogLevel level, std::string_view text) {
     Output(state, level, text);
     if (!OnMainThread() || std::exchange(state.notifying, true))
         return;
-    const ScopeExit done([&] { state.notifying = false; });
-    RaiseGuarded(state.listeners, level, text);
+    {
+        const ScopeExit done([&] { state.notifying = false; });
+        RaiseGuarded(state.listeners, level, text);
+    }
+    // The lines that these log are told, and run what their listeners leave, in their own Write.
+    for (const auto& call : std::exchange(state.afterListeners, {}))
+        Guarded(call);
 }
 
 void Debug(std::string_view text) {
@@ -101,6 +108,13 @@ void Exception(const std::exception& error) {
 
 Event<void(LogLevel, std::string_view)>& Listeners() {
     return NeverDestroyed<State>().listeners;
+}
+
+void AfterListeners(std::function<void()> call) {
+    State& state = NeverDestroyed<State>();
+    if (!OnMainThread() || !state.notifying)
+        return static_cast<void>(Guarded(call));
+    state.afterListeners.push_back(std::move(call));
 }
 
 void Redirect(std::function<void(LogLevel, std::string_view)> sink) {

@@ -26,6 +26,11 @@ void Exception(const std::exception& error);
 /// Hears what the main thread logs. A listener may log; it does not hear those lines. Main thread only.
 Event<void(LogLevel, std::string_view)>& Listeners();
 
+/// Runs the call as soon as the listeners of the line now being told have returned, before the line's
+/// Write does, so that the lines it logs reach them too; at once when no line is being told or off the main
+/// thread. A failure is logged.
+void AfterListeners(std::function<void()> call);
+
 /// Sends every line to the sink in place of standard output; an empty one restores that. The sink runs under
 /// the log's lock and must not log.
 void Redirect(std::function<void(LogLevel, std::string_view)> sink);

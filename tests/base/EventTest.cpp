@@ -51,4 +51,20 @@ TEST(Log, AListenerMayLogAndFail) {
     EXPECT_THAT(log.Lines(), testing::ElementsAre("a", "heard a", "listener failed"));
 }
 
+TEST(Log, WhatRunsAfterTheListenersIsHeardBeforeTheLineReturns) {
+    Testing::LogCapture log;
+    std::vector<std::string> heard;
+    const Delegate<void(LogLevel, std::string_view)> listener = [&](LogLevel, std::string_view text) {
+        heard.emplace_back(text);
+        if (text == "a")
+            Log::AfterListeners([] { Log::Info("after a"); });
+    };
+    Log::Listeners() += listener;
+    Log::Info("a");
+    heard.emplace_back("returned");
+    Log::AfterListeners([] { Log::Info("at once"); });
+    Log::Listeners() -= listener;
+    EXPECT_THAT(heard, testing::ElementsAre("a", "after a", "returned", "at once"));
+}
+
 } // namespace

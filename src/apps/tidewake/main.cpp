@@ -1,6 +1,5 @@
 #include "apps/RunCommandLine.h"
 #include "base/LogThreshold.h"
-#include "base/text/NumberText.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
@@ -25,16 +24,21 @@ struct Arguments {
     std::optional<std::string> automation;
 };
 
-/// "[ADDRESS:]PORT" into the automation server's settings.
-void SetAutomationEndpoint(const std::string& endpoint) {
-    const std::size_t colon = endpoint.rfind(':');
-    if (colon != std::string::npos)
-        Game::Tools::TellisUtil::listenAddress = endpoint.substr(0, colon);
-    const std::string port = colon == std::string::npos ? endpoint : endpoint.substr(colon + 1);
-    const auto number = TryParse<int>(port);
-    if (!number || *number < 0 || *number > 65535 - 10)
-        throw ArgumentError("--automation needs a port from 0 to 65525, not " + port);
-    Game::Tools::TellisUtil::port = *number;
+/// Checked as the arguments are read, so that a wrong one is a usage error.
+std::string CheckAutomationEndpoint(const std::string& text) {
+    try {
+        Game::Tools::TellisUtil::ParseEndpoint(text);
+        return "";
+    } catch (const ArgumentError& error) {
+        return error.what();
+    }
+}
+
+void SetAutomationEndpoint(const std::string& text) {
+    const auto [address, port] = Game::Tools::TellisUtil::ParseEndpoint(text);
+    if (address)
+        Game::Tools::TellisUtil::listenAddress = *address;
+    Game::Tools::TellisUtil::port = port;
 }
 
 /// Empty when the folder that would hold the file exists; the run would otherwise end without its picture.
@@ -56,10 +60,12 @@ void Describe(CLI::App& program, Arguments& arguments) {
         ->check(CLI::Range(0, INT32_MAX));
     program.add_option("--screenshot", arguments.screenshot, "Save the last picture in this PNG file")
         ->check(FolderOfFileExists);
-    program.add_option(
-        "--automation", arguments.automation,
-        "Serve a test driver on [ADDRESS:]PORT (0 lets the system choose; the log names the ports). "
-        "Any local process can then run scripts in the game");
+    program
+        .add_option(
+            "--automation", arguments.automation,
+            "Serve a test driver on [ADDRESS:]PORT (0 lets the system choose; the log names the ports). "
+            "Any local process can then run scripts in the game")
+        ->check(CheckAutomationEndpoint, "[ADDRESS:]PORT");
 }
 
 int Play(const Arguments& arguments) {

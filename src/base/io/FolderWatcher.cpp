@@ -1,6 +1,7 @@
 #include "base/io/FolderWatcher.h"
 
 #include "base/Error.h"
+#include "base/Log.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -14,7 +15,8 @@
 namespace Base {
 namespace {
 
-constexpr std::uint32_t kFileEvents = IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO;
+// A file is reported once it is whole: when its writer closes it, or when it is moved in.
+constexpr std::uint32_t kFileEvents = IN_CLOSE_WRITE | IN_MOVED_TO;
 constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -24,14 +26,14 @@ constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
 } // namespace
 
 FolderWatcher::FolderWatcher(const std::filesystem::path& folder, Changed changed, std::size_t bufferSize)
-    : m_changed(std::move(changed)),
+    : m_root(folder), m_changed(std::move(changed)),
       m_bufferSize(std::max(bufferSize, sizeof(inotify_event) + NAME_MAX + 1)) {
     m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     try {
         if (m_inotify < 0 || m_wake < 0)
             Fail("cannot watch " + folder.string());
-        WatchTree(folder);
+        WatchTree(folder, false);
     } catch (...) {
         for (int descriptor : {m_inotify, m_wake})
             if (descriptor >= 0)
@@ -50,14 +52,18 @@ FolderWatcher::~FolderWatcher() {
     close(m_wake);
 }
 
-void FolderWatcher::WatchTree(const std::filesystem::path& folder) {
+void FolderWatcher::WatchTree(const std::filesystem::path& folder, bool reportFiles) {
     Watch(folder);
     std::error_code error;
     for (auto entry = std::filesystem::recursive_directory_iterator(
              folder, std::filesystem::directory_options::skip_permission_denied, error);
          !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
-        if (entry->is_directory(error) && !entry->is_symlink(error))
+        // An entry that goes while we walk is passed over; the walk goes on.
+        std::error_code gone;
+        if (entry->is_directory(gone) && !entry->is_symlink(gone))
             Watch(entry->path());
+        else if (reportFiles && entry->is_regular_file(gone))
+            m_changed(entry->path());
     }
     if (error && m_folders.size() == 0)
         throw IoError("cannot watch " + folder.string() + ": " + error.message());
@@ -103,6 +109,12 @@ bool FolderWatcher::Handle(const char* events, std::size_t size) {
         std::memcpy(&event, events + offset, sizeof event);
         const char* name = events + offset + sizeof(inotify_event);
         offset += sizeof(inotify_event) + event.len;
+        if (event.mask & IN_Q_OVERFLOW) {
+            Log::Warning("The watcher of " + m_root.string() +
+                         " missed changes that came too fast, and reports every file again");
+            WatchTree(m_root, true);
+            continue;
+        }
         if (event.mask & IN_IGNORED) {
             m_folders.erase(event.wd);
             if (m_folders.empty())
@@ -114,8 +126,10 @@ bool FolderWatcher::Handle(const char* events, std::size_t size) {
             continue;
         const std::filesystem::path path = folder->second / name;
         if (event.mask & IN_ISDIR) {
+            // Watched before it is walked, so that a file is either found by the walk or heard of later,
+            // or both.
             if (event.mask & (IN_CREATE | IN_MOVED_TO))
-                WatchTree(path);
+                WatchTree(path, true);
         } else if (event.mask & kFileEvents) {
             m_changed(path);
         }

@@ -8,8 +8,10 @@
 namespace Base {
 
 /// Watches a folder and every folder below it, those made later too, for files whose contents are written
-/// or that are moved in. `changed` runs on the watcher's own thread with the file's path and must not throw;
-/// the destructor stops that thread and joins it, so no call comes after it has returned.
+/// or that are moved in. A file is reported once its writer closes it; the files found in a folder that is
+/// made or moved in are reported too. When the system's queue of changes overflows, that is logged and every
+/// file of the tree is reported. `changed` runs on the watcher's own thread with the file's path and must not
+/// throw; the destructor stops that thread and joins it, so no call comes after it has returned.
 class FolderWatcher {
 public:
     using Changed = std::function<void(const std::filesystem::path&)>;
@@ -22,11 +24,12 @@ public:
 
 private:
     void Run(const std::stop_token& stop);
-    void WatchTree(const std::filesystem::path& folder);
+    void WatchTree(const std::filesystem::path& folder, bool reportFiles);
     void Watch(const std::filesystem::path& folder);
     /// Handles the events in the bytes read; false once the root itself is gone.
     bool Handle(const char* events, std::size_t size);
 
+    std::filesystem::path m_root;
     Changed m_changed;
     std::size_t m_bufferSize;
     int m_inotify = -1;

@@ -13,11 +13,19 @@ constexpr std::size_t kDeepestNesting = 256;
 
 class Builder final : public Json::json_sax_t {
 public:
+    explicit Builder(bool keepWideIntegers = false) : m_keepWideIntegers(keepWideIntegers) {}
+
     Value result;
 
     bool null() override { return Add({}); }
     bool boolean(bool flag) override { return Add(flag); }
-    bool number_float(double number, const std::string&) override { return Add(number); }
+
+    /// The library reads an integer too long for 64 bits as a float too.
+    bool number_float(double number, const std::string& written) override {
+        if (m_keepWideIntegers && written.find_first_of(".eE") == std::string::npos)
+            return Add(Value::Boxed(JsonWideInteger{written}));
+        return Add(number);
+    }
     bool string(std::string& text) override { return Add(std::move(text)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(true); }
@@ -31,8 +39,11 @@ public:
     }
 
     bool number_unsigned(std::uint64_t number) override {
-        return std::in_range<std::int64_t>(number) ? number_integer(static_cast<std::int64_t>(number))
-                                                   : Add(static_cast<double>(number));
+        if (std::in_range<std::int64_t>(number))
+            return number_integer(static_cast<std::int64_t>(number));
+        if (m_keepWideIntegers)
+            return Add(Value::Boxed(JsonWideInteger{std::to_string(number)}));
+        return Add(static_cast<double>(number));
     }
 
     bool key(std::string& name) override {
@@ -76,6 +87,7 @@ private:
         return Add(done.isRecord ? Value(std::move(done.members)) : Value(std::move(done.items)));
     }
 
+    bool m_keepWideIntegers;
     std::vector<Container> m_open;
 };
 
@@ -116,6 +128,12 @@ Json Convert(const Value& value) {
 
 Value ParseJson(std::string_view text) {
     Builder builder;
+    Json::sax_parse(text, &builder);
+    return std::move(builder.result);
+}
+
+Value ParseJsonKeepingWideIntegers(std::string_view text) {
+    Builder builder(true);
     Json::sax_parse(text, &builder);
     return std::move(builder.result);
 }

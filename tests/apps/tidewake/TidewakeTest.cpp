@@ -96,6 +96,23 @@ TEST_F(Tidewake, SaysWhyItCannotGoOn) {
     EXPECT_FALSE(std::filesystem::exists(m_folder / "none")) << "the picture's folder is not made";
 }
 
+TEST_F(Tidewake, RefusesAWrongAutomationAddressOrPortAsAUsageError) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"nonsense:0", "nonsense is no IP address"},
+        {":5001", " is no IP address"},
+        {"127.0.0.1:65530", "not 65530"},
+        {"5001x", "not 5001x"},
+        {"-1", "not -1"},
+    };
+    for (const auto& [endpoint, reason] : cases) {
+        const Outcome outcome =
+            RunProgram(Command({"--headless", "--frames", "1", "--automation", endpoint}));
+        EXPECT_EQ(outcome.status, 2) << endpoint << ": " << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(reason)) << endpoint;
+        EXPECT_THAT(outcome.output, HasSubstr("--automation")) << endpoint;
+    }
+}
+
 /// Listening sockets on ten ports in a row of the loopback address, from the first port given.
 int TakeTenPorts(std::vector<int>& sockets) {
     for (int base = 23'000; base < 60'000; base += 100) {

@@ -258,6 +258,14 @@ def check_sample(game):
     check(result(channel, "ClickButton", [button]) is None, "ClickButton")
     after = poll(lambda: result(channel, "GetText", [label])[0][0] != before and result(channel, "GetText", [label]))
     check(after[0][0] != before, f"the language stayed {before}")
+    # Touches by id, with no focus, land on the button's centre, whatever corner it is pinned at: each one
+    # switches the language, so two bring it back to where the click left it.
+    shown = after[0][0]
+    for _ in range(2):
+        check(result(channel, "RayInputById", [[ident], "", "click"]) is None, "RayInputById")
+        previous = shown
+        shown = poll(lambda: [text for [text] in result(channel, "GetText", [label]) if text != previous])[0]
+    check(shown == after[0][0], f"two touches left the language at {shown}")
 
     check(result(channel, "LuaConsole", [["Engine.Graphics.SaveScreenshot('reference.png')"]]) is None, "LuaConsole")
     width, height = result(channel, "GetScreenSize")

@@ -21,10 +21,14 @@ using testing::HasSubstr;
 /// The reel button of the fixture's battle screen: held between a pointer's down and up.
 class ReelButton final : public Behaviour, public UI::PointerDownHandler, public UI::PointerUpHandler {
 public:
-    void OnPointerDown(UI::PointerEvent&) override { held = true; }
+    void OnPointerDown(UI::PointerEvent& event) override {
+        held = true;
+        pressedAt = event.position;
+    }
     void OnPointerUp(UI::PointerEvent&) override { held = false; }
 
     bool held = false;
+    Vector2 pressedAt;
 };
 
 /// A script network manager that answers a cast with a bite and a hook with a battle, each as the game's
@@ -135,7 +139,9 @@ TEST_F(AutomatedFishing, CastsHooksAndReelsAFishToACatchForTheDriver) {
     Step();
     EXPECT_FALSE(TellisUtil::tellisMgr->Owner().GetComponent<CastAndHook>()) << "its only step is done";
 
-    // The battle opens with the bar hidden; the bot waits for it.
+    // The battle opens with the bar hidden; the bot waits for it. The button is pinned at its top right
+    // corner, which puts its centre at (150, 100) on the 400 by 300 screen.
+    UI::RectTransform::Of(m_reel->Owner()).SetPivot({1, 1});
     m_panel->SetActive(true);
     m_bar->Owner().SetActive(false);
     m_requests->Send(R"({"method":"CustomCMD","params":[["autofish"]],"id":3})");
@@ -144,6 +150,8 @@ TEST_F(AutomatedFishing, CastsHooksAndReelsAFishToACatchForTheDriver) {
     EXPECT_FALSE(m_reel->held);
     m_bar->Owner().SetActive(true);
     ASSERT_TRUE(FrameUntil([&] { return !m_panel->IsActiveSelf(); }));
+    EXPECT_NEAR(m_reel->pressedAt.x, 150, 1e-3);
+    EXPECT_NEAR(m_reel->pressedAt.y, 100, 1e-3);
     EXPECT_FALSE(m_snapped) << "the bot kept the tension at its threshold";
     EXPECT_TRUE(FrameUntil([&] { return m_pushes->Heard("Game: caught 20301"); }));
     EXPECT_FALSE(TellisUtil::tellisMgr->Owner().GetComponent<AutoFish>());
@@ -163,6 +171,30 @@ TEST_F(AutomatedFishing, CountsCastsPerStepAndMovesOnForATarget) {
     m_requests->Send(R"({"method":"Fish","params":[[{"spotId":"3","rodId":"7","times":1}]],"id":2})");
     EXPECT_TRUE(FrameUntil([&] { return m_requests->Heard("isActivitySpot"); }))
         << "a step without flags fails";
+}
+
+TEST_F(AutomatedFishing, LogsAndPushesWhatTheHookLogsRightAfterTheCastReply) {
+    m_requests->Send(R"({"method":"SetSendLogFlag","params":[true],"id":1})");
+    ASSERT_TRUE(StepUntil([] { return TellisUtil::tellisMgr->AbleToSend(); }));
+    m_requests->Send(R"({"method":"Fish","params":[[{"spotId":"3","rodId":"7","sceneId":"1","times":9,
+        "isActivitySpot":false,"isLimitedSpot":false}]],"id":2})");
+    ASSERT_TRUE(StepUntil([&] { return m_requests->Heard("\"id\":2"); }));
+    Run(R"(function NetworkMgr:Send(message) assert(message.name ~= "CSFishingHookMsg", "hook refused") end)");
+
+    std::vector<std::string> heard;
+    const Delegate<void(LogLevel, std::string_view)> listener = [&heard](LogLevel, std::string_view text) {
+        heard.emplace_back(text);
+    };
+    Log::Listeners() += listener;
+    Log::Info(std::string(DebugMsg::kCastMarker) + " castFlag = 42, tpId = 1");
+    Log::Info(std::string(DebugMsg::kCastMarker) + " castFlag = os.exit, tpId = 1");
+    Log::Listeners() -= listener;
+    ASSERT_EQ(heard.size(), 4u) << "each reply, and the hook's failure or refusal just after it";
+    EXPECT_THAT(heard[1], HasSubstr("Lua exception : "));
+    EXPECT_THAT(heard[1], HasSubstr("hook refused"));
+    EXPECT_THAT(heard[3], HasSubstr("no hook: os.exit"));
+    EXPECT_TRUE(
+        FrameUntil([&] { return m_pushes->Heard("hook refused") && m_pushes->Heard("no hook: os.exit"); }));
 }
 
 TEST_F(AutomatedFishing, HooksOnlyWithACastFlagThatIsALiteral) {

@@ -22,6 +22,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+bool Near(const Value& pair, float x, float y) {
+    return std::abs(pair.AsList()[0].AsFloat() - x) < 1e-4f &&
+           std::abs(pair.AsList()[1].AsFloat() - y) < 1e-4f;
+}
+
 /// An overlay canvas "UICanvas" of 400 by 300 pixels with the automation server on it:
 ///
 ///     UICanvas > Default > BattlePanel (button, red image)  > Label "甲"
@@ -128,17 +133,48 @@ TEST_F(AutomationCommands, ReadsPositionsAndSizesInScreenUnits) {
             "GetPosition",
             R"([[{"locator":"UICanvas>Default>BattlePanel"}, {"locator":"UICanvas>Default>BattlePanel", "focus":[0,0]}]])")
             .AsList();
-    const auto near = [](const Value& pair, float x, float y) {
-        return std::abs(pair.AsList()[0].AsFloat() - x) < 1e-4f &&
-               std::abs(pair.AsList()[1].AsFloat() - y) < 1e-4f;
-    };
-    EXPECT_TRUE(near(positions[0].AsList()[0], 0.5f, 0.5f)) << ToJson(positions[0]);
-    EXPECT_TRUE(near(positions[1].AsList()[0], 0.75f, 2 / 3.0f)) << ToJson(positions[1]);
+    EXPECT_TRUE(Near(positions[0].AsList()[0], 0.5f, 0.5f)) << ToJson(positions[0]);
+    EXPECT_TRUE(Near(positions[1].AsList()[0], 0.75f, 2 / 3.0f)) << ToJson(positions[1]);
     EXPECT_TRUE(
-        near(Call("GetSize", R"([[{"locator":"UICanvas>Default>BattlePanel"}]])").AsList()[0].AsList()[0],
+        Near(Call("GetSize", R"([[{"locator":"UICanvas>Default>BattlePanel"}]])").AsList()[0].AsList()[0],
              0.5f, 1 / 3.0f));
     EXPECT_THAT(ErrorOf("GetPosition", R"([[{"locator":"UICanvas","camera":"Nobody"}]])"),
                 HasSubstr("no camera"));
+}
+
+TEST_F(AutomationCommands, TakesAPositionAtTheCentreOfTheRectangleWhereverThePivotIs) {
+    // Pinned at its top right corner, as the sample's language button is; it spans 250 to 350 by 150 to 250.
+    const auto language = SceneObject::Create("Language", m_canvas->GetTransform());
+    UI::RectTransform& rect = UI::RectTransform::Of(*language);
+    rect.SetAnchorMin({});
+    rect.SetAnchorMax({});
+    rect.SetPivot({1, 1});
+    rect.SetOffsetMin({250, 150});
+    rect.SetOffsetMax({350, 250});
+    language->AddComponent<UI::Image>();
+    int clicks = 0;
+    language->AddComponent<UI::Button>()->onClick += [&] { ++clicks; };
+    Step();
+
+    const Value::List positions =
+        Call("GetPosition",
+             R"([[{"locator":"UICanvas>Language"},{"locator":"UICanvas>Language","focus":[0,0]}]])")
+            .AsList();
+    EXPECT_TRUE(Near(positions[0].AsList()[0], 0.75f, 1 / 3.0f)) << ToJson(positions[0]);
+    EXPECT_TRUE(Near(positions[1].AsList()[0], 0.875f, 0.5f))
+        << "the bottom right corner " << ToJson(positions[1]);
+    const std::string id = std::to_string(language->InstanceId());
+    EXPECT_TRUE(
+        Near(Call("GetPositionById", "[[" + id + "],\"\",\"\"]").AsList()[0].AsList()[0], 0.75f, 1 / 3.0f));
+
+    Call("RayInput", R"([[{"locator":"UICanvas>Language"}],"click"])");
+    Call("RayInput", R"([[{"locator":"UICanvas>Language","focus":[0.9,0.9]}],"click"])");
+    Call("RayInputById", "[[" + id + "],\"\",\"click\"]");
+    EXPECT_EQ(clicks, 3);
+
+    // Found, but under its point lies another element; found nothing at all: nothing to do.
+    EXPECT_THAT(ErrorOf("RayInput", R"([[{"locator":"UICanvas>Other"}],"click"])"), HasSubstr("Other"));
+    EXPECT_EQ(Call("RayInput", R"([[{"locator":"UICanvas>Nowhere"}],"click"])"), Value());
 }
 
 TEST_F(AutomationCommands, ClicksSetsAndTouchesElements) {
@@ -186,6 +222,10 @@ TEST_F(AutomationCommands, TunesTheBotsAndTheCameraByControlCommands) {
     EXPECT_THAT(ErrorOf("SetTimeScale", "[101]"), HasSubstr("ArgumentError"));
 }
 
+TEST_F(AutomationCommands, LuaConsoleSaysSoWhenTheScriptsAreNotRunning) {
+    EXPECT_THAT(ErrorOf("LuaConsole", R"([["x = 1"]])"), HasSubstr("the scripts are not running"));
+}
+
 TEST_F(AutomationCommands, MarksEveryNodeUnderACanvasWithItsPathWhenRGoesDown) {
     Inject::KeyDown(KeyOf('r'));
     Step();
@@ -202,6 +242,47 @@ TEST_F(AutomationCommands, SavePhotoReplacesALongerFile) {
     WriteFile(file, "a much longer older file");
     TellisManager::SavePhotoByString("  ++aGk=", file);
     EXPECT_EQ(ReadFile(file), "\xfb\xef\xbehi");
+}
+
+TEST_F(AutomationCommands, PushesTheNewestLinesOfABurstAndCutsOnlyALineTooLongForTheQueue) {
+    TellisManager& manager = *TellisUtil::tellisMgr;
+    Testing::AutomationLink requests(manager.port);
+    Testing::AutomationLink pushes(manager.portSend);
+    requests.Send(R"({"method":"SetSendLogFlag","params":[true],"id":1})");
+    ASSERT_TRUE(StepUntil([&] { return manager.AbleToSend(); }));
+    const auto lastHeard = [&] {
+        const std::vector<std::string>& heard = pushes.Poll();
+        return heard.empty() ? std::string() : heard.back();
+    };
+
+    // 60,000 lines of 118 characters in one frame are more than 8 MiB as frames: the oldest give way.
+    constexpr int kLines = 60000;
+    const std::string tail(106, 'x');
+    for (int line = 0; line < kLines; ++line)
+        Log::Info("burst " + std::to_string(100000 + line) + " " + tail);
+    ASSERT_TRUE(StepUntil([&] { return lastHeard().find("burst 159999") != std::string::npos; }));
+    std::vector<int> numbers;
+    for (const std::string& message : pushes.Poll()) {
+        if (const std::size_t at = message.find("burst "); at != std::string::npos)
+            numbers.push_back(std::stoi(message.substr(at + 6, 6)) - 100000);
+    }
+    EXPECT_GE(numbers.size(), 40000u);
+    for (std::size_t index = 1; index < numbers.size(); ++index)
+        ASSERT_EQ(numbers[index], numbers[index - 1] + 1) << "only the oldest are left out";
+
+    // 1.5 million characters, 9 MB once escaped, are cut to fit; the line after them comes too.
+    std::string wide;
+    for (int character = 0; character < 1'500'000; ++character)
+        wide += "汉";
+    Log::Info(wide);
+    Log::Info("after the wide line");
+    ASSERT_TRUE(StepUntil([&] { return lastHeard().find("after the wide line") != std::string::npos; }));
+    const std::vector<std::string>& heard = pushes.Poll();
+    const std::string& cut = heard[heard.size() - 2];
+    EXPECT_LE(AutomationPacketFilter::kHeaderSize + cut.size(), std::size_t{1} << 20);
+    EXPECT_THAT(cut, testing::StartsWith(R"({"jsonrpc":"2.0","msg":"\u6c49\u6c49)"));
+    EXPECT_THAT(cut, testing::ContainsRegex(R"(\\u6c49 \[cut: [0-9]+ bytes left out\]",)"));
+    EXPECT_EQ(ParseJson(cut).Member("msg").AsString().substr(0, 9), "汉汉汉");
 }
 
 TEST_F(AutomationCommands, AnswersOnItsSocketsAndWritesWhatIsReadyWhenItStops) {

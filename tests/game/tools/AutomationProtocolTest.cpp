@@ -73,6 +73,23 @@ TEST_F(RpcParserTest, RepliesWithTheIdAsSentAndNullForNone) {
     EXPECT_EQ(parser.HandleMessage(R"({"id":1})"), std::nullopt);
 }
 
+TEST_F(RpcParserTest, ReturnsIntegerIdsBeyondSixtyFourSignedBitsAsTheSameIntegers) {
+    for (const char* id : {"9223372036854775807", "9223372036854775808", "18446744073709551615",
+                           "-9223372036854775809", "123456789012345678901234567890"}) {
+        const std::string sent = std::string(R"({"method":"Nothing","id":)") + id + "}";
+        EXPECT_EQ(parser.HandleMessage(sent),
+                  std::string(R"({"jsonrpc":"2.0","id":)") + id + R"(,"result":null})");
+        EXPECT_EQ(parser.HandleMessage(std::string(R"({"method":"Fail","id":)") + id + "}"),
+                  std::string(R"({"jsonrpc":"2.0","id":)") + id +
+                      R"(,"error":{"code":1,"message":"RangeError: no such element"}})");
+    }
+    EXPECT_EQ(parser.HandleMessage(R"({"method":"Nothing","id":1.5e3})"),
+              R"({"jsonrpc":"2.0","id":1500.0,"result":null})");
+    EXPECT_EQ(parser.HandleMessage(R"({"method":"Echo","params":[18446744073709551615],"id":1})"),
+              R"({"jsonrpc":"2.0","id":1,"result":[1.8446744073709552e+19]})")
+        << "only the id is kept as written";
+}
+
 TEST_F(RpcParserTest, ThrowsWithoutAReplyForMalformedRequests) {
     for (const char* request : {"not json", "[1]", R"({"method":"Echo","params":{"a":1}})"})
         EXPECT_THROW(parser.HandleMessage(request), Error) << request;
@@ -90,6 +107,11 @@ TEST(RpcParser, WritesPushesWithoutAnAbsentId) {
     const std::string line = "\"q\" \\ \b\f\n\r\t\x01\x7f 标签😀 \xff";
     EXPECT_EQ(RPCParser::formatMessage(line, 7),
               ToAsciiJson(Value::Record{{"jsonrpc", "2.0"}, {"msg", line}, {"id", 7}}));
+    // The push queue counts lines by their escaped length, and cuts them between characters.
+    EXPECT_EQ(RPCParser::EscapedLength(line),
+              RPCParser::formatMessage(line, {}).size() - RPCParser::formatMessage("", {}).size());
+    EXPECT_EQ(RPCParser::EscapedPrefix("a\n😀b", 8), "a\n");
+    EXPECT_EQ(RPCParser::EscapedPrefix("a\n😀b", 15), "a\n😀");
     EXPECT_EQ(RPCParser::formatRequest("Ask", 2, Value::List{1, "b"}),
               R"({"jsonrpc":"2.0","method":"Ask","params":"[1,\"b\"]","id":2})");
     EXPECT_EQ(RPCParser::formatRequest("Ask", {}, std::nullopt), R"({"jsonrpc":"2.0","method":"Ask"})");

@@ -85,11 +85,10 @@ TEST_F(DirectoryWatcherThreaded, ReportsScriptsOnceAFrameOnTheMainThreadAndNothi
         std::ofstream(m_data.Path() / "x.txt") << save;
     }
     ASSERT_TRUE(Testing::WaitUntil([&] { return stepCounting(), heard("sub/x.lua"); }));
+    // Written right after its folders are made, perhaps before they are watched.
     std::filesystem::create_directories(m_data.Path() / "new" / "deeper");
-    ASSERT_TRUE(Testing::WaitUntil([&] {
-        std::ofstream(m_data.Path() / "new" / "deeper" / "y.lua") << "return 1";
-        return stepCounting(), heard("new/deeper/y.lua");
-    }));
+    std::ofstream(m_data.Path() / "new" / "deeper" / "y.lua") << "return 1";
+    ASSERT_TRUE(Testing::WaitUntil([&] { return stepCounting(), heard("new/deeper/y.lua"); }));
     for (const auto& frame : frames) {
         EXPECT_LE(std::ranges::count(frame, "sub/x.lua"), 1);
         EXPECT_EQ(std::ranges::count(frame, "x.txt"), 0);

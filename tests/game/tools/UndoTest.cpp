@@ -191,6 +191,98 @@ TEST_F(UndoHistory, NullAfterEmptyTextCancelsButNotTheOtherWay) {
     EXPECT_TRUE(m_undo.canUndo());
 }
 
+TEST_F(UndoHistory, ABatchThatFailsPartWayTakesBackWhatItDidAndStaysWhereItWas) {
+    const auto list = std::make_shared<std::vector<int>>(std::vector<int>{9});
+    const auto property = FieldHandle::Of<Sample>("B");
+    // The write's undo refuses its text, after the append has been undone; its redo succeeds.
+    const auto write = std::make_shared<PropertyUndoAction>(m_one, property, Value("no number"), 5.0f);
+    const auto append = std::make_shared<AddListElementUndoAction<int>>(list, 9);
+    list->push_back(9);
+    m_undo.Record(
+        std::make_shared<BatchUndoAction>(std::vector<std::shared_ptr<IUndoAction>>{write, append}));
+    m_sent.clear();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(m_undo.Undo(), Error);
+        EXPECT_THAT(*list, ElementsAre(9, 9)) << attempt;
+        EXPECT_TRUE(m_undo.canUndo());
+        EXPECT_FALSE(m_undo.canRedo());
+    }
+
+    // The other way: the write's redo fails, and the replacement before it is taken back.
+    const auto replaced = std::make_shared<SetListElementUndoAction<int>>(list, 9, 7, 0);
+    const auto rewrite = std::make_shared<PropertyUndoAction>(m_one, property, 0.0f, Value("no number"));
+    list->at(0) = 7;
+    m_undo.Clear();
+    m_undo.Record(
+        std::make_shared<BatchUndoAction>(std::vector<std::shared_ptr<IUndoAction>>{replaced, rewrite}));
+    m_undo.Undo();
+    EXPECT_THAT(*list, ElementsAre(9, 9));
+    m_sent.clear();
+    EXPECT_THROW(m_undo.Redo(), Error);
+    EXPECT_THAT(*list, ElementsAre(9, 9));
+    EXPECT_TRUE(m_undo.canRedo());
+    EXPECT_FALSE(m_undo.canUndo());
+    EXPECT_TRUE(m_sent.empty());
+}
+
+TEST(UndoActions, ListActionsKeepTheirPlaceAmongEqualValues) {
+    using List = std::vector<int>;
+    struct Case {
+        const char* what;
+        List before;
+        std::function<std::shared_ptr<IUndoAction>(const std::shared_ptr<List>&)> edit;
+        List after;
+    };
+    const Case cases[] = {
+        {"append 1",
+         {1, 2},
+         [](const auto& list) {
+             list->push_back(1);
+             return std::make_shared<AddListElementUndoAction<int>>(list, 1);
+         },
+         {1, 2, 1}},
+        {"remove at 2",
+         {1, 2, 1},
+         [](const auto& list) {
+             list->erase(list->begin() + 2);
+             return std::make_shared<RemoveListElementUndoAction<int>>(list, 1, 2);
+         },
+         {1, 2}},
+        {"remove at 0",
+         {1, 2, 1},
+         [](const auto& list) {
+             list->erase(list->begin());
+             return std::make_shared<RemoveListElementUndoAction<int>>(list, 1, 0);
+         },
+         {2, 1}},
+        {"move 2 to 3",
+         {1, 2, 1, 3},
+         [](const auto& list) {
+             *list = {1, 2, 3, 1};
+             return std::make_shared<SwitchListElementUndoAction<int>>(list, 3, 2);
+         },
+         {1, 2, 3, 1}},
+        {"move 0 to 2",
+         {1, 2, 1},
+         [](const auto& list) {
+             *list = {2, 1, 1};
+             return std::make_shared<SwitchListElementUndoAction<int>>(list, 2, 0);
+         },
+         {2, 1, 1}},
+    };
+    for (const Case& row : cases) {
+        const auto list = std::make_shared<List>(row.before);
+        const std::shared_ptr<IUndoAction> action = row.edit(list);
+        ASSERT_EQ(*list, row.after) << row.what;
+        for (int round = 0; round < 2; ++round) {
+            action->Undo();
+            EXPECT_EQ(*list, row.before) << row.what << ", undo " << round;
+            action->Redo();
+            EXPECT_EQ(*list, row.after) << row.what << ", redo " << round;
+        }
+    }
+}
+
 TEST(UndoActions, ABatchUndoesInReverseAndTellsItsSubscribersOnce) {
     std::vector<std::string> calls;
     std::vector<std::shared_ptr<IUndoAction>> actions;

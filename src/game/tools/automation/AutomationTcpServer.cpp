@@ -197,6 +197,12 @@ struct AutomationTcpServer::Inner {
     }
 };
 
+bool AutomationTcpServer::IsAddress(const std::string& text) {
+    std::error_code error;
+    asio::ip::make_address(text, error);
+    return !error;
+}
+
 AutomationTcpServer::AutomationTcpServer(std::string address, int port) : m_inner(std::make_unique<Inner>()) {
     m_inner->owner = this;
     m_inner->address = std::move(address);

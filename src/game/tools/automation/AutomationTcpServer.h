@@ -21,6 +21,9 @@ public:
     /// Bytes that may wait behind a connection's write in flight.
     static constexpr std::size_t kMostWaiting = 8 * 1024 * 1024;
 
+    /// Whether the server can listen on the text as an address: an IPv4 or IPv6 address.
+    static bool IsAddress(const std::string& text);
+
     /// Port 0 lets the system choose.
     AutomationTcpServer(std::string address, int port);
     /// Stops.

@@ -36,14 +36,17 @@ std::string DebugMsg::DealWithSCFishingHookMsg(std::string_view line) {
 }
 
 void DebugMsg::DealWithSCFishingCastMsg(std::string_view line) {
-    const std::string castFlag = GetValue(line, "castFlag", false);
-    const std::string tpId = GetValue(line, "tpId", false);
-    const auto manager = Engine::SceneObject::Find("tellisMgr");
-    const auto bot = manager ? manager->GetComponent<CastAndHook>() : nullptr;
-    if (!bot)
-        return;
-    bot->tpId = tpId;
-    bot->HookAndCastAgain(castFlag);
+    // Once the log's listeners have returned, still in this frame: what the hook logs, a failing snippet
+    // among it, then reaches them and the driver.
+    Base::Log::AfterListeners(
+        [castFlag = GetValue(line, "castFlag", false), tpId = GetValue(line, "tpId", false)] {
+            const auto manager = Engine::SceneObject::Find("tellisMgr");
+            const auto bot = manager ? manager->GetComponent<CastAndHook>() : nullptr;
+            if (!bot)
+                return;
+            bot->tpId = tpId;
+            bot->HookAndCastAgain(castFlag);
+        });
 }
 
 std::string DebugMsg::GetValue(std::string_view line, std::string_view key, bool isString) {

@@ -18,6 +18,7 @@ public:
     static std::vector<std::string> DealWithMsg(std::string_view line);
     /// Logs the fish's type id and colour joined by "_", and returns that line.
     static std::string DealWithSCFishingHookMsg(std::string_view line);
+    /// Has the bot hook and cast again just after the log's listeners have returned, when called from one.
     static void DealWithSCFishingCastMsg(std::string_view line);
 
     /// The last word of the first piece that contains the key, without double quotes when isString; "" when

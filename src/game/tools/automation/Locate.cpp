@@ -255,7 +255,9 @@ Vector2 Locate::ElementScreenPoint(const SceneObject& element, const Camera& cam
     if (!canvas)
         return UIPointToScreenPoint(element.GetTransform().Position(), camera);
     canvas->Root().FitToScreen();
-    return canvas->WorldToScreen(element.GetTransform().Position());
+    const UI::RectTransform* rect = UI::RectTransform::On(element);
+    return canvas->WorldToScreen(rect ? rect->TransformPoint(Vector3(rect->GetRect().Center()))
+                                      : element.GetTransform().Position());
 }
 
 Locate::Points Locate::GetPositionList(const Elements& list, std::array<std::int32_t, 2> screenSize,

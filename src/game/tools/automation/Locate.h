@@ -47,14 +47,16 @@ public:
     static std::vector<std::int32_t> GetInstanceIDList(const Elements& list);
     /// In place; an element without a parent throws.
     static Elements& GetParentTransformList(Elements& list);
-    /// Normalized screen points, origin top left and y down, against the given screen size.
+    /// Normalized screen points of ElementScreenPoint, origin top left and y down, against the given screen
+    /// size.
     static Points GetPositionList(const Elements& list, std::array<std::int32_t, 2> screenSize,
                                   const Camera& camera);
     /// The layout rectangles' sizes over the present screen size.
     static Points GetSizeList(const Elements& list);
     static Points CorrectPosition(const Points& positions, const Points& sizes, std::array<float, 2> focus);
     static std::array<std::int32_t, 2> GetScreenSize();
-    /// Pixels from the bottom left. An element on a canvas goes through its canvas, which knows its camera.
+    /// Pixels from the bottom left. An element on a canvas is taken at the centre of its rectangle, wherever
+    /// its pivot is, through its canvas, which knows its camera; one on no canvas at its world position.
     static Vector2 ElementScreenPoint(const SceneObject& element, const Camera& camera);
     static Vector2 UIPointToScreenPoint(Vector3 worldPoint, const Camera& camera);
     /// Of the canvas scaler on "UICanvas", or (1, 1).

@@ -14,6 +14,24 @@ std::string FailureText(const std::exception& failure) {
     return ShortTypeName(typeid(failure)) + ": " + failure.what();
 }
 
+/// Of the character as AppendAsciiString writes it.
+std::size_t EscapedSize(char32_t code) {
+    switch (code) {
+    case '"':
+    case '\\':
+    case '\b':
+    case '\f':
+    case '\n':
+    case '\r':
+    case '\t':
+        return 2;
+    default:
+        if (code < 0x20 || code == 0x7F)
+            return 6;
+        return code < 0x80 ? 1 : code > 0xFFFF ? 12 : 6;
+    }
+}
+
 void AppendEscape(std::string& out, std::uint32_t unit) {
     constexpr char kDigits[] = "0123456789abcdef";
     out += "\\u";
@@ -64,7 +82,51 @@ void AppendAsciiString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+/// The id as the request wrote it, also an integer that a Value cannot hold.
+std::string IdJson(const Value& id) {
+    if (const auto wide = id.Unbox<JsonWideInteger>())
+        return wide->digits;
+    return ToAsciiJson(id);
+}
+
+/// {"jsonrpc":"2.0","id":ID, then the member's name and value.
+std::string Reply(const Value& id, std::string_view member, const Value& value) {
+    std::string text = R"({"jsonrpc":"2.0","id":)" + IdJson(id) + ",\"";
+    text.append(member).append("\":");
+    return text + ToAsciiJson(value) + "}";
+}
+
 } // namespace
+
+std::size_t RPCParser::EscapedLength(std::string_view text) {
+    std::size_t length = 0;
+    while (!text.empty()) {
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            length += EscapedSize(static_cast<unsigned char>(text.front()));
+            text.remove_prefix(1);
+            continue;
+        }
+        // A run of bytes beyond ASCII decodes alone as it does in the text, since no character takes an ASCII
+        // byte into it; each of its UTF-16 units is one \u escape.
+        std::size_t run = 1;
+        while (run < text.size() && static_cast<unsigned char>(text[run]) >= 0x80)
+            ++run;
+        length += 6 * Utf16Length(text.substr(0, run));
+        text.remove_prefix(run);
+    }
+    return length;
+}
+
+std::string RPCParser::EscapedPrefix(std::string_view text, std::size_t most) {
+    const std::u32string characters = ToUtf32(text);
+    std::size_t kept = 0;
+    for (std::size_t length = 0; kept < characters.size(); ++kept) {
+        length += EscapedSize(characters[kept]);
+        if (length > most)
+            break;
+    }
+    return ToUtf8(std::u32string_view(characters).substr(0, kept));
+}
 
 void RPCParser::addRpcMethod(const std::string& name, RpcMethod method) {
     RPCHandler[name] = std::move(method);
@@ -87,6 +149,10 @@ std::optional<RPCParser::Request> RPCParser::ParseRequest(std::string_view messa
     if (!method)
         return std::nullopt;
     Request request{method->ToString(), {}, parsed.MemberOr("id", {})};
+    // An integer id too wide for a Value is read again as written, so that it comes back as it was sent;
+    // the parameters keep the reader's usual forms.
+    if (request.id.GetKind() == Value::Kind::Double)
+        request.id = ParseJsonKeepingWideIntegers(message).MemberOr("id", {});
     if (const Value* given = parsed.Find("params")) {
         if (!given->IsList())
             throw FormatError("\"params\" is not an array");
@@ -115,7 +181,7 @@ std::string RPCParser::FormatReply(const Outcome& outcome) {
 }
 
 std::string RPCParser::formatResponse(const Value& id, const Value& result) {
-    return ToAsciiJson(Value::Record{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}});
+    return Reply(id, "result", result);
 }
 
 std::string RPCParser::formatResponseError(const Value& id, const std::optional<Value>& data,
@@ -128,7 +194,7 @@ std::string RPCParser::formatResponseError(const Value& id, const std::optional<
     Value::Record error{{"code", 1}, {"message", std::string(failure)}};
     if (data)
         error.emplace_back("data", *data);
-    return ToAsciiJson(Value::Record{{"jsonrpc", "2.0"}, {"id", id}, {"error", std::move(error)}});
+    return Reply(id, "error", error);
 }
 
 std::string RPCParser::formatMessage(const std::string& msg, const Value& id) {

@@ -25,6 +25,7 @@ public:
         std::string method;
         /// An array, or Null when absent.
         Value params;
+        /// An integer beyond 64 signed bits is a boxed JsonWideInteger, which the replies write as it came.
         Value id;
     };
 
@@ -58,6 +59,12 @@ public:
                                            const std::exception& failure);
     static std::string formatResponseError(const Value& id, const std::optional<Value>& data,
                                            std::string_view failure);
+    /// The length of the text between the quotes of the push message that carries it. Any thread.
+    static std::size_t EscapedLength(std::string_view text);
+    /// The longest start of the text, cut between characters, whose escaped length is at most `most`. Any
+    /// thread.
+    static std::string EscapedPrefix(std::string_view text, std::size_t most);
+
     /// Null ids are left out.
     static std::string formatMessage(const std::string& msg, const Value& id);
     static std::string formatRequest(const std::string& method, const Value& id,

@@ -15,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/events/GameEventManager.h"
 #include "game/script/Calls.h"
+#include "game/script/LuaScriptMgr.h"
 #include "game/tools/automation/AutoFish.h"
 #include "game/tools/automation/CastAndHook.h"
 #include "game/tools/automation/Locate.h"
@@ -142,7 +143,11 @@ Value SendCommandEvents(const Value& params) {
 }
 
 Value RunSnippets(const Value& params) {
-    for (const Value& text : ListParam(params, 0))
+    const Value::List& snippets = ListParam(params, 0);
+    // The runner itself does nothing without a state, as its other callers want; a driver must hear of it.
+    if (!LuaScriptMgr::GetMainState())
+        throw StateError("the scripts are not running");
+    for (const Value& text : snippets)
         Util::ExecuteLuaSnippets(text.ToString());
     return {};
 }
@@ -204,7 +209,8 @@ void ClickButton(SceneObject& element) {
     RaiseGuarded(button->onClick);
 }
 
-/// Delivers the kind of pointer event to the first element under the point that has the name.
+/// Delivers the kind of pointer event to the first element under the point that has the name. Throws
+/// StateError when none is there: the driver's touch would have missed.
 void SendPointerEvent(const std::string& kind, Vector2 point, const std::string& target) {
     UI::PointerEvent event;
     event.position = point;
@@ -227,7 +233,11 @@ void SendPointerEvent(const std::string& kind, Vector2 point, const std::string&
             UI::SendUpwards(hit.object, &UI::PointerClickHandler::OnPointerClick, event);
             return;
         }
+        // Any other kind delivers nothing, as drivers that only aim expect.
+        return;
     }
+    throw StateError(Format("no element named {0} is under ({1}, {2}), where the touch was aimed", target,
+                            point.x, point.y));
 }
 
 Vector2 ElementExtent(SceneObject& element) {

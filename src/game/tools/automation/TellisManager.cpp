@@ -308,12 +308,18 @@ bool TellisManager::HasWaitingRequests() const {
 
 void TellisManager::PushMessage(std::string_view message) {
     if (AbleToSend())
-        m_pushes.push_back({std::string(message)});
+        m_pushes.push_back(
+            {std::string(message), false, MessageFrameBytes(RPCParser::EscapedLength(message))});
 }
 
 void TellisManager::PushRequest(const std::string& method, const std::optional<Value::List>& params) {
-    if (AbleToSend())
-        m_pushes.push_back({method, true, params});
+    if (!AbleToSend())
+        return;
+    Guarded([&] {
+        std::string text = RPCParser::formatRequest(method, NewUuid(), params);
+        const std::size_t frameBytes = AutomationPacketFilter::kHeaderSize + text.size();
+        m_pushes.push_back({std::move(text), true, frameBytes});
+    });
 }
 
 void TellisManager::SendPushes() {
@@ -321,12 +327,12 @@ void TellisManager::SendPushes() {
         return;
     const std::scoped_lock lock(m_lock);
     for (Push& push : m_pushes) {
-        m_pushBytesWaiting += push.text.size();
+        m_pushBytesWaiting += push.QueuedBytes();
         m_pushesWaiting.push_back(std::move(push));
     }
     m_pushes.clear();
     while (m_pushBytesWaiting > kMostPushBytes) {
-        m_pushBytesWaiting -= m_pushesWaiting.front().text.size();
+        m_pushBytesWaiting -= m_pushesWaiting.front().QueuedBytes();
         m_pushesWaiting.pop_front();
     }
 }
@@ -347,16 +353,36 @@ void TellisManager::WritePushes(AutomationTcpServer& pushes) {
     }
     if (waiting.empty() || !target)
         return;
-    std::string frames;
+    std::string piece;
+    const auto sendPiece = [&] {
+        if (!piece.empty())
+            Guarded([&] { pushes.Send(target, std::exchange(piece, {}), true); });
+    };
     for (const Push& push : waiting) {
-        Guarded([&] {
-            frames += AutomationPacketFilter::pack(
-                push.isRequest ? RPCParser::formatRequest(push.text, NewUuid(), push.params)
-                               : RPCParser::formatMessage(push.text, NewUuid()));
-        });
+        std::string frame;
+        Guarded([&] { frame = AutomationPacketFilter::pack(push.isRequest ? push.text : FormatLine(push)); });
+        if (piece.size() + frame.size() > kPushPieceBytes)
+            sendPiece();
+        piece += frame;
     }
-    if (!frames.empty())
-        Guarded([&] { pushes.Send(target, std::move(frames), true); });
+    sendPiece();
+}
+
+std::string TellisManager::FormatLine(const Push& push) {
+    if (push.frameBytes <= kMostPushBytes)
+        return RPCParser::formatMessage(push.text, NewUuid());
+    // Room for the marker, whose number has at most 20 digits.
+    constexpr std::size_t kMarkerRoom = 64;
+    std::string kept =
+        RPCParser::EscapedPrefix(push.text, kPushPieceBytes - MessageFrameBytes(0) - kMarkerRoom);
+    kept += Format(" [cut: {0} bytes left out]", push.text.size() - kept.size());
+    return RPCParser::formatMessage(kept, NewUuid());
+}
+
+std::size_t TellisManager::MessageFrameBytes(std::size_t escapedLength) {
+    // The message's members around the text, with an id as long as NewUuid's.
+    static const std::size_t around = RPCParser::formatMessage("", NewUuid()).size();
+    return AutomationPacketFilter::kHeaderSize + around + escapedLength;
 }
 
 void TellisManager::HandleLog(LogLevel, std::string_view text) {

@@ -70,8 +70,12 @@ public:
     /// How long pushes gather before they are written, and how soon a reply is written once its command ran.
     static constexpr std::chrono::milliseconds kPushInterval{50};
     static constexpr std::chrono::milliseconds kReplyInterval{1};
-    /// Bytes of log lines that may wait for the push server; the oldest give way.
+    /// Bytes of pushes, as frames, that may wait for the push server; the oldest give way. A line whose frame
+    /// alone is larger could never be sent: it is cut to one piece, and ends in a marker saying so.
     static constexpr std::size_t kMostPushBytes = AutomationTcpServer::kMostWaiting;
+    /// The pushes go to the push server's queue in pieces of whole frames of at most this many bytes (a frame
+    /// larger than that alone), so that a full queue gives up the oldest lines a piece at a time.
+    static constexpr std::size_t kPushPieceBytes = 1024 * 1024;
 
     /// Runs the commands of the requests that have arrived, then logs what the push port received.
     void HandleAndSendMsg();
@@ -109,11 +113,15 @@ private:
         Client client;
         RPCParser::Outcome outcome;
     };
-    /// A log line, or a request to the driver with its method and parameters.
+    /// A log line, or a request to the driver written out already.
     struct Push {
         std::string text;
         bool isRequest = false;
-        std::optional<Value::List> params;
+        /// Of its frame when written whole.
+        std::size_t frameBytes = 0;
+
+        /// What it takes of kMostPushBytes, once cut if it must be.
+        std::size_t QueuedBytes() const { return frameBytes > kMostPushBytes ? kPushPieceBytes : frameBytes; }
     };
 
     void HandleLog(LogLevel level, std::string_view text);
@@ -133,6 +141,10 @@ private:
     /// On the push server's socket thread, every kPushInterval while it runs.
     void PollPushes(AutomationTcpServer& pushes);
     void WritePushes(AutomationTcpServer& pushes);
+    /// The line's push message, cut to one piece when its frame would be larger than kMostPushBytes.
+    static std::string FormatLine(const Push& push);
+    /// Of the frame of a push message whose text is that long once escaped.
+    static std::size_t MessageFrameBytes(std::size_t escapedLength);
     void OnPushClientConnected(const Client& client);
     void OnPushClientDisconnected(const Client& client);
     void OnPushClientInput(const Client& client);

@@ -5,7 +5,8 @@
 
 namespace Game::Tools {
 
-/// An element added to a list. Redo appends it at the end, wherever it was first added.
+/// An element added to a list. Redo appends it at the end, wherever it was first added, and Undo takes the
+/// last equal element out.
 template <class T>
 class AddListElementUndoAction final : public BaseUndoAction {
 public:
@@ -13,7 +14,7 @@ public:
         : list(std::move(list)), element(std::move(element)) {}
 
     void Undo() override {
-        ListEdits::RemoveFirst(*list, element);
+        ListEdits::RemoveLast(*list, element);
         BaseUndoAction::Undo();
     }
     void Redo() override {

@@ -1,5 +1,6 @@
 #include "game/tools/undo/BatchUndoAction.h"
 
+#include "base/Log.h"
 #include "game/core/extensions/IsSameAs.h"
 #include "game/tools/undo/FieldUndoAction.h"
 #include "game/tools/undo/PropertyUndoAction.h"
@@ -23,14 +24,28 @@ BatchUndoAction::BatchUndoAction(const std::vector<std::shared_ptr<IUndoAction>>
 }
 
 void BatchUndoAction::Undo() {
-    for (auto action = m_actions.rbegin(); action != m_actions.rend(); ++action)
-        (*action)->Undo();
+    for (std::size_t done = 0; done < m_actions.size(); ++done) {
+        try {
+            m_actions[m_actions.size() - 1 - done]->Undo();
+        } catch (...) {
+            for (std::size_t back = m_actions.size() - done; back < m_actions.size(); ++back)
+                Guarded([&] { m_actions[back]->Redo(); });
+            throw;
+        }
+    }
     BaseUndoAction::Undo();
 }
 
 void BatchUndoAction::Redo() {
-    for (const auto& action : m_actions)
-        action->Redo();
+    for (std::size_t done = 0; done < m_actions.size(); ++done) {
+        try {
+            m_actions[done]->Redo();
+        } catch (...) {
+            for (std::size_t back = done; back-- > 0;)
+                Guarded([&] { m_actions[back]->Undo(); });
+            throw;
+        }
+    }
     BaseUndoAction::Redo();
 }
 

@@ -5,7 +5,7 @@
 
 namespace Game::Tools {
 
-/// An element removed from a list at an index.
+/// An element removed from a list at an index, which Undo puts back there and Redo takes out again.
 template <class T>
 class RemoveListElementUndoAction final : public BaseUndoAction {
 public:
@@ -17,7 +17,9 @@ public:
         BaseUndoAction::Undo();
     }
     void Redo() override {
-        ListEdits::RemoveFirst(*list, element);
+        if (!(ListEdits::At(*list, index) == element))
+            throw StateError("the element at index " + std::to_string(index) + " is not the one removed");
+        ListEdits::RemoveAt(*list, index);
         BaseUndoAction::Redo();
     }
 
