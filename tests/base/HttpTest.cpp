@@ -10,12 +10,14 @@
 using namespace Base;
 using namespace Testing;
 
-TEST(Url, JoinsEscapesAndFindsTheOrigin) {
+TEST(Url, JoinsEscapesFindsTheOriginAndDropsTheQuery) {
     EXPECT_EQ(JoinUrl("http://h", "a/"), "http://h/a/");
     EXPECT_EQ(JoinUrl("http://h//", "//a"), "http://h/a");
     EXPECT_EQ(EscapeUrlPath("a b/c#?%é"), "a%20b/c%23%3F%25%C3%A9");
     EXPECT_EQ(UnescapeUrl("a%20b%zz%2"), "a b%zz%2");
     EXPECT_EQ(UrlOrigin("https://me:secret@cdn.test:8443/res/?a=/"), "https://cdn.test:8443");
+    for (const char* url : {"https://h/p?token", "https://h/p#token", "https://h/p?a#token", "https://h/p"})
+        EXPECT_EQ(UrlWithoutQuery(url), "https://h/p") << url;
     for (const char* text : {"", "cdn.test/res", "/a?b=http://c", "http://", "http://:80/"})
         EXPECT_FALSE(UrlOrigin(text)) << text;
 }
