@@ -78,6 +78,33 @@ TEST(Http, TellsFailuresApartAndKeepsLocalFilesFromRemoteAddresses) {
     EXPECT_EQ(HttpFetch({.url = file, .allowFile = true}).body, "secret");
 }
 
+TEST(Http, NeverFollowsARedirectFromHttpsToAnotherScheme) {
+    const TempFolder folder;
+    Process server({Python(), SourcePath("tests/base/redirecting_peer.py"), folder.Path()});
+    const std::string port = server.WaitForLine("listening on ");
+    HttpPeer plain;
+    plain.Serve("/hello", "hello");
+    const std::string plainPort = plain.Url().substr(plain.Url().rfind(':') + 1);
+    const auto fetch = [&](const std::string& target) {
+        return HttpFetch({.url = "https://127.0.0.1:" + port + "/to/" + EscapeUrlComponent(target),
+                          .timeout = 30,
+                          .certificateAuthorities = folder / "authority.pem"});
+    };
+
+    for (const std::string& target :
+         {"https://127.0.0.1:" + port + "/hello", "HTTPS://127.0.0.1:" + port + "/hello",
+          "//127.0.0.1:" + port + "/hello", std::string("/hello")})
+        EXPECT_EQ(fetch(target).body, "hello") << target;
+    for (const std::string& target :
+         {"http://127.0.0.1:" + plainPort + "/hello", "HTTP://127.0.0.1:" + plainPort + "/hello",
+          "ftp://127.0.0.1:" + plainPort + "/hello"}) {
+        const HttpResponse response = fetch(target);
+        EXPECT_EQ(response.failure, HttpFailure::Refused) << target << ": " << response.error;
+        EXPECT_NE(response.body, "hello");
+    }
+    EXPECT_THAT(plain.Requests(), testing::IsEmpty());
+}
+
 TEST(HttpTransfer, StreamsToItsReceiverWhichMayRefuseOrThrow) {
     HttpPeer peer;
     const std::string bytes = Noise(500'000);
