@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Time.h"
 #include "game/datapool/DataPoolProxy.h"
+#include "game/filesystem/DamagedBundles.h"
 #include "game/platform/services/InternalGA.h"
 
 namespace Game {
@@ -16,12 +17,17 @@ void GiveUpIfHeadless() {
 }
 
 Routine Essential(Routine part) {
+    std::exception_ptr failure;
     try {
         co_await part;
     } catch (const std::exception&) {
-        GiveUpIfHeadless();
-        throw;
+        failure = std::current_exception();
     }
+    if (!failure)
+        co_return;
+    co_await DamagedBundles::Repair();
+    GiveUpIfHeadless();
+    std::rethrow_exception(failure);
 }
 
 void TrackTime(std::string_view key) {

@@ -10,8 +10,9 @@ namespace Game {
 /// Nobody would see a headless start-up stand still, so this ends such a run with status 1.
 void GiveUpIfHeadless();
 
-/// Runs a part of the start-up that the game cannot do without. A failure gives up as above, and is passed
-/// on.
+/// Runs a part of the start-up that the game cannot do without. A failure first brings again the damaged
+/// bundles that the update can fetch, so that the next start finds them whole; it then gives up as above, and
+/// is passed on.
 Routine Essential(Routine part);
 
 /// Tells analytics, under that key, how many seconds after the application's start it is now.
