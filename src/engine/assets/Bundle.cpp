@@ -30,6 +30,11 @@ void Bundle::SetDamageListener(DamageListener listener) {
     state.listener = std::move(listener);
 }
 
+void Bundle::Failed(const std::filesystem::path& file, const IoError& failure) {
+    ReportDamage(file);
+    Log::Error(failure.what());
+}
+
 void Bundle::ReportDamage(const std::filesystem::path& file) {
     State& state = NeverDestroyed<State>();
     const std::lock_guard lock(state.mutex);
@@ -57,12 +62,11 @@ std::shared_ptr<Operation> Bundle::OpenAsync(std::filesystem::path file, std::ui
                 opened->failure = error;
             }
         },
-        [=] {
-            if (opened->failure) {
-                ReportDamage(file);
-                throw *opened->failure;
-            }
-            return Create<Bundle>(file, std::move(opened->value));
+        [=]() -> Handle<Bundle> {
+            if (!opened->failure)
+                return Create<Bundle>(file, std::move(opened->value));
+            Failed(file, *opened->failure);
+            return nullptr;
         });
 }
 
@@ -105,14 +109,15 @@ std::shared_ptr<Operation> Bundle::LoadAsync(std::string path, const std::type_i
             }
         };
     }
-    return Operation::Start(std::move(background),
-                            [read, path, &type, file = m_file, self = Handle<Bundle>(this)] {
-                                if (read->failure) {
-                                    ReportDamage(file);
-                                    throw *read->failure;
-                                }
-                                return self ? self->Import(path, type, std::move(read->value)) : nullptr;
-                            });
+    return Operation::Start(
+        std::move(background),
+        [read, path, &type, file = m_file, self = Handle<Bundle>(this)]() -> Handle<Asset> {
+            if (read->failure) {
+                Failed(file, *read->failure);
+                return nullptr;
+            }
+            return self ? self->Import(path, type, std::move(read->value)) : nullptr;
+        });
 }
 
 void Bundle::Unload(bool destroyLoadedAssets) {

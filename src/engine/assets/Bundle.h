@@ -56,6 +56,8 @@ private:
     std::optional<std::string> Locate(std::string_view path) const override;
     void OnDestroy() override;
     static void ReportDamage(const std::filesystem::path& file);
+    /// Reports and logs what a worker met.
+    static void Failed(const std::filesystem::path& file, const IoError& failure);
 
     std::filesystem::path m_file;
     /// Assets handed back by UnloadWhenUnused and still held by someone.

@@ -78,7 +78,9 @@ Image Image::Decode(std::string_view file, std::int64_t mostPixels) {
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes, size, &width, &height, &channels))
         throw FormatError(DamagedPicture());
-    if (std::max(width, height) > kMaxSide || std::int64_t{width} * height > mostPixels)
+    if (std::max(width, height) > kMaxSide)
+        throw FormatError(Format("a picture of {0} by {1} pixels is too large", width, height));
+    if (std::int64_t{width} * height > mostPixels)
         throw FormatError(Format("a picture of {0} by {1} pixels is more than the {2} pixels allowed", width,
                                  height, mostPixels));
 
