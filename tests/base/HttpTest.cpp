@@ -10,12 +10,14 @@
 using namespace Base;
 using namespace Testing;
 
-TEST(Url, JoinsEscapesAndFindsTheOrigin) {
+TEST(Url, JoinsEscapesFindsTheOriginAndDropsTheQuery) {
     EXPECT_EQ(JoinUrl("http://h", "a/"), "http://h/a/");
     EXPECT_EQ(JoinUrl("http://h//", "//a"), "http://h/a");
     EXPECT_EQ(EscapeUrlPath("a b/c#?%é"), "a%20b/c%23%3F%25%C3%A9");
     EXPECT_EQ(UnescapeUrl("a%20b%zz%2"), "a b%zz%2");
     EXPECT_EQ(UrlOrigin("https://me:secret@cdn.test:8443/res/?a=/"), "https://cdn.test:8443");
+    for (const char* url : {"https://h/p?token", "https://h/p#token", "https://h/p?a#token", "https://h/p"})
+        EXPECT_EQ(UrlWithoutQuery(url), "https://h/p") << url;
     for (const char* text : {"", "cdn.test/res", "/a?b=http://c", "http://", "http://:80/"})
         EXPECT_FALSE(UrlOrigin(text)) << text;
 }
@@ -74,6 +76,33 @@ TEST(Http, TellsFailuresApartAndKeepsLocalFilesFromRemoteAddresses) {
         EXPECT_NE(response.body, "secret");
     }
     EXPECT_EQ(HttpFetch({.url = file, .allowFile = true}).body, "secret");
+}
+
+TEST(Http, NeverFollowsARedirectFromHttpsToAnotherScheme) {
+    const TempFolder folder;
+    Process server({Python(), SourcePath("tests/base/redirecting_peer.py"), folder.Path()});
+    const std::string port = server.WaitForLine("listening on ");
+    HttpPeer plain;
+    plain.Serve("/hello", "hello");
+    const std::string plainPort = plain.Url().substr(plain.Url().rfind(':') + 1);
+    const auto fetch = [&](const std::string& target) {
+        return HttpFetch({.url = "https://127.0.0.1:" + port + "/to/" + EscapeUrlComponent(target),
+                          .timeout = 30,
+                          .certificateAuthorities = folder / "authority.pem"});
+    };
+
+    for (const std::string& target :
+         {"https://127.0.0.1:" + port + "/hello", "HTTPS://127.0.0.1:" + port + "/hello",
+          "//127.0.0.1:" + port + "/hello", std::string("/hello")})
+        EXPECT_EQ(fetch(target).body, "hello") << target;
+    for (const std::string& target :
+         {"http://127.0.0.1:" + plainPort + "/hello", "HTTP://127.0.0.1:" + plainPort + "/hello",
+          "ftp://127.0.0.1:" + plainPort + "/hello"}) {
+        const HttpResponse response = fetch(target);
+        EXPECT_EQ(response.failure, HttpFailure::Refused) << target << ": " << response.error;
+        EXPECT_NE(response.body, "hello");
+    }
+    EXPECT_THAT(plain.Requests(), testing::IsEmpty());
 }
 
 TEST(HttpTransfer, StreamsToItsReceiverWhichMayRefuseOrThrow) {

@@ -12,7 +12,8 @@ enum class HttpMethod { Get, Post, Head };
 /// Names and values, in order.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-/// What to ask for. Redirects are followed, to remote protocols only, and certificates are verified.
+/// What to ask for. Redirects are followed, to remote protocols only and never from https to another scheme,
+/// and certificates are verified.
 struct HttpRequest {
     /// An "http:", "https:" or "ftp:" address. Blanks and non-ASCII text are escaped; a file name that may
     /// hold
@@ -35,6 +36,8 @@ struct HttpRequest {
     std::size_t mostBodyBytes = 256 << 20;
     /// Lets `url` be a "file:" address. Only for addresses that the program made itself.
     bool allowFile = false;
+    /// A PEM file of the authorities to trust in place of the system's, for a server of one's own.
+    std::string certificateAuthorities = {};
 };
 
 } // namespace Base

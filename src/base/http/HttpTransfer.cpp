@@ -148,6 +148,8 @@ private:
         Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        if (!m_request.certificateAuthorities.empty())
+            Set(CURLOPT_CAINFO, m_request.certificateAuthorities.c_str());
         // A proxy named in the environment cannot reach this machine's own servers.
         const std::string origin = UrlOrigin(url).value_or("");
         if (origin.find("://127.0.0.1") != origin.npos || origin.find("://localhost") != origin.npos)
@@ -208,10 +210,23 @@ private:
             response.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
         } else if (line.empty()) {
             ReadStatus();
-            const bool redirects = response.status / 100 == 3 && response.Header("Location");
-            hasAnswer = response.status >= 200 && !redirects;
+            const std::optional<std::string> location =
+                response.status / 100 == 3 ? response.Header("Location") : std::nullopt;
+            hasAnswer = response.status >= 200 && !location;
+            if (location && LowersTheScheme(*location)) {
+                Fail(HttpFailure::Refused, "A redirect from https to another scheme was refused");
+                return false;
+            }
         }
         return m_headerBytes <= kMostHeaderBytes;
+    }
+
+    /// Whether a redirect from where the transfer is now would give up its encryption.
+    bool LowersTheScheme(std::string_view location) const {
+        const char* current = nullptr;
+        curl_easy_getinfo(m_easy.get(), CURLINFO_EFFECTIVE_URL, &current);
+        const std::string target = UrlScheme(location);
+        return current && UrlScheme(current) == "https" && !target.empty() && target != "https";
     }
 
     bool OnBody(std::string_view bytes) {

@@ -67,6 +67,11 @@ std::string_view UrlWithoutQuery(std::string_view url) {
     return url.substr(0, url.find_first_of("?#"));
 }
 
+std::string UrlScheme(std::string_view url) {
+    const std::string_view scheme = url.substr(0, url.find(':'));
+    return scheme.size() < url.size() && IsScheme(scheme) ? ToLower(scheme) : "";
+}
+
 std::optional<std::string> UrlOrigin(std::string_view url) {
     const std::size_t schemeEnd = url.find("://");
     if (schemeEnd == url.npos || !IsScheme(url.substr(0, schemeEnd)))

@@ -26,6 +26,9 @@ std::string JoinUrl(std::string_view base, std::string_view path);
 /// The address up to its "?" or "#": the form for logs, since a query or a fragment can carry account data.
 std::string_view UrlWithoutQuery(std::string_view url);
 
+/// The scheme in lower case, such as "https"; empty for a relative address.
+std::string UrlScheme(std::string_view url);
+
 /// Scheme, host and port, such as "https://host:8443", without a final slash. Nothing when the text is no
 /// absolute address with a host.
 std::optional<std::string> UrlOrigin(std::string_view url);

@@ -11,23 +11,63 @@ namespace {
 
 struct State {
     std::vector<Bundle*> open;
+    std::mutex mutex;
+    Bundle::DamageListener listener;
+};
+
+/// What a worker met, for the main thread to report.
+template <class T>
+struct Outcome {
+    T value;
+    std::optional<IoError> failure;
 };
 
 } // namespace
+
+void Bundle::SetDamageListener(DamageListener listener) {
+    State& state = NeverDestroyed<State>();
+    const std::lock_guard lock(state.mutex);
+    state.listener = std::move(listener);
+}
+
+void Bundle::Failed(const std::filesystem::path& file, const IoError& failure) {
+    ReportDamage(file);
+    Log::Error(failure.what());
+}
+
+void Bundle::ReportDamage(const std::filesystem::path& file) {
+    State& state = NeverDestroyed<State>();
+    const std::lock_guard lock(state.mutex);
+    if (state.listener)
+        state.listener(file);
+}
 
 Handle<Bundle> Bundle::Open(const std::filesystem::path& file, std::uint64_t offset) {
     try {
         return Create<Bundle>(file, std::make_shared<ZipReader>(file, offset));
     } catch (const IoError& error) {
+        ReportDamage(file);
         Log::Error(error.what());
         return nullptr;
     }
 }
 
 std::shared_ptr<Operation> Bundle::OpenAsync(std::filesystem::path file, std::uint64_t offset) {
-    const auto archive = std::make_shared<std::shared_ptr<ZipReader>>();
-    return Operation::Start([=] { *archive = std::make_shared<ZipReader>(file, offset); },
-                            [=] { return Create<Bundle>(file, std::move(*archive)); });
+    const auto opened = std::make_shared<Outcome<std::shared_ptr<ZipReader>>>();
+    return Operation::Start(
+        [=] {
+            try {
+                opened->value = std::make_shared<ZipReader>(file, offset);
+            } catch (const IoError& error) {
+                opened->failure = error;
+            }
+        },
+        [=]() -> Handle<Bundle> {
+            if (!opened->failure)
+                return Create<Bundle>(file, std::move(opened->value));
+            Failed(file, *opened->failure);
+            return nullptr;
+        });
 }
 
 std::vector<Handle<Bundle>> Bundle::AllOpen() {
@@ -36,7 +76,7 @@ std::vector<Handle<Bundle>> Bundle::AllOpen() {
 }
 
 Bundle::Bundle(const std::filesystem::path& file, std::shared_ptr<const ZipReader> archive)
-    : m_archive(std::move(archive)) {
+    : m_file(file), m_archive(std::move(archive)) {
     SetName(file.filename());
     for (const std::string& name : m_archive->Names()) {
         if (m_entries.emplace(ToLower(name), name).second)
@@ -46,19 +86,38 @@ Bundle::Bundle(const std::filesystem::path& file, std::shared_ptr<const ZipReade
 }
 
 std::string Bundle::Read(std::string_view path) const {
-    if (const auto entry = Locate(path))
+    const auto entry = Locate(path);
+    if (!entry)
+        throw IoError(Format("the bundle {0} does not hold {1}", Name(), path));
+    try {
         return m_archive->Read(*entry);
-    throw IoError(Format("the bundle {0} does not hold {1}", Name(), path));
+    } catch (const IoError&) {
+        ReportDamage(m_file);
+        throw;
+    }
 }
 
 std::shared_ptr<Operation> Bundle::LoadAsync(std::string path, const std::type_info& type) {
-    const auto bytes = std::make_shared<std::optional<std::string>>();
-    std::function<void()> read;
-    if (const auto entry = Locate(WithoutFragment(path)))
-        read = [bytes, entry, archive = m_archive] { *bytes = archive->Read(*entry); };
-    return Operation::Start(std::move(read), [bytes, path, &type, self = Handle<Bundle>(this)] {
-        return self ? self->Import(path, type, std::move(*bytes)) : nullptr;
-    });
+    const auto read = std::make_shared<Outcome<std::optional<std::string>>>();
+    std::function<void()> background;
+    if (const auto entry = Locate(WithoutFragment(path))) {
+        background = [read, entry, archive = m_archive] {
+            try {
+                read->value = archive->Read(*entry);
+            } catch (const IoError& error) {
+                read->failure = error;
+            }
+        };
+    }
+    return Operation::Start(
+        std::move(background),
+        [read, path, &type, file = m_file, self = Handle<Bundle>(this)]() -> Handle<Asset> {
+            if (read->failure) {
+                Failed(file, *read->failure);
+                return nullptr;
+            }
+            return self ? self->Import(path, type, std::move(read->value)) : nullptr;
+        });
 }
 
 void Bundle::Unload(bool destroyLoadedAssets) {

@@ -4,6 +4,7 @@
 #include "engine/scene/routines/Operation.h"
 
 #include <filesystem>
+#include <functional>
 #include <unordered_map>
 
 namespace Base {
@@ -16,6 +17,13 @@ namespace Engine {
 /// regard to case. Destroying it, or dropping its last handle, closes it and leaves the loaded assets alive.
 class Bundle final : public Asset, public AssetLibrary {
 public:
+    /// Hears of every bundle file that cannot be opened, or one of whose entries cannot be read: it is
+    /// missing, cut short, or fails its checksum or does not inflate. Called on the thread that met the
+    /// failure, before the failure is logged or thrown; it must not throw.
+    using DamageListener = std::function<void(const std::filesystem::path& file)>;
+    /// Replaces the listener; an empty one hears nothing.
+    static void SetDamageListener(DamageListener listener);
+
     /// Empty, after logging the file and the reason, when it cannot be opened.
     static Handle<Bundle> Open(const std::filesystem::path& file, std::uint64_t offset = 0);
     static std::shared_ptr<Operation> OpenAsync(std::filesystem::path file, std::uint64_t offset = 0);
@@ -25,6 +33,7 @@ public:
 
     /// In lower case, in the archive's order.
     const std::vector<std::string>& AssetNames() const { return m_names; }
+    /// Throws IoError.
     std::string Read(std::string_view path) const override;
 
     /// Load with the reading on a worker. The result is empty if the bundle is closed first.
@@ -46,7 +55,11 @@ public:
 private:
     std::optional<std::string> Locate(std::string_view path) const override;
     void OnDestroy() override;
+    static void ReportDamage(const std::filesystem::path& file);
+    /// Reports and logs what a worker met.
+    static void Failed(const std::filesystem::path& file, const IoError& failure);
 
+    std::filesystem::path m_file;
     /// Assets handed back by UnloadWhenUnused and still held by someone.
     std::vector<Handle<Asset>> m_givenBack;
     std::shared_ptr<const ZipReader> m_archive;

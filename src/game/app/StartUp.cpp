@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Time.h"
 #include "game/datapool/DataPoolProxy.h"
+#include "game/filesystem/DamagedBundles.h"
 #include "game/platform/services/InternalGA.h"
 
 namespace Game {
@@ -21,12 +22,17 @@ void NeedThePlayer(std::string_view step, const std::string& message) {
 }
 
 Routine Essential(Routine part) {
+    std::exception_ptr failure;
     try {
         co_await part;
     } catch (const std::exception&) {
-        GiveUpIfHeadless();
-        throw;
+        failure = std::current_exception();
     }
+    if (!failure)
+        co_return;
+    co_await DamagedBundles::Repair();
+    GiveUpIfHeadless();
+    std::rethrow_exception(failure);
 }
 
 void TrackTime(std::string_view key) {

@@ -14,8 +14,9 @@ void GiveUpIfHeadless();
 /// above.
 void NeedThePlayer(std::string_view step, const std::string& message);
 
-/// Runs a part of the start-up that the game cannot do without. A failure gives up as above, and is passed
-/// on.
+/// Runs a part of the start-up that the game cannot do without. A failure first brings again the damaged
+/// bundles that the update can fetch, so that the next start finds them whole; it then gives up as above, and
+/// is passed on.
 Routine Essential(Routine part);
 
 /// Tells analytics, under that key, how many seconds after the application's start it is now.

@@ -1,6 +1,7 @@
 #include "game/filesystem/FileSystem.h"
 
 #include "base/Log.h"
+#include "game/filesystem/DamagedBundles.h"
 #include "game/filesystem/update/ResourceUpdate.h"
 
 namespace Game {
@@ -18,6 +19,14 @@ Routine Attempt(Routine part, const ResourceUpdate* update, std::optional<Update
 }
 
 } // namespace
+
+FileSystem::FileSystem() {
+    DamagedBundles::Listen();
+}
+
+FileSystem::~FileSystem() {
+    DamagedBundles::Stop();
+}
 
 Routine FileSystem::PreUpdate(UpdateErrorCallback errorCallback) {
     m_update.reset();

@@ -14,6 +14,10 @@ class ResourceUpdate;
 /// update has built it.
 class FileSystem final : public IFileSystem, public ResourcePaths {
 public:
+    /// Hears of damaged bundles for as long as it lives (DamagedBundles.h).
+    FileSystem();
+    ~FileSystem() override;
+
     /// The build number of the resources in use.
     static inline std::int64_t currentBuildNo = 0;
 

@@ -1,3 +1,4 @@
+#include "base/ScopeExit.h"
 #include "base/io/Zip.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
@@ -7,6 +8,7 @@
 #include "engine/host/Preferences.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/types/RegisterType.h"
+#include "support/HttpPeer.h"
 #include "support/engine/EngineTest.h"
 
 using namespace Engine;
@@ -128,6 +130,30 @@ TEST_F(Assets, DamageIsReportedWithTheFileAndTheReason) {
     EXPECT_TRUE(survivor);
     EXPECT_FALSE(Bundle::Open(m_data.Write("cut", m_bundle.substr(0, 100)), 4));
     EXPECT_THAT(m_log.Errors().back(), HasSubstr("cut: Not a zip archive"));
+}
+
+TEST_F(AssetsThreaded, EveryFailureToReadABundleIsReportedWithItsFile) {
+    std::vector<std::filesystem::path> reported;
+    Bundle::SetDamageListener([&](const std::filesystem::path& file) { reported.push_back(file); });
+    const ScopeExit stop([] { Bundle::SetDamageListener(nullptr); });
+    std::string bytes = "skip" + MakeZip({{"noise.txt", Testing::Noise(4000)}, {"fine.txt", "lit"}});
+    bytes.replace(bytes.size() / 3, 64, 64, 'x');
+    const auto damaged = m_data.Write("damaged", bytes);
+    const auto cut = m_data.Write("cut", m_bundle.substr(0, m_bundle.size() / 2));
+
+    const auto bundle = Bundle::Open(damaged, 4);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Load<TextAsset>("fine.txt")->Text(), "lit");
+    EXPECT_FALSE(bundle->Load<TextAsset>("none.txt"));
+    EXPECT_THAT(reported, testing::IsEmpty()) << "a name that the bundle lacks is no damage";
+
+    EXPECT_THROW(bundle->Read("noise.txt"), IoError);
+    EXPECT_FALSE(bundle->Load<TextAsset>("noise.txt"));
+    EXPECT_FALSE(bundle->LoadAsync<TextAsset>("noise.txt")->Result());
+    EXPECT_FALSE(Bundle::Open(cut, 4));
+    EXPECT_FALSE(Bundle::Open(m_data / "missing", 4));
+    EXPECT_FALSE(Bundle::OpenAsync(cut, 4)->Result());
+    EXPECT_THAT(reported, ElementsAre(damaged, damaged, damaged, cut, m_data / "missing", cut));
 }
 
 TEST_F(Assets, OnlyWhatNobodyHoldsIsUnloaded) {

@@ -4,6 +4,7 @@
 #include "base/text/Strings.h"
 #include "engine/assets/TextAsset.h"
 #include "game/filesystem/CFileSystem.h"
+#include "game/filesystem/DamagedBundles.h"
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/FileSystem.h"
 #include "game/filesystem/assets/AssetManager.h"
@@ -195,6 +196,31 @@ TEST_F(ResourceUpdateThreaded, DamagedTablesAreUnpackedAgain) {
     EXPECT_THAT(Update(), StartsWith("decompressing: Load DPC bundle failed: "));
     EXPECT_EQ(Update(), "");
     EXPECT_EQ(Local("dpc.plinth3d"), bundle);
+}
+
+TEST_F(ResourceUpdateThreaded, ABundleThatFailsToBeReadIsFetchedAgain) {
+    const std::string bundle = BundleOf({{"a.txt", Noise(4000)}, {"b.txt", "b"}});
+    Package(1, {{"bundles/p.plinth3d", BundleOf({})}});
+    Publish(
+        2, {{"bundles/a.plinth3d", bundle}, {"bundles/InBundleAssetsMap.txt", "a.txt|bundles/a.plinth3d\n"}});
+    ASSERT_EQ(Update(), "");
+    std::string damaged = bundle;
+    damaged.replace(bundle.size() / 3, 64, 64, 'x');
+    m_data.Write("bundles/a.plinth3d", damaged);
+    ASSERT_EQ(Update(), "");
+    EXPECT_THAT(Fetched(), IsEmpty()) << "the digest is trusted while nothing has read the bundle";
+
+    const auto request = AssetManager::Instance()->LoadAsset<TextAsset>("a.txt");
+    EXPECT_TRUE(request->hasError());
+    EXPECT_FALSE(exists(m_data / "bundles/a.plinth3d.mdc"));
+    DamagedBundles::Report(m_package / "bundles/p.plinth3d");
+    DamagedBundles::Report(m_data / "bundles/unknown.plinth3d");
+    EXPECT_THAT(DamagedBundles::TakeFetchable(), ElementsAre("bundles/a.plinth3d"));
+    EXPECT_THAT(DamagedBundles::TakeFetchable(), IsEmpty());
+
+    ASSERT_EQ(Update(), "");
+    EXPECT_THAT(Fetched(), ElementsAre("bundles/a.plinth3d"));
+    EXPECT_EQ(Local("bundles/a.plinth3d"), bundle);
 }
 
 TEST_F(ResourceUpdateThreaded, CleansUpOnlyBeyondTenObsoleteFiles) {

@@ -82,6 +82,15 @@ protected:
             kPatience);
     }
 
+    /// The same, and each wait before a new attempt passes at once.
+    [[nodiscard]] bool TickThroughWaits(std::function<bool()> condition) {
+        return TickUntil([&] {
+            if (m_session.IsDisconnected())
+                m_chat.Tick(CorvidChat::LoginRetryTime);
+            return condition();
+        });
+    }
+
     static constexpr char kLoginEvent[] = "CHATMSG_SCChatLoginMsg";
     inline static const std::string kAddress = CorvidChat::Address;
 
@@ -172,7 +181,7 @@ TEST_F(ChatThreaded, ReconnectsWithTheThirdUnansweredPing) {
         EXPECT_EQ(ChatUtil::IsOnline(), ping < 3);
     }
 
-    ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
+    ASSERT_TRUE(TickThroughWaits(ChatUtil::IsOnline));
     ChatUtil::SetPingDisconnect(false);
     for (int ping = 1; ping <= 5; ++ping)
         m_chat.Tick(11);
@@ -185,7 +194,7 @@ TEST_F(ChatThreaded, ReconnectsAfterAnAcceptThenClose) {
     ASSERT_TRUE(TickUntil([&] { return !m_errors.empty(); }));
     // If the error came before the session knew that it was connected, only the time limit ends the attempt.
     m_chat.Tick(6);
-    ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
+    ASSERT_TRUE(TickThroughWaits(ChatUtil::IsOnline));
 }
 
 TEST_F(ChatThreaded, ReconnectsAfterTheServerRestarts) {
@@ -193,6 +202,8 @@ TEST_F(ChatThreaded, ReconnectsAfterTheServerRestarts) {
     ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
     const int port = m_peer->port;
     m_peer.reset();
+    ASSERT_TRUE(TickUntil([&] { return m_errors.size() == 1; }));
+    m_chat.Tick(0.5f);
     ASSERT_TRUE(TickUntil([&] { return m_errors.size() == 2; }));
     EXPECT_EQ(m_errors.back(), "ConnectionRefused");
 
@@ -200,7 +211,29 @@ TEST_F(ChatThreaded, ReconnectsAfterTheServerRestarts) {
     m_chat.Tick(4);
     EXPECT_EQ(m_disconnects, 1);
     m_chat.Tick(2);
+    ASSERT_TRUE(TickThroughWaits(ChatUtil::IsOnline));
+}
+
+TEST_F(ChatThreaded, WaitsLongerAfterEachFailedConnectionAndNoLongerOnceLoggedIn) {
+    Start({kTestPeer, "chat", "noise", "noise", "noise", "noise", "noise", "noise", "ignore-pings"});
+    const float most = CorvidChat::LoginRetryTime;
+    const float waits[] = {0.5f, 1, 2, 4, most, most};
+    for (std::size_t failure = 0; failure < std::size(waits); ++failure) {
+        ASSERT_TRUE(TickUntil([&] { return m_errors.size() == failure + 1; }));
+        m_chat.Tick(waits[failure] - 0.05f);
+        EXPECT_TRUE(m_session.IsDisconnected()) << "after failure " << failure + 1;
+        m_chat.Tick(0.1f);
+        EXPECT_FALSE(m_session.IsDisconnected()) << "after failure " << failure + 1;
+    }
     ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
+
+    for (int ping = 1; ping <= 3; ++ping)
+        m_chat.Tick(11);
+    m_chat.Tick(0.45f);
+    EXPECT_TRUE(m_session.IsDisconnected());
+    m_chat.Tick(0.1f);
+    ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
+    EXPECT_EQ(m_logins.size(), 2u);
 }
 
 TEST_F(ChatThreaded, ALoginResultOfAnEarlierConnectionDoesNotCount) {
@@ -239,7 +272,7 @@ TEST_F(ChatThreaded, EachHostileAnswerCostsOneConnection) {
         errors.push_back(HasSubstr(error));
     }
     Start(server);
-    ASSERT_TRUE(TickUntil(ChatUtil::IsOnline));
+    ASSERT_TRUE(TickThroughWaits(ChatUtil::IsOnline));
     EXPECT_THAT(m_errors, testing::ElementsAreArray(errors));
     EXPECT_EQ(m_disconnects, std::ssize(cases));
     EXPECT_EQ(m_logins.size(), 1u);

@@ -15,9 +15,11 @@
 namespace Game {
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Testing::PlatformTest;
 
 using UnstartedSdk = PlatformTest;
@@ -93,6 +95,11 @@ TEST_F(ThreadedDesktopSdk, TheSampleLogsInAsAGuestWithoutAComplaint) {
     Run("assert(cdn == -1)");
     EXPECT_THAT(m_log.Lines(LogLevel::Warning), IsEmpty());
     ExpectNotLogged({"made-up-token", "made-up-jwt"});
+    // Only the analytics trace of the desktop stand-in, at the debug level, shows the advertising id.
+    EXPECT_TRUE(m_log.Contains("xoxo GetAFUidCallback 0 ***"));
+    for (const std::string& line : m_log.Lines())
+        EXPECT_THAT(line, Not(AnyOf(HasSubstr(R"(a"b)"), HasSubstr(R"(a\"b)"), HasSubstr(R"(a\\\"b)"))))
+            << line;
 }
 
 TEST_F(ThreadedDesktopSdk, RepliesBecomeEvents) {

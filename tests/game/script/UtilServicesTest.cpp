@@ -66,13 +66,14 @@ TEST_F(UtilServices, AnInterruptedDownloadLeavesNoFile) {
     const std::string bytes = Testing::Noise(5000);
     peer.Serve("/a.bin", bytes);
     peer.Next("/a.bin", {HttpPeer::CutAfter(100)});
-    Lua().Globals().Set("url", peer.Url("/a.bin"));
+    Lua().Globals().Set("url", peer.Url("/a.bin?key=secret"));
     Lua().Globals().Set("path", (m_data / "new/a.bin").string());
     constexpr char kDownload[] = "Util.DownloadFileByUrl(url, path, function() done = (done or 0) + 1 end)";
 
     Run(kDownload);
     ASSERT_TRUE(StepUntil([&] { return m_log.Contains("DownloadFileByUrl "); }));
     EXPECT_FALSE(std::filesystem::exists(m_data / "new/a.bin"));
+    EXPECT_FALSE(m_log.Contains("secret"));
 
     Run(kDownload);
     ASSERT_TRUE(StepUntil([&] { return Holds("done == 1"); }));

@@ -93,11 +93,14 @@ TEST_F(RemoteImagesTest, OneDownloadServesEveryCallerAndADiskCopyServesTheNextRu
 
 TEST_F(RemoteImagesTest, FailuresReachTheCallersAndLeaveNothing) {
     m_peer.Serve("/notes.txt", "not a picture");
+    // A few kilobytes of file, but one row and one column beyond what a downloaded picture may have.
+    m_peer.Serve("/huge.png", Engine::Image(4097, 4096).EncodePng());
     const struct {
         std::string url;
         int result;
     } cases[] = {{m_peer.Url("/missing.png"), 3},
                  {m_peer.Url("/notes.txt"), 4},
+                 {m_peer.Url("/huge.png"), 4},
                  {Testing::HttpPeer::DeadUrl("/a.png"), 2}};
     for (const auto& row : cases) {
         std::optional<std::pair<int, bool>> heard;
@@ -109,6 +112,7 @@ TEST_F(RemoteImagesTest, FailuresReachTheCallersAndLeaveNothing) {
         EXPECT_FALSE(heard->second) << row.url;
     }
     EXPECT_EQ(AsyncImageDownload::GetInstance()->GetCacheCount(), 0);
+    EXPECT_TRUE(m_log.Contains("a picture of 4097 by 4096 pixels is more than the 16777216 pixels allowed"));
 }
 
 TEST_F(RemoteImagesTest, ADamagedCacheFileIsFetchedAgainAndReplaced) {

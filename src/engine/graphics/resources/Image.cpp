@@ -38,6 +38,17 @@ std::string FlipRows(const char* pixels, int width, int height) {
     return flipped;
 }
 
+void FlipRowsInPlace(char* pixels, int width, int height) {
+    const std::size_t row = static_cast<std::size_t>(width) * kChannels;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels + y * row, pixels + (y + 1) * row, pixels + (height - 1 - y) * row);
+}
+
+std::string DamagedPicture() {
+    const char* reason = stbi_failure_reason();
+    return Format("damaged picture ({0})", reason ? reason : "cut short");
+}
+
 } // namespace
 
 void CheckPictureSize(int width, int height) {
@@ -58,23 +69,28 @@ Image::Image(int width, int height, std::string bytes)
         throw ArgumentError(Format("{0} bytes are no picture of {1} by {2}", m_bytes.size(), width, height));
 }
 
-Image Image::Decode(std::string_view file) {
+Image Image::Decode(std::string_view file, std::int64_t mostPixels) {
     // Pictures also come from the network, so the decoder's rarer formats stay out of reach.
     if ((!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8")) || !std::in_range<int>(file.size()))
         throw FormatError("not a PNG or JPEG picture");
     const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
     const int size = static_cast<int>(file.size());
     int width = 0, height = 0, channels = 0;
-    if (stbi_info_from_memory(bytes, size, &width, &height, &channels) && std::max(width, height) > kMaxSide)
+    if (!stbi_info_from_memory(bytes, size, &width, &height, &channels))
+        throw FormatError(DamagedPicture());
+    if (std::max(width, height) > kMaxSide)
         throw FormatError(Format("a picture of {0} by {1} pixels is too large", width, height));
+    if (std::int64_t{width} * height > mostPixels)
+        throw FormatError(Format("a picture of {0} by {1} pixels is more than the {2} pixels allowed", width,
+                                 height, mostPixels));
 
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(bytes, size, &width, &height, &channels, kChannels), stbi_image_free);
-    if (!pixels) {
-        const char* reason = stbi_failure_reason();
-        throw FormatError(Format("damaged picture ({0})", reason ? reason : "cut short"));
-    }
-    return {width, height, FlipRows(reinterpret_cast<const char*>(pixels.get()), width, height)};
+    if (!pixels)
+        throw FormatError(DamagedPicture());
+    char* const decoded = reinterpret_cast<char*>(pixels.get());
+    FlipRowsInPlace(decoded, width, height);
+    return {width, height, std::string(decoded, ByteCount(width, height))};
 }
 
 std::string Image::EncodePng() const {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,16 @@ namespace Engine {
 class Image {
 public:
     static constexpr int kMaxSide = 16384;
+    /// As many as a texture can hold.
+    static constexpr std::int64_t kMostPixels = std::int64_t{kMaxSide} * kMaxSide;
 
     /// Throws ArgumentError for a side outside 1 to kMaxSide, or for bytes of another length.
     Image(int width, int height, Color fill = {});
     Image(int width, int height, std::string bytes);
 
-    /// A PNG or JPEG file's contents. Throws FormatError. Any thread.
-    static Image Decode(std::string_view file);
+    /// A PNG or JPEG file's contents. A picture of more than `mostPixels` is refused by the size in its
+    /// header, before anything is decoded. Throws FormatError. Any thread.
+    static Image Decode(std::string_view file, std::int64_t mostPixels = kMostPixels);
     std::string EncodePng() const;
     /// Baseline JPEG of the colour, without alpha, at a quality from 1 to 100.
     std::string EncodeJpeg(int quality) const;

@@ -92,7 +92,6 @@ void AbstractAssetRequest::Accept(Handle<Asset> loaded, bool forced) {
     if (m_asset) {
         Internal_OnFinished();
     } else {
-        OnLoadFailed();
         Fail(DescribeFailedLoad(forced));
     }
 }

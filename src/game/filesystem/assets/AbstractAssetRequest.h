@@ -52,8 +52,6 @@ private:
     virtual std::shared_ptr<Operation> BeginLoad() = 0;
     /// `forced` is set when a load in flight was made to finish.
     virtual std::string DescribeFailedLoad(bool forced) const = 0;
-    /// Told when the load found nothing, before the request fails.
-    virtual void OnLoadFailed() {}
     /// Gets the request's handle of what it had loaded, and lets go of it.
     virtual void UnloadObject(Handle<Asset> loaded) = 0;
 

@@ -4,7 +4,6 @@
 #include "base/text/Strings.h"
 #include "engine/assets/Bundle.h"
 #include "game/filesystem/CFileSystem.h"
-#include "game/filesystem/FileHelper.h"
 #include "game/filesystem/ResourcePaths.h"
 
 namespace Game {
@@ -35,13 +34,6 @@ std::shared_ptr<Operation> BundleRequest::BeginLoad() {
 
 std::string BundleRequest::DescribeFailedLoad(bool) const {
     return Format("Fail load assetBundle at {0} !!!", m_realPath);
-}
-
-// A downloaded bundle that does not open is damaged: without its cached digest, the next update hashes it,
-// finds that it differs from the manifest and fetches it again.
-void BundleRequest::OnLoadFailed() {
-    if (m_realPath.starts_with(ResourcePaths::LOCAL_ROOT()))
-        FileHelper::RawDeleteFileMd5Cache(m_realPath);
 }
 
 void BundleRequest::UnloadObject(Handle<Asset> loaded) {

@@ -21,7 +21,6 @@ private:
     Handle<Asset> LoadNow() override;
     std::shared_ptr<Operation> BeginLoad() override;
     std::string DescribeFailedLoad(bool forced) const override;
-    void OnLoadFailed() override;
     void UnloadObject(Handle<Asset> loaded) override;
 
     std::string m_realPath;

@@ -48,6 +48,7 @@ void CorvidChat::ChatStart() {
     if (m_isStart)
         return;
     m_isStart = true;
+    m_failedConnections = 0;
     m_StateMachine.Switch(Chat::ChatState::StateConnecting);
 }
 
@@ -88,8 +89,11 @@ void CorvidChat::OnReceviedMsg(const std::shared_ptr<TBase>& message) {
 }
 
 void CorvidChat::OnDisconnected() {
-    if (m_isStart)
-        m_StateMachine.Switch(Chat::ChatState::StateConnecting);
+    if (!m_isStart)
+        return;
+    // A connection lost after a login is the first failure since that login.
+    m_failedConnections = IsOnline() ? 1 : m_failedConnections + 1;
+    m_StateMachine.Switch(Chat::ChatState::StateConnecting);
 }
 
 } // namespace Game

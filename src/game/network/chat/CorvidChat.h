@@ -33,6 +33,8 @@ public:
     bool IsStart() const { return m_isStart; }
     /// True from the accepted login on.
     bool IsOnline() const;
+    /// Connections lost or refused since chat started or last logged in: the next attempt waits the longer.
+    int FailedConnections() const { return m_failedConnections; }
 
     /// Sends at once, logged in or not. Throws SessionDisconnectException without a connection.
     void SendMessage(const corvid::msg::thrift::CSChatSendContentMsg& message);
@@ -52,7 +54,8 @@ public:
     static inline float PingTime = 10;
     /// Seconds that an attempt may take, up to the login's answer.
     static inline float ConnectingRetryTime = 5;
-    /// Seconds that the client waits before it connects again after a refused login.
+    /// Seconds that the client waits before it connects again after a refused login, and at most after any
+    /// other failure.
     static inline float LoginRetryTime = 5;
     /// Whether the third unanswered ping drops the connection.
     static inline bool PingDisconnect = true;
@@ -64,6 +67,7 @@ private:
     Chat::StateMachine m_StateMachine;
     std::unordered_map<std::type_index, IChatMsgListener*> m_listeners;
     bool m_isStart = false;
+    int m_failedConnections = 0;
 };
 
 } // namespace Game

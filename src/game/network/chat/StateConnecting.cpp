@@ -7,6 +7,9 @@
 #include "game/network/chat/CorvidChat.h"
 #include "runtime/tether/LuaState.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Game::Chat {
 namespace {
 
@@ -17,15 +20,27 @@ std::optional<std::int32_t> AskScriptsForLanguage() {
     return getLanguage ? std::optional(getLanguage.Call<std::int32_t>()) : std::nullopt;
 }
 
+constexpr float kFirstWait = 0.5f;
+
 } // namespace
 
 void StateConnecting::Enter(std::string_view) {
     CorvidChat::LogDebug("Chat: StateConnecting");
     m_loginSent = false;
-    // A server that refuses the token would otherwise be asked again many times a second.
-    m_waitTime = std::exchange(m_loginRefused, false) ? CorvidChat::LoginRetryTime : 0;
+    // A server that refuses the token, answers with garbage or is down would otherwise be asked again many
+    // times a second.
+    m_waitTime = WaitAfter(CorvidChat::Instance().FailedConnections(), std::exchange(m_loginRefused, false));
     if (!(m_waitTime > 0))
         Connect();
+}
+
+float StateConnecting::WaitAfter(int failures, bool loginRefused) {
+    const float most = CorvidChat::LoginRetryTime;
+    if (failures == 0)
+        return 0;
+    if (loginRefused)
+        return most;
+    return std::min(most, std::ldexp(kFirstWait, std::min(failures, 16) - 1));
 }
 
 void StateConnecting::Connect() {

@@ -5,7 +5,8 @@
 namespace Game::Chat {
 
 /// One attempt to connect and log in. It fails by disconnecting the session, upon which the client enters
-/// this state afresh. After a refused login, the next attempt waits LoginRetryTime before it connects.
+/// this state afresh. Each attempt after a failure waits before it connects: half a second after the first,
+/// twice as long after each further one, and LoginRetryTime at most and after a refused login.
 class StateConnecting : public State, public std::enable_shared_from_this<StateConnecting> {
 public:
     StateConnecting() : State(ChatState::StateConnecting) {}
@@ -23,6 +24,9 @@ private:
     /// Seconds left for the connection and the login together.
     float m_RetryTime = 0;
     bool m_loginSent = false;
+    /// Seconds before the attempt after this many failures connects.
+    static float WaitAfter(int failures, bool loginRefused);
+
     /// Seconds left before the attempt connects.
     float m_waitTime = 0;
     bool m_loginRefused = false;

@@ -41,13 +41,18 @@ SdkCallBack Completing(SdkRequest request, const char* operation, const char* ev
     };
 }
 
+GATrackInfo AttributionReport(const std::string& id) {
+    return {GATrackType::TRACK, "af_report", ToJson(Value::Record{{"af_device_id", id}})};
+}
+
+// The advertising id follows the player from app to app, so the log shows only whether there was one.
 void ReportAttribution(int code, const std::string& id) {
-    CLogger::Log(Format("xoxo GetAFUidCallback {0} {1}", code, id));
+    CLogger::Log(Format("xoxo GetAFUidCallback {0} {1}", code, Masked(id)));
     if (code != kSdkSuccess)
         return;
-    const GATrackInfo info{GATrackType::TRACK, "af_report", ToJson(Value::Record{{"af_device_id", id}})};
-    CLogger::Log(Format("xoxo SDKInterface.GATrack {0} ", JsonTool::Object2Json(info)));
-    SDKInterface::GATrack(info);
+    CLogger::Log(
+        Format("xoxo SDKInterface.GATrack {0} ", JsonTool::Object2Json(AttributionReport(Masked(id)))));
+    SDKInterface::GATrack(AttributionReport(id));
 }
 
 void StoreReferrer(const std::optional<ReferrerDetails>& details) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/crypto/Hash.h"
 #include "base/http/HttpTransfer.h"
+#include "base/http/Url.h"
 #include "base/io/Files.h"
 #include "base/text/Format.h"
 #include "engine/assets/Resources.h"
@@ -33,7 +34,7 @@ Routine Download(std::string url, std::string savePath, Action callback) {
 
     const HttpResponse& response = transfer.Response();
     if (!response.Succeeded()) {
-        Log::Error(Format("DownloadFileByUrl {0} Error:{1}", url, response.error));
+        Log::Error(Format("DownloadFileByUrl {0} Error:{1}", UrlWithoutQuery(url), response.error));
     } else if (!response.body.empty()) {
         WriteFile(savePath, response.body);
         if (callback)

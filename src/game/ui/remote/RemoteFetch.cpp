@@ -37,7 +37,7 @@ Routine RemoteFetch::Get(std::string url, std::shared_ptr<RemoteFetch> into) {
 
 std::optional<Image> RemoteFetch::Decode(std::string_view bytes) {
     try {
-        return Image::Decode(bytes);
+        return Image::Decode(bytes, kMostPixels);
     } catch (const Base::Error& error) {
         Log::Warning(std::string("A downloaded picture cannot be shown: ") + error.what());
         return std::nullopt;

@@ -22,11 +22,13 @@ enum class RequestResult {
 struct RemoteFetch {
     /// Pictures larger than this are refused before they are decoded.
     static constexpr std::size_t kMostBytes = 32 << 20;
+    /// A small file can hold a huge picture, so its size is limited too: 64 MiB once decoded.
+    static constexpr std::int64_t kMostPixels = 4096 * 4096;
 
     /// Waits for the answer; `response` then holds it and `result` says how it went.
     static Routine Get(std::string url, std::shared_ptr<RemoteFetch> into);
 
-    /// A PNG or JPEG picture, or nothing, with a warning, for bytes that are not one.
+    /// A PNG or JPEG picture of at most kMostPixels, or nothing, with a warning, for bytes that are not one.
     static std::optional<Image> Decode(std::string_view bytes);
     /// A sprite over the whole picture.
     static Handle<Sprite> SpriteOf(const Image& picture, Vector2 pivot);
