@@ -557,7 +557,7 @@ bool VireoSoftwareDecoder::WriteStreamChunk(int chunkIndex, const char* data, in
 }
 
 bool VireoSoftwareDecoder::IsStreamWaitingForData() const {
-    return IsStreaming() && m_stream->IsWaitingForData();
+    return IsStreaming() && (m_stalled || m_stream->IsWaitingForData());
 }
 
 std::int64_t VireoSoftwareDecoder::GetStreamWaitingPosition() const {
@@ -577,7 +577,9 @@ int VireoSoftwareDecoder::GetStreamChunksInMemory() const {
 }
 
 std::int64_t VireoSoftwareDecoder::GetStreamReadPosition() const {
-    return m_stream ? m_stream->ReadPosition() : 0;
+    if (!m_stream)
+        return 0;
+    return m_stalled ? m_stream->WaitingPosition() : m_stream->ReadPosition();
 }
 
 void VireoSoftwareDecoder::InternalStop() {

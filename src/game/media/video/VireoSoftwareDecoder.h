@@ -61,6 +61,7 @@ public:
     int PrepareStreaming(std::int64_t beginFrameIndex, bool syncDecodeFirstFrame, bool fastDecode) override;
     void SetStreamMemoryLimit(int maxMemoryMB) override;
     bool WriteStreamChunk(int chunkIndex, const char* data, int dataSize) override;
+    /// Also while decoding is stalled, though the library read on past a gap it could bear.
     bool IsStreamWaitingForData() const override;
     std::int64_t GetStreamWaitingPosition() const override;
     int GetStreamWaitingSize() const override;
@@ -117,8 +118,9 @@ private:
     /// target, else the start.
     std::int64_t m_resumeTarget = 0;
     bool m_resumeAfterAnswered = false;
-    /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at is held.
-    bool m_stalled = false;
+    /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at is held. Till then
+    /// the decoder waits, and reads, there.
+    std::atomic<bool> m_stalled = false;
     /// After a resume, until a frame newer than the resume target comes.
     bool m_skipping = false;
     /// The frame count and duration come from the bytes and time read so far.
