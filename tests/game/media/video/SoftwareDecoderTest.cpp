@@ -236,6 +236,18 @@ TEST(SoftwareDecoderStreaming, GoesOnAfterEachGapFromTheFrameAfterTheLastOne) {
     }
 }
 
+TEST(SoftwareDecoderStreaming, LoopsBackToChunksThatWereDroppedFromMemory) {
+    const std::string file = Testing::MakeVideo(
+        {.kind = VideoKind::H264InMp4, .width = 320, .height = 180, .frames = 120, .detailed = true});
+    StreamedFile streamed(file, 65536, 2);
+    streamed.decoder.SetStreamMemoryLimit(1);
+    ASSERT_GT(std::ssize(file), 34 * 65536) << "more than the 32 chunks kept";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(streamed.PlayToTheEnd(), OneTo(120)) << "round " << round;
+        streamed.decoder.SeekToFrame(1);
+    }
+}
+
 TEST(SoftwareDecoderStreaming, EstimatesTheCountOfATransportStreamAndSettlesItAtTheEnd) {
     StreamedFile streamed(
         Testing::MakeVideo(
