@@ -169,6 +169,26 @@ void HttpPeer::Always(Twist twist) {
     m_always = std::move(twist);
 }
 
+void HttpPeer::HoldFrom(const std::string& path, std::int64_t byte) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_heldFrom[path] = byte;
+    }
+    m_released.notify_all();
+}
+
+void HttpPeer::WaitWhileHeld(const Request& request, const std::stop_token& stop) {
+    const std::string range = request.Header("Range");
+    if (!range.starts_with("bytes="))
+        return;
+    const auto first = TryParse<std::int64_t>(Split(std::string_view(range).substr(6), '-').at(0));
+    std::unique_lock lock(m_mutex);
+    m_released.wait(lock, stop, [&] {
+        const auto held = m_heldFrom.find(request.path);
+        return !first || held == m_heldFrom.end() || *first < held->second;
+    });
+}
+
 std::vector<HttpPeer::Request> HttpPeer::Requests(std::string_view path) const {
     const std::lock_guard lock(m_mutex);
     auto requests = m_requests;
@@ -198,6 +218,7 @@ void HttpPeer::Converse(int connection, const std::stop_token& stop) {
     if (!request)
         return;
     const Reply reply = Answer(*request);
+    WaitWhileHeld(*request, stop);
     if (!reply.silent) {
         Send(connection, HeadOf(reply));
         if (request->method != "HEAD")

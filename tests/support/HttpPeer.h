@@ -2,6 +2,7 @@
 
 #include "base/http/HttpResponse.h"
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
@@ -75,6 +76,12 @@ public:
     /// For every request that Next does not cover. An empty twist ends it.
     void Always(Twist twist);
 
+    /// Replies to ranges of the path that start at or beyond the byte wait, as from a slow server, until
+    /// Release lets them go. A GET without a range is never held.
+    void HoldFrom(const std::string& path, std::int64_t byte);
+    /// Lets the replies to ranges that start before the byte go.
+    void Release(const std::string& path, std::int64_t byte) { HoldFrom(path, byte); }
+
     /// In order of arrival; only those for the path, if one is given.
     std::vector<Request> Requests(std::string_view path = "") const;
     void ForgetRequests();
@@ -83,6 +90,7 @@ private:
     void Accept(std::stop_token stop);
     void Converse(int connection, const std::stop_token& stop);
     Reply Answer(const Request& request);
+    void WaitWhileHeld(const Request& request, const std::stop_token& stop);
 
     int m_listener;
     int m_port;
@@ -90,6 +98,8 @@ private:
     std::map<std::string, std::string> m_files;
     std::map<std::string, std::deque<Twist>> m_next;
     Twist m_always;
+    std::map<std::string, std::int64_t> m_heldFrom;
+    std::condition_variable_any m_released;
     std::vector<Request> m_requests;
     std::jthread m_acceptor;
 };

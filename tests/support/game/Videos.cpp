@@ -18,6 +18,7 @@ namespace Testing {
 namespace {
 
 constexpr int kWhite[3] = {235, 128, 128};
+constexpr int kSampleRate = 44100;
 
 void Check(int result, std::string_view step) {
     if (result < 0) {
@@ -49,6 +50,8 @@ Recipe RecipeOf(VideoKind kind) {
         return {"libx264", "mp4", ".mp4", AV_PIX_FMT_YUV444P};
     case VideoKind::H264Bare:
         return {"libx264", "h264", ".h264", AV_PIX_FMT_YUV420P};
+    case VideoKind::H264InTs:
+        return {"libx264", "mpegts", ".ts", AV_PIX_FMT_YUV420P};
     }
     throw Base::ArgumentError("unknown video kind");
 }
@@ -64,6 +67,7 @@ void SetQuality(AVCodecContext* codec, VideoKind kind) {
     case VideoKind::H264InMp4:
     case VideoKind::H264Yuv444InMp4:
     case VideoKind::H264Bare:
+    case VideoKind::H264InTs:
         av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
         av_opt_set(codec->priv_data, "crf", "8", 0);
         break;
@@ -101,6 +105,8 @@ public:
         Check(avcodec_parameters_from_context(m_stream->codecpar, m_codec), "parameters");
         m_stream->time_base = m_codec->time_base;
         m_stream->avg_frame_rate = m_codec->framerate;
+        if (spec.audioSeconds > 0)
+            AddSound();
         Check(avio_open(&m_format->pb, path.c_str(), AVIO_FLAG_WRITE), "file");
         AVDictionary* options = nullptr;
         av_dict_set(&options, "movflags", "faststart", 0);
@@ -110,6 +116,8 @@ public:
     }
 
     ~Encoder() {
+        av_frame_free(&m_sound);
+        avcodec_free_context(&m_soundCodec);
         av_packet_free(&m_packet);
         av_frame_free(&m_frame);
         avcodec_free_context(&m_codec);
@@ -122,8 +130,13 @@ public:
         for (int index = 0; index < m_spec.frames; ++index) {
             Fill(index);
             Send(m_frame);
+            SoundUntil(double(index + 1) / m_spec.rate);
         }
         Send(nullptr);
+        if (m_soundCodec) {
+            SoundUntil(m_spec.audioSeconds);
+            Drain(m_soundCodec, m_soundStream, nullptr);
+        }
         Check(av_write_trailer(m_format), "trailer");
     }
 
@@ -157,16 +170,64 @@ private:
         }
     }
 
-    void Send(const AVFrame* frame) {
-        Check(avcodec_send_frame(m_codec, frame), "encode");
+    void Send(const AVFrame* frame) { Drain(m_codec, m_stream, frame); }
+
+    void Drain(AVCodecContext* codec, AVStream* stream, const AVFrame* frame) {
+        Check(avcodec_send_frame(codec, frame), "encode");
         for (;;) {
-            const int result = avcodec_receive_packet(m_codec, m_packet);
+            const int result = avcodec_receive_packet(codec, m_packet);
             if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
                 return;
             Check(result, "encode");
-            av_packet_rescale_ts(m_packet, m_codec->time_base, m_stream->time_base);
-            m_packet->stream_index = m_stream->index;
+            av_packet_rescale_ts(m_packet, codec->time_base, stream->time_base);
+            m_packet->stream_index = stream->index;
             Check(av_interleaved_write_frame(m_format, m_packet), "write");
+        }
+    }
+
+    // A quiet tone in one channel: AAC, or Vorbis where the container takes nothing else.
+    void AddSound() {
+        const char* name = std::string_view(m_recipe.container) == "webm" ? "libvorbis" : "aac";
+        const AVCodec* codec = avcodec_find_encoder_by_name(name);
+        if (!codec)
+            throw Base::Error(std::string("no encoder ") + name);
+        m_soundStream = avformat_new_stream(m_format, nullptr);
+        m_soundCodec = avcodec_alloc_context3(codec);
+        m_soundCodec->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        m_soundCodec->sample_rate = kSampleRate;
+        m_soundCodec->bit_rate = 64000;
+        m_soundCodec->time_base = {1, kSampleRate};
+        av_channel_layout_default(&m_soundCodec->ch_layout, 1);
+        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+            m_soundCodec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        Check(avcodec_open2(m_soundCodec, codec, nullptr), "sound encoder");
+        Check(avcodec_parameters_from_context(m_soundStream->codecpar, m_soundCodec), "sound parameters");
+        m_soundStream->time_base = m_soundCodec->time_base;
+        m_sound = av_frame_alloc();
+        m_sound->format = AV_SAMPLE_FMT_FLTP;
+        m_sound->sample_rate = kSampleRate;
+        m_sound->nb_samples = m_soundCodec->frame_size > 0 ? m_soundCodec->frame_size : 1024;
+        Check(av_channel_layout_copy(&m_sound->ch_layout, &m_soundCodec->ch_layout), "sound layout");
+        Check(av_frame_get_buffer(m_sound, 0), "sound frame");
+    }
+
+    /// Encodes the tone in whole frames up to the time; only its own end may cut a frame short.
+    void SoundUntil(double seconds) {
+        if (!m_soundCodec)
+            return;
+        const bool last = seconds >= m_spec.audioSeconds;
+        const auto end = static_cast<std::int64_t>(std::min(seconds, m_spec.audioSeconds) * kSampleRate);
+        const int frameSize = m_sound->nb_samples;
+        while (m_soundSamples < end && (last || m_soundSamples + frameSize <= end)) {
+            Check(av_frame_make_writable(m_sound), "sound frame");
+            m_sound->nb_samples = static_cast<int>(std::min<std::int64_t>(frameSize, end - m_soundSamples));
+            auto* samples = reinterpret_cast<float*>(m_sound->data[0]);
+            for (int index = 0; index < m_sound->nb_samples; ++index)
+                samples[index] = 0.2f * float(std::sin(double(m_soundSamples + index) * 0.06));
+            m_sound->pts = m_soundSamples;
+            m_soundSamples += m_sound->nb_samples;
+            Drain(m_soundCodec, m_soundStream, m_sound);
+            m_sound->nb_samples = frameSize;
         }
     }
 
@@ -186,6 +247,10 @@ private:
     AVCodecContext* m_codec = nullptr;
     AVFrame* m_frame = MakeFrame();
     AVPacket* m_packet = av_packet_alloc();
+    AVCodecContext* m_soundCodec = nullptr;
+    AVStream* m_soundStream = nullptr;
+    AVFrame* m_sound = nullptr;
+    std::int64_t m_soundSamples = 0;
 };
 
 } // namespace
@@ -212,6 +277,10 @@ std::string MakeVideo(const VideoSpec& spec) {
     return Base::ReadFile(path);
 }
 
+std::string CutShort(const std::string& file, double fraction) {
+    return file.substr(0, static_cast<std::size_t>(double(file.size()) * std::clamp(fraction, 0.0, 1.0)));
+}
+
 std::string_view NameOf(VideoKind kind) {
     switch (kind) {
     case VideoKind::Mpeg4InMp4:
@@ -228,6 +297,8 @@ std::string_view NameOf(VideoKind kind) {
         return "H264Yuv444InMp4";
     case VideoKind::H264Bare:
         return "H264Bare";
+    case VideoKind::H264InTs:
+        return "H264InTs";
     }
     return "?";
 }

@@ -14,7 +14,8 @@ enum class VideoKind {
     Mpeg2InTs,
     H264Yuv444InMp4,
     /// A bare H.264 stream, without a container to give its length.
-    H264Bare
+    H264Bare,
+    H264InTs
 };
 
 struct VideoSpec {
@@ -27,6 +28,8 @@ struct VideoSpec {
     bool whiteTop = false;
     /// Lays a moving pattern over the colour, so that decoding costs about what a camera's picture does.
     bool detailed = false;
+    /// A sound track of this many seconds beside the picture (AAC, Vorbis in WebM); none for 0.
+    double audioSeconds = 0;
 };
 
 /// Red, green and blue from 0 to 255.
@@ -41,6 +44,9 @@ std::array<int, 3> Yuv601(Rgb colour);
 /// A real file, encoded with the library's own encoders, each frame flat in its FrameColour. MP4 files have
 /// their index first.
 std::string MakeVideo(const VideoSpec& spec);
+
+/// The first `fraction` of a file, as a download cut short leaves it.
+std::string CutShort(const std::string& file, double fraction);
 
 std::string_view NameOf(VideoKind kind);
 

@@ -66,11 +66,13 @@ int StreamChunkTable::Read(std::uint8_t* buffer, int size) {
     if (copied > 0) {
         m_waitingForData = false;
         m_readPos = position;
+        m_furthestRead = std::max<std::int64_t>(m_furthestRead, position);
         return static_cast<int>(copied);
     }
     m_waitingSize = size;
     m_waitingPos = start;
     m_waitingForData = true;
+    ++m_gapCount;
     return AVERROR(EIO);
 }
 

@@ -46,6 +46,11 @@ public:
     void ClearWaitingForData() { m_waitingForData = false; }
     std::int64_t WaitingPosition() const { return m_waitingPos; }
     int WaitingSize() const { return m_waitingSize; }
+    /// Reads that found no data so far; a step that reads compares it before and after to learn whether it
+    /// met a gap, even one that later reads went past.
+    int GapCount() const { return m_gapCount; }
+    /// The end of the furthest read so far.
+    std::int64_t FurthestRead() const { return m_furthestRead; }
 
 private:
     struct Chunk {
@@ -72,6 +77,8 @@ private:
     std::atomic<bool> m_waitingForData = false;
     std::atomic<std::int64_t> m_waitingPos = 0;
     std::atomic<int> m_waitingSize = 0;
+    std::atomic<int> m_gapCount = 0;
+    std::atomic<std::int64_t> m_furthestRead = 0;
 };
 
 } // namespace Game

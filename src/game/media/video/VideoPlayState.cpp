@@ -68,7 +68,7 @@ void VideoPlayState::RunDecodeThread(std::stop_token stop, std::shared_ptr<IVire
             MarkFrameReady();
             if (streaming)
                 threadNeedsData = false;
-        } else if (result == 10 || (streaming && (result == 1 || result == 4))) {
+        } else if (result == 10) {
             threadBufferingPos.exchange(decoder->GetStreamReadPosition());
             threadNeedsData = true;
             SleepFor(0.01, stop);
@@ -77,7 +77,8 @@ void VideoPlayState::RunDecodeThread(std::stop_token stop, std::shared_ptr<IVire
             SleepFor(retry, stop);
         }
 
-        if (playFrameIndex >= loopEnd && !loopSeeking) {
+        // The file may end before the frame count says, as when the sound track outlasts the picture.
+        if ((playFrameIndex >= loopEnd || result == 4) && !loopSeeking) {
             if (looping) {
                 loopSeeking = true;
                 decoder->SeekToFrame(loopBegin);

@@ -2,6 +2,8 @@
 
 #include "base/Numeric.h"
 #include "base/text/Format.h"
+#include "base/text/NumberText.h"
+#include "base/text/Strings.h"
 #include "game/media/video/VireoLogConfig.h"
 
 #include <cmath>
@@ -18,7 +20,7 @@ namespace {
 
 constexpr int kMemoryBufferSize = 4096;
 constexpr int kStreamBufferSize = 32768;
-constexpr std::int64_t kNoSeek = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kNoTime = AV_NOPTS_VALUE;
 /// Read errors in a row after which a file in memory counts as ended; a damaged file must not spin forever.
 constexpr int kMostReadErrors = 64;
 
@@ -32,7 +34,7 @@ bool IsRate(AVRational rate) {
 
 } // namespace
 
-VireoSoftwareDecoder::VireoSoftwareDecoder() : m_lastSeekPts(kNoSeek) {}
+VireoSoftwareDecoder::VireoSoftwareDecoder() = default;
 
 VireoSoftwareDecoder::~VireoSoftwareDecoder() {
     InternalStop();
@@ -115,12 +117,16 @@ int VireoSoftwareDecoder::InternalPlay(std::int64_t beginFrameIndex, bool syncDe
         return result;
     }
 
-    m_duration = format->duration == AV_NOPTS_VALUE ? 0 : format->duration;
     CountFrames();
     m_frame = av_frame_alloc();
     m_packet = av_packet_alloc();
     if (!m_frame || !m_packet)
         return AVERROR(ENOMEM);
+    m_resumeTarget = StartTime();
+    // What the opening read of the file's end must not count as a stall of the decoding.
+    m_input->ClearEndOfFile();
+    if (IsStreaming())
+        m_stream->ClearWaitingForData();
     if (beginFrameIndex > 1)
         SeekToFrame(beginFrameIndex);
     if (syncDecodeFirstFrame) {
@@ -143,18 +149,70 @@ void VireoSoftwareDecoder::ReadFrameRate() {
     m_frameInterval = 1 / av_q2d(rate);
 }
 
+// The container's length may hold a longer sound track, so the video's own count or length comes first.
+// Streamed, a container that keeps no length of its own has only seen its first chunks.
 void VireoSoftwareDecoder::CountFrames() {
+    const AVFormatContext* format = m_input->Format();
     const AVStream* stream = Stream();
-    if (stream->nb_frames > 0) {
+    m_duration = format->duration == AV_NOPTS_VALUE ? 0 : format->duration;
+    if (IsStreaming() && format->duration_estimation_method != AVFMT_DURATION_FROM_STREAM) {
+        m_countEstimated = true;
+        if (const std::int64_t seen = m_stream->FurthestRead(); seen > 0)
+            m_duration =
+                Truncate<std::int64_t>(double(m_duration) * double(m_stream->TotalFileSize()) / double(seen));
+        m_frameCount = FramesIn(m_duration / double(AV_TIME_BASE));
+    } else if (stream->nb_frames > 0) {
         m_frameCount = stream->nb_frames;
-        return;
+    } else {
+        m_frameCount = FramesIn(VideoSeconds());
     }
-    double seconds = 0;
-    if (m_duration > 0)
-        seconds = m_duration / double(AV_TIME_BASE);
-    else if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
-        seconds = stream->duration * av_q2d(stream->time_base);
-    m_frameCount = std::max<std::int64_t>(0, Truncate<std::int64_t>(seconds / m_frameInterval + 0.5));
+}
+
+// A WebM track keeps its length as a tag, "H:MM:SS.fraction".
+double VireoSoftwareDecoder::VideoSeconds() const {
+    const AVStream* stream = Stream();
+    if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
+        return double(stream->duration) * av_q2d(stream->time_base);
+    if (const AVDictionaryEntry* tag = av_dict_get(stream->metadata, "DURATION", nullptr, 0)) {
+        const std::vector<std::string> parts = Split(tag->value, ':');
+        double seconds = 0;
+        bool valid = parts.size() == 3;
+        for (const std::string& part : parts) {
+            const std::optional<double> value = TryParse<double>(part);
+            valid = valid && value && *value >= 0;
+            seconds = seconds * 60 + value.value_or(0);
+        }
+        if (valid && seconds > 0)
+            return seconds;
+    }
+    return double(m_duration) / AV_TIME_BASE;
+}
+
+std::int64_t VireoSoftwareDecoder::FramesIn(double seconds) const {
+    return std::max<std::int64_t>(0, Truncate<std::int64_t>(seconds / m_frameInterval + 0.5));
+}
+
+// The bit rate so far, from the video packet's place in the file and its time, gives the length of the whole.
+// Until the end the count stays above the frames answered, so that the end comes from the file.
+void VireoSoftwareDecoder::EstimateCount(const AVPacket& packet) {
+    const std::int64_t pts = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    const std::int64_t end = packet.pos + packet.size;
+    if (pts == AV_NOPTS_VALUE || packet.pos < 0 || end <= 0)
+        return;
+    const double seconds = av_q2d(Stream()->time_base) * double(pts - StartTime()) + m_frameInterval;
+    if (seconds <= 0)
+        return;
+    const double total = seconds * double(m_stream->TotalFileSize()) / double(end);
+    m_duration = Truncate<std::int64_t>(total * AV_TIME_BASE);
+    m_frameCount = std::max(FramesIn(total), m_decodedFrameIndex + 1);
+}
+
+void VireoSoftwareDecoder::SettleCount() {
+    if (!m_countEstimated)
+        return;
+    m_countEstimated = false;
+    m_frameCount = m_decodedFrameIndex.load();
+    m_duration = Truncate<std::int64_t>(double(m_decodedFrameIndex) * m_frameInterval * AV_TIME_BASE);
 }
 
 AVStream* VireoSoftwareDecoder::Stream() const {
@@ -170,16 +228,25 @@ int VireoSoftwareDecoder::DecodeNextFrame() {
     const std::lock_guard lock(m_codecLock);
     if (!m_codec || !m_input || !m_input->Format() || !m_frame)
         return -1;
-    if (IsStreaming() && m_stream->IsWaitingForData()) {
-        m_stream->ClearWaitingForData();
-        Reposition();
-    }
+    if (m_stalled && !Resume())
+        return 10;
     const int result = DecodeOnce();
-    if (IsStreaming() && (result == 1 || result == 4)) {
-        Reposition();
-        return DecodeOnce();
-    }
+    if (result == 4)
+        SettleCount();
     return result;
+}
+
+// A gap leaves the demuxer wherever its reads broke off, perhaps inside a packet, so decoding goes on by
+// seeking back to the key frame before the last frame answered and passing over what was answered already.
+bool VireoSoftwareDecoder::Resume() {
+    const auto chunk = static_cast<int>(m_stream->WaitingPosition() / m_stream->ChunkSize());
+    if (!m_stream->IsHeld(chunk))
+        return false;
+    m_stalled = false;
+    m_stream->ClearWaitingForData();
+    Position(m_resumeTarget);
+    m_skipping = m_resumeAfterAnswered;
+    return !m_stalled;
 }
 
 int VireoSoftwareDecoder::DecodeOnce() {
@@ -192,6 +259,10 @@ int VireoSoftwareDecoder::DecodeOnce() {
             if (!IsPlanar420(m_frame->format)) {
                 av_frame_unref(m_frame);
                 return AVERROR_PATCHWELCOME;
+            }
+            if (IsHandedOutAlready()) {
+                av_frame_unref(m_frame);
+                continue;
             }
             NumberFrame();
             return 0;
@@ -211,23 +282,31 @@ int VireoSoftwareDecoder::DecodeOnce() {
             continue;
         }
 
+        // A packet read across a gap may be cut short, and the reading after it is lost, so none is taken.
+        const int gaps = Gaps();
         const int read = av_read_frame(format, m_packet);
+        if (Gaps() != gaps) {
+            if (read >= 0)
+                av_packet_unref(m_packet);
+            m_stalled = true;
+            return 10;
+        }
         if (read >= 0) {
             readErrors = 0;
             if (m_packet->stream_index != m_videoStreamIndex) {
                 av_packet_unref(m_packet);
                 continue;
             }
+            if (m_countEstimated)
+                EstimateCount(*m_packet);
             m_packetPending = true;
             if (const int sent = SendPendingPacket(); sent < 0)
                 return 3;
-        } else if (read == AVERROR_EOF || (!IsStreaming() && ++readErrors >= kMostReadErrors)) {
+        } else if (read == AVERROR_EOF || ++readErrors >= kMostReadErrors) {
             const int sent = avcodec_send_packet(m_codec, nullptr);
             if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_EOF)
                 return 2;
             inputEnded = true;
-        } else if (IsStreaming()) {
-            return 10;
         }
     }
 }
@@ -248,6 +327,11 @@ void VireoSoftwareDecoder::DropPendingPacket() {
     m_packetPending = false;
 }
 
+bool VireoSoftwareDecoder::IsHandedOutAlready() const {
+    const std::int64_t pts = m_frame->best_effort_timestamp;
+    return m_skipping && pts != AV_NOPTS_VALUE && pts <= m_resumeTarget;
+}
+
 // Frames are numbered from the stream's start, which some containers place well above 0; a frame without
 // a timestamp follows the one before it.
 void VireoSoftwareDecoder::NumberFrame() {
@@ -257,6 +341,11 @@ void VireoSoftwareDecoder::NumberFrame() {
         const double seconds = av_q2d(Stream()->time_base) * double(pts - StartTime());
         number = Truncate<std::int64_t>(seconds / m_frameInterval + 0.1) + 1;
     }
+    m_skipping = false;
+    if (pts != AV_NOPTS_VALUE) {
+        m_resumeTarget = pts;
+        m_resumeAfterAnswered = true;
+    }
     m_decodedFrameIndex.exchange(number);
     if (!m_firstFrameDecoded) {
         m_firstFrameDecoded = true;
@@ -264,24 +353,81 @@ void VireoSoftwareDecoder::NumberFrame() {
     }
 }
 
-void VireoSoftwareDecoder::Reposition() {
-    m_input->ClearEndOfFile();
-    const bool sought = m_lastSeekPts != kNoSeek;
-    avformat_seek_file(m_input->Format(), m_videoStreamIndex, std::numeric_limits<std::int64_t>::min(),
-                       sought ? m_lastSeekPts : StartTime(), std::numeric_limits<std::int64_t>::max(),
-                       sought ? AVSEEK_FLAG_FRAME : 0);
-    avcodec_flush_buffers(m_codec);
-    DropPendingPacket();
-    m_input->ClearEndOfFile();
+void VireoSoftwareDecoder::SeekTo(std::int64_t target) {
+    m_resumeTarget = target;
+    m_resumeAfterAnswered = false;
+    m_skipping = false;
+    m_stalled = false;
+    if (IsStreaming())
+        m_stream->ClearWaitingForData();
+    Position(target);
 }
 
-void VireoSoftwareDecoder::SeekTo(std::int64_t target) {
+// A seek that meets a gap in the streamed data may land anywhere, so it is made again once the data is there.
+void VireoSoftwareDecoder::Position(std::int64_t target) {
+    const int gaps = Gaps();
     m_input->ClearEndOfFile();
-    m_lastSeekPts = target;
     avformat_seek_file(m_input->Format(), m_videoStreamIndex, std::numeric_limits<std::int64_t>::min(),
                        target, std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_FRAME);
     avcodec_flush_buffers(m_codec);
     DropPendingPacket();
+    if (Gaps() == gaps)
+        FindKeyFrame(target);
+    if (Gaps() != gaps) {
+        DropPendingPacket();
+        m_stalled = true;
+    }
+}
+
+// Without an index the demuxer searches by timestamps, and may land past the key frame before the target, or
+// past the last key frame. It is asked again from ever further back, the step doubling from one frame, until
+// it lands on a key frame at or before the target: the first such landing is the nearest.
+void VireoSoftwareDecoder::FindKeyFrame(std::int64_t target) {
+    const std::int64_t start = StartTime();
+    std::int64_t step =
+        std::max<std::int64_t>(1, Truncate<std::int64_t>(m_frameInterval / av_q2d(Stream()->time_base)));
+    const int gaps = Gaps();
+    for (std::int64_t from = target;;) {
+        const std::int64_t key = ReadToKeyFrame();
+        if (Gaps() != gaps || (key != kNoTime && key <= target) || from <= start)
+            return;
+        DropPendingPacket();
+        from = from - start > step ? from - step : start;
+        step = std::min(step * 2, std::numeric_limits<std::int64_t>::max() / 4);
+        m_input->ClearEndOfFile();
+        avformat_seek_file(m_input->Format(), m_videoStreamIndex, std::numeric_limits<std::int64_t>::min(),
+                           from, std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_FRAME);
+    }
+}
+
+// Reads up to the first key frame of the video, which stays pending for the codec, and answers its time; no
+// time when the file, or its data, ends first.
+std::int64_t VireoSoftwareDecoder::ReadToKeyFrame() {
+    const int gaps = Gaps();
+    for (int errors = 0; errors < kMostReadErrors;) {
+        const int read = av_read_frame(m_input->Format(), m_packet);
+        if (read >= 0 && Gaps() != gaps)
+            av_packet_unref(m_packet);
+        if (Gaps() != gaps || read == AVERROR_EOF)
+            return kNoTime;
+        if (read < 0) {
+            ++errors;
+            continue;
+        }
+        if (m_packet->stream_index == m_videoStreamIndex && (m_packet->flags & AV_PKT_FLAG_KEY)) {
+            m_packetPending = true;
+            return m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
+        }
+        av_packet_unref(m_packet);
+    }
+    return kNoTime;
+}
+
+// A target within the index's reach lands where the index says.
+bool VireoSoftwareDecoder::IndexReaches(std::int64_t target) const {
+    AVStream* stream = Stream();
+    return avformat_index_get_entries_count(stream) > 0 &&
+           avformat_index_get_entry_from_timestamp(stream, target, 0) != nullptr;
 }
 
 void VireoSoftwareDecoder::Seek(double ms) {
@@ -301,7 +447,9 @@ void VireoSoftwareDecoder::SeekToFrame(std::int64_t frame) {
     }
     const AVStream* stream = Stream();
     std::int64_t target;
-    if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
+    if (m_countEstimated)
+        target = Truncate<std::int64_t>(double(frame - 1) * m_frameInterval / av_q2d(stream->time_base));
+    else if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
         target = stream->duration / m_frameCount * frame - 1;
     else
         target = Truncate<std::int64_t>(double(frame) / double(m_frameCount) * (m_duration / 1e6) /
@@ -314,6 +462,8 @@ std::int64_t VireoSoftwareDecoder::IndexOffset(double seconds) {
     if (!stream || avformat_index_get_entries_count(stream) <= 0 || av_q2d(stream->time_base) <= 0)
         return -1;
     const std::int64_t target = Truncate<std::int64_t>(seconds / av_q2d(stream->time_base)) + StartTime();
+    if (!IndexReaches(target))
+        return -1;
     const AVIndexEntry* entry = avformat_index_get_entry_from_timestamp(stream, target, AVSEEK_FLAG_BACKWARD);
     return entry && entry->pos >= 0 ? entry->pos : -1;
 }
@@ -407,7 +557,7 @@ bool VireoSoftwareDecoder::WriteStreamChunk(int chunkIndex, const char* data, in
 }
 
 bool VireoSoftwareDecoder::IsStreamWaitingForData() const {
-    return IsStreaming() && m_stream->IsWaitingForData();
+    return IsStreaming() && (m_stalled || m_stream->IsWaitingForData());
 }
 
 std::int64_t VireoSoftwareDecoder::GetStreamWaitingPosition() const {
@@ -427,7 +577,9 @@ int VireoSoftwareDecoder::GetStreamChunksInMemory() const {
 }
 
 std::int64_t VireoSoftwareDecoder::GetStreamReadPosition() const {
-    return m_stream ? m_stream->ReadPosition() : 0;
+    if (!m_stream)
+        return 0;
+    return m_stalled ? m_stream->WaitingPosition() : m_stream->ReadPosition();
 }
 
 void VireoSoftwareDecoder::InternalStop() {

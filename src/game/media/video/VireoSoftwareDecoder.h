@@ -20,6 +20,11 @@ namespace Game {
 /// Frames keep the codec's own layout; only planar 4:2:0 plays. Every use of the library's contexts takes the
 /// codec lock, so a decode thread and the main thread take turns, and after InternalStop every decode answers
 /// -1.
+///
+/// Streamed, a read that meets a chunk not yet there stalls the decoding: it answers 10, without reading,
+/// until that chunk is held, and then goes on from the frame after the last one it answered. A streamed
+/// container that keeps no length of its own gets its frame count estimated from the bytes and time read so
+/// far, corrected as it reads and settled at the end of the file.
 class VireoSoftwareDecoder final : public IVireoDecoder {
 public:
     VireoSoftwareDecoder();
@@ -44,7 +49,7 @@ public:
     int DecodeNextFrame() override;
     void InternalStop() override;
     void Seek(double ms) override;
-    /// Does nothing while the frame count is unknown.
+    /// Seeks land on the key frame at or before the target. Does nothing while the frame count is unknown.
     void SeekToFrame(std::int64_t frame) override;
     void Pause(bool) override {}
     const std::atomic<std::int64_t>& GetDecodedFrameIndexRef() const override { return m_decodedFrameIndex; }
@@ -56,6 +61,7 @@ public:
     int PrepareStreaming(std::int64_t beginFrameIndex, bool syncDecodeFirstFrame, bool fastDecode) override;
     void SetStreamMemoryLimit(int maxMemoryMB) override;
     bool WriteStreamChunk(int chunkIndex, const char* data, int dataSize) override;
+    /// Also while decoding is stalled, though the library read on past a gap it could bear.
     bool IsStreamWaitingForData() const override;
     std::int64_t GetStreamWaitingPosition() const override;
     int GetStreamWaitingSize() const override;
@@ -72,12 +78,22 @@ private:
     AVStream* Stream() const;
     void ReadFrameRate();
     void CountFrames();
+    double VideoSeconds() const;
+    std::int64_t FramesIn(double seconds) const;
+    void EstimateCount(const AVPacket& packet);
+    void SettleCount();
     int DecodeOnce();
     int SendPendingPacket();
     void DropPendingPacket();
+    bool IsHandedOutAlready() const;
     void NumberFrame();
-    void Reposition();
+    bool Resume();
     void SeekTo(std::int64_t target);
+    void Position(std::int64_t target);
+    void FindKeyFrame(std::int64_t target);
+    std::int64_t ReadToKeyFrame();
+    bool IndexReaches(std::int64_t target) const;
+    int Gaps() const { return IsStreaming() ? m_stream->GapCount() : 0; }
     std::int64_t StartTime() const;
     std::int64_t IndexOffset(double seconds);
     void RaiseFirstFrameDecoded();
@@ -98,10 +114,20 @@ private:
     bool m_packetPending = false;
     int m_videoStreamIndex = -1;
 
-    std::int64_t m_lastSeekPts;
-    std::int64_t m_frameCount = 0;
+    /// Where decoding goes on from after a gap in the data: the last frame answered, else the last seek's
+    /// target, else the start.
+    std::int64_t m_resumeTarget = 0;
+    bool m_resumeAfterAnswered = false;
+    /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at is held. Till then
+    /// the decoder waits, and reads, there.
+    std::atomic<bool> m_stalled = false;
+    /// After a resume, until a frame newer than the resume target comes.
+    bool m_skipping = false;
+    /// The frame count and duration come from the bytes and time read so far.
+    bool m_countEstimated = false;
+    std::atomic<std::int64_t> m_frameCount = 0;
     double m_frameInterval = 0;
-    std::int64_t m_duration = 0;
+    std::atomic<std::int64_t> m_duration = 0;
     std::atomic<std::int64_t> m_decodedFrameIndex = 0;
     bool m_firstFrameDecoded = false;
     std::atomic<bool> m_isLooping = false;

@@ -132,6 +132,7 @@ void VireoVideoDecoderBase::CopyFromDecoder(std::int64_t beginFrameIndex) {
     _frameCount = decoder.FrameCount();
     m_state->loopBegin = beginFrameIndex;
     m_state->loopEnd = decoder.FrameCount();
+    _loopEndSet = false;
     m_state->looping = _isLooping;
     _duration = decoder.Duration();
     _frameInterval = m_state->frameInterval = decoder.FrameInterval();
@@ -274,6 +275,20 @@ void VireoVideoDecoderBase::SetLooping(bool loop) {
 void VireoVideoDecoderBase::SetLoopingFrame(std::int64_t begin, std::int64_t end) {
     m_state->loopBegin = begin;
     m_state->loopEnd = end;
+    _loopEndSet = true;
+}
+
+// A streamed count may be an estimate that the decoder corrects as it reads; a loop end set by a script
+// stays.
+void VireoVideoDecoderBase::FollowFrameCount() {
+    const IVireoDecoder& decoder = *m_state->decoder;
+    _duration = decoder.Duration();
+    const std::int64_t count = decoder.FrameCount();
+    if (count == _frameCount)
+        return;
+    _frameCount = count;
+    if (!_loopEndSet)
+        m_state->loopEnd = count;
 }
 
 void VireoVideoDecoderBase::OnUpdate() {
@@ -307,6 +322,7 @@ void VireoVideoDecoderBase::UpdateThreaded() {
             m_waitedInVain = !state.WaitForFrame(kMostDisplayWait);
         if (state.hasFrameReady >= 1) {
             m_waitedInVain = false;
+            FollowFrameCount();
             DisplayFrame(false);
             _timeAccumulated -= _frameInterval;
             state.TakeFrame();
@@ -321,6 +337,7 @@ void VireoVideoDecoderBase::UpdateThreaded() {
 void VireoVideoDecoderBase::UpdateDecodedInFrame() {
     VideoPlayState& state = *m_state;
     IVireoDecoder& decoder = *state.decoder;
+    bool ended = false;
     if (IsWCGame) {
         if (decoder.DecodeNextFrame() == 0)
             DisplayFrame(false);
@@ -332,16 +349,21 @@ void VireoVideoDecoderBase::UpdateDecodedInFrame() {
             RaiseGuarded(OnBuffering, true);
             HandleStreamBuffering();
         }
+        FollowFrameCount();
         if (result == 0) {
             _timeAccumulated -= _frameInterval;
             if (decoder.DecodedFrameIndex() >= state.loopEnd && _isLooping)
                 decoder.SeekToFrame(state.loopBegin);
             DisplayFrame(false);
         }
+        // The file may end before the frame count says, as when the sound track outlasts the picture.
+        ended = result == 4;
+        if (ended && _isLooping)
+            decoder.SeekToFrame(state.loopBegin);
         if (_timeAccumulated > 3 * _frameInterval)
             _timeAccumulated = _frameInterval;
     }
-    if (state.playFrameIndex >= state.loopEnd && !_isLooping) {
+    if ((state.playFrameIndex >= state.loopEnd || ended) && !_isLooping) {
         Pause();
         RaiseGuarded(OnPlayCompleted);
     }

@@ -184,6 +184,7 @@ private:
     bool ThrottleBuffering();
     void BeginPlay(bool multithreadedDecode);
     void CopyFromDecoder(std::int64_t beginFrameIndex);
+    void FollowFrameCount();
     void InternalStop();
     void InternalStopSync();
     /// False when the thread did not end in time and was given up.
@@ -213,6 +214,8 @@ private:
     std::string _codecName;
     std::int64_t _duration = 0;
     std::int64_t _frameCount = 0;
+    /// The loop end is a script's, not the frame count.
+    bool _loopEndSet = false;
     PlayAlphaType _lastAppliedAlphaType = PlayAlphaType::None;
     IVireoDecoder::FirstFrameHandler m_firstFrameHandler;
 

@@ -1,8 +1,11 @@
+#include "base/text/Format.h"
 #include "game/media/video/MemoryVideoReader.h"
 #include "game/media/video/VireoLogConfig.h"
 #include "game/media/video/VireoSoftwareDecoder.h"
 #include "support/LogCapture.h"
 #include "support/game/Videos.h"
+
+#include <numeric>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -109,6 +112,164 @@ TEST(SoftwareDecoderOpening, KeepsTheBytesItReadsInPlace) {
     while (decoder.DecodeNextFrame() == 0)
         ++frames;
     EXPECT_EQ(frames, 12);
+}
+
+TEST(SoftwareDecoderCounting, CountsTheVideosFramesAndEndsWhereTheFileDoes) {
+    struct Row {
+        VideoKind kind;
+        double audioSeconds;
+        double kept;
+        int frames;
+    };
+    for (const Row row : {Row{VideoKind::H264InTs, 4.8, 1, 120}, Row{VideoKind::H264InTs, 6, 1, 120},
+                          Row{VideoKind::Vp9InWebM, 6, 1, 120}, Row{VideoKind::H264InMp4, 3, 1, 120},
+                          Row{VideoKind::H264InMp4, 6, 0.5, 0}, Row{VideoKind::H264InTs, 6, 0.5, 0},
+                          Row{VideoKind::Vp9InWebM, 6, 0.5, 0}}) {
+        SCOPED_TRACE(Format("{0} with {1} s of sound, {2} kept", Testing::NameOf(row.kind), row.audioSeconds,
+                            row.kept));
+        const std::string file = Testing::CutShort(
+            Testing::MakeVideo({.kind = row.kind, .frames = 120, .audioSeconds = row.audioSeconds}),
+            row.kept);
+        VireoSoftwareDecoder decoder;
+        ASSERT_EQ(decoder.Init(Bytes(file), 1, false, true), 0);
+        if (row.frames > 0) {
+            EXPECT_EQ(decoder.FrameCount(), row.frames);
+        }
+        std::int64_t last = 0;
+        int result;
+        while ((result = decoder.DecodeNextFrame()) == 0) {
+            EXPECT_EQ(decoder.DecodedFrameIndex(), last + 1);
+            last = decoder.DecodedFrameIndex();
+        }
+        EXPECT_EQ(result, 4);
+        EXPECT_EQ(last, row.frames > 0 ? row.frames : last);
+        EXPECT_GT(last, 40);
+    }
+}
+
+TEST(SoftwareDecoderSeeking, LandsOnTheKeyFrameAtOrBeforeTheTargetWithoutAnIndex) {
+    // Key frames are every sixth: 1, 7, ... 115.
+    const auto file =
+        Bytes(Testing::MakeVideo({.kind = VideoKind::H264InTs, .frames = 120, .audioSeconds = 4.8}));
+    struct Row {
+        double ms;
+        std::int64_t frame;
+        std::int64_t landing;
+    };
+    for (const Row row :
+         {Row{1000, 0, 25}, Row{3900, 0, 97}, Row{4700, 0, 115}, Row{0, 118, 115}, Row{0, 2, 1}}) {
+        VireoSoftwareDecoder decoder;
+        ASSERT_EQ(decoder.Init(file, 1, false, true), 0);
+        if (row.frame > 0)
+            decoder.SeekToFrame(row.frame);
+        else
+            decoder.Seek(row.ms);
+        ASSERT_EQ(decoder.DecodeNextFrame(), 0) << row.ms << " " << row.frame;
+        EXPECT_EQ(decoder.DecodedFrameIndex(), row.landing) << row.ms << " " << row.frame;
+    }
+}
+
+/// A file streamed in chunks that arrive only when the decoder waits for them.
+class StreamedFile {
+public:
+    StreamedFile(std::string file, int chunkSize, int firstChunks)
+        : m_file(std::move(file)), m_chunk(chunkSize) {
+        EXPECT_EQ(decoder.InitStreaming(std::ssize(m_file), chunkSize), 1);
+        for (int chunk = 0; chunk < firstChunks; ++chunk)
+            Give(chunk);
+        EXPECT_EQ(decoder.PrepareStreaming(1, false, true), 0);
+    }
+
+    void Give(int chunk) {
+        const std::size_t from = std::size_t(chunk) * m_chunk;
+        if (from < m_file.size())
+            decoder.WriteStreamChunk(chunk, m_file.data() + from,
+                                     static_cast<int>(std::min<std::size_t>(m_chunk, m_file.size() - from)));
+    }
+
+    /// The next answer other than 10, giving the chunk waited for at each 10.
+    int Next() {
+        for (int stall = 0; stall < 10000; ++stall) {
+            const int result = decoder.DecodeNextFrame();
+            if (result != 10)
+                return result;
+            ++stalls;
+            Give(static_cast<int>(decoder.GetStreamWaitingPosition() / m_chunk));
+        }
+        return 10;
+    }
+
+    /// The frames decoded until the end of the file, which must come.
+    std::vector<std::int64_t> PlayToTheEnd() {
+        std::vector<std::int64_t> frames;
+        int result;
+        while ((result = Next()) == 0 && frames.size() < 1000) {
+            frames.push_back(decoder.DecodedFrameIndex());
+            EXPECT_GT(decoder.FrameCount(), frames.back() - 1) << "the count never ends the play early";
+        }
+        EXPECT_EQ(result, 4);
+        return frames;
+    }
+
+    VireoSoftwareDecoder decoder;
+    int stalls = 0;
+
+private:
+    const std::string m_file;
+    const int m_chunk;
+};
+
+std::vector<std::int64_t> OneTo(std::int64_t last) {
+    std::vector<std::int64_t> frames(last);
+    std::iota(frames.begin(), frames.end(), 1);
+    return frames;
+}
+
+TEST(SoftwareDecoderStreaming, GoesOnAfterEachGapFromTheFrameAfterTheLastOne) {
+    for (const VideoKind kind : {VideoKind::H264InMp4, VideoKind::H264InTs, VideoKind::Vp9InWebM}) {
+        SCOPED_TRACE(Testing::NameOf(kind));
+        StreamedFile streamed(Testing::MakeVideo({.kind = kind, .frames = 60, .audioSeconds = 3}), 1024, 4);
+        EXPECT_EQ(streamed.PlayToTheEnd(), OneTo(60));
+        EXPECT_GT(streamed.stalls, 10);
+        streamed.decoder.SeekToFrame(1);
+        EXPECT_EQ(streamed.PlayToTheEnd(), OneTo(60)) << "and from the start again";
+    }
+}
+
+TEST(SoftwareDecoderStreaming, LoopsBackToChunksThatWereDroppedFromMemory) {
+    const std::string file = Testing::MakeVideo(
+        {.kind = VideoKind::H264InMp4, .width = 320, .height = 180, .frames = 120, .detailed = true});
+    StreamedFile streamed(file, 65536, 2);
+    streamed.decoder.SetStreamMemoryLimit(1);
+    ASSERT_GT(std::ssize(file), 34 * 65536) << "more than the 32 chunks kept";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(streamed.PlayToTheEnd(), OneTo(120)) << "round " << round;
+        streamed.decoder.SeekToFrame(1);
+    }
+}
+
+TEST(SoftwareDecoderStreaming, EstimatesTheCountOfATransportStreamAndSettlesItAtTheEnd) {
+    StreamedFile streamed(
+        Testing::MakeVideo(
+            {.kind = VideoKind::H264InTs, .frames = 300, .rate = 30, .detailed = true, .audioSeconds = 10}),
+        4096, 2);
+    const std::int64_t first = streamed.decoder.FrameCount();
+    EXPECT_GT(first, 150);
+    EXPECT_LT(first, 600);
+    EXPECT_EQ(streamed.PlayToTheEnd(), OneTo(300));
+    EXPECT_EQ(streamed.decoder.FrameCount(), 300);
+    EXPECT_EQ(streamed.decoder.Duration(), 10000000);
+}
+
+TEST(SoftwareDecoderStreaming, TakesTheIndexAsExactOnlyWhereItReachesTheTarget) {
+    const std::string file =
+        Testing::MakeVideo({.kind = VideoKind::Vp9InWebM, .frames = 120, .detailed = true});
+    StreamedFile streamed(file, 1024, 4);
+    for (int frame = 0; frame < 60; ++frame)
+        ASSERT_EQ(streamed.Next(), 0);
+    EXPECT_GE(streamed.decoder.EstimateByteOffsetForTime(500), 0);
+    EXPECT_EQ(streamed.decoder.EstimateByteOffsetForTime(4500), -1);
+    EXPECT_EQ(streamed.decoder.EstimateByteOffsetForFrame(115), -1);
 }
 
 TEST(MemoryVideoReaderTest, SeeksWithinTheFileAndToItsEnd) {

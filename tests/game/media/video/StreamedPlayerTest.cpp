@@ -63,12 +63,19 @@ protected:
 
     /// The frames shown until the video completes, each checked for its colour. Frames wait for the network
     /// in real time.
-    std::vector<std::int64_t> PlayToTheEnd(VireoVideoDecoderBase& player) {
+    std::vector<std::int64_t> PlayToTheEnd(VireoVideoDecoderBase& player, int mostFrames = 200) {
         std::vector<std::int64_t> shown;
-        for (int step = 0; step < 200 && m_completed == 0; ++step) {
+        for (int step = 0; step < mostFrames && m_completed == 0; ++step) {
             const std::int64_t before = player.PlayFrameIndex();
-            EXPECT_TRUE(
-                StepUntil([&] { return player.PlayFrameIndex() != before || m_completed > 0; }, 0.04));
+            if (!StepUntil(
+                    [&] {
+                        LetAwaitedChunksGo(player);
+                        return player.PlayFrameIndex() != before || m_completed > 0;
+                    },
+                    0.04)) {
+                ADD_FAILURE() << "stuck at frame " << before;
+                break;
+            }
             const std::int64_t frame = player.PlayFrameIndex();
             if (frame < 1 || frame == before)
                 continue;
@@ -77,6 +84,30 @@ protected:
                 << "frame " << frame;
         }
         return shown;
+    }
+
+    /// Serves the file from a server that holds back every chunk beyond the first ones until the player needs
+    /// it: the decoder waits for it, or it lies within the two chunks that must be there before a decode in
+    /// the frame.
+    void ServeLate(const std::string& path, const std::string& file, int firstBytes) {
+        m_peer.Serve(path, file);
+        m_peer.HoldFrom(path, firstBytes);
+        m_latePath = path;
+        m_released = firstBytes;
+    }
+
+    void LetAwaitedChunksGo(VireoVideoDecoderBase& player) {
+        const auto decoder = player.Decoder();
+        if (m_latePath.empty() || !decoder)
+            return;
+        std::int64_t upTo = (decoder->GetStreamReadPosition() / kChunk + 3) * kChunk;
+        if (decoder->IsStreamWaitingForData())
+            upTo = std::max(upTo, (decoder->GetStreamWaitingPosition() / kChunk + 1) * kChunk);
+        if (upTo <= m_released)
+            return;
+        m_released = upTo;
+        m_peer.Release(m_latePath, upTo);
+        ++m_lateChunks;
     }
 
     std::map<std::string, int> RangesAsked() const {
@@ -99,6 +130,9 @@ protected:
     HttpPeer m_peer;
     int m_completed = 0;
     std::vector<bool> m_buffering;
+    std::string m_latePath;
+    std::int64_t m_released = 0;
+    int m_lateChunks = 0;
 };
 
 std::vector<std::int64_t> OneTo(int last) {
@@ -176,6 +210,94 @@ TEST_F(StreamedPlayer, SeeksOnceTheChunksAtTheTargetHaveArrived) {
     EXPECT_EQ(m_buffering.back(), false);
     ASSERT_TRUE(StepUntil([&] { return player->PlayFrameIndex() >= 25; }, 0.04))
         << "the demuxer lands on the key frame before the target";
+}
+
+TEST_F(StreamedPlayer, HoldsThePictureWhileChunksAreLateAndGoesOnFromTheNextFrame) {
+    const std::string file =
+        Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .audioSeconds = 2});
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        const std::string path = threaded ? "/late-threaded.mp4" : "/late.mp4";
+        ServeLate(path, file, 32 * kChunk);
+        m_completed = 0;
+        m_lateChunks = 0;
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(kChunk, 32 * kChunk);
+        const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
+        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        ASSERT_EQ(start->result, 0);
+        EXPECT_EQ(PlayToTheEnd(*player), OneTo(40));
+        EXPECT_EQ(m_completed, 1);
+        EXPECT_GT(m_lateChunks, 10) << "a stall at every chunk";
+        DestroyImmediate(player->Owner());
+    }
+}
+
+TEST_F(StreamedPlayer, PlaysAStreamedTransportStreamToItsEndAndSeeksInIt) {
+    static const std::string file =
+        Testing::MakeVideo({.kind = VideoKind::H264InTs, .frames = 300, .rate = 30, .audioSeconds = 10});
+    m_peer.Serve("/v.ts", file);
+    const auto play = [&](std::string_view name) {
+        m_completed = 0;
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(4096, 8192);
+        const auto start = player->PlayStreamVideo(m_peer.Url("/v.ts") + "?" + std::string(name),
+                                                   PlayAlphaType::None, false);
+        EXPECT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        EXPECT_EQ(start->result, 0);
+        return player;
+    };
+
+    const auto whole = play("whole");
+    EXPECT_EQ(PlayToTheEnd(*whole, 400), OneTo(300));
+    EXPECT_EQ(m_completed, 1);
+    EXPECT_EQ(whole->FrameCount(), 300);
+    DestroyImmediate(whole->Owner());
+
+    const auto sought = play("sought");
+    sought->StreamSeek(5000);
+    ASSERT_TRUE(StepUntil([&] { return m_log.Contains("Seek 就绪，执行 Seek 5000.0ms"); }));
+    const std::int64_t before = sought->PlayFrameIndex();
+    ASSERT_TRUE(StepUntil([&] { return sought->PlayFrameIndex() != before; }, 0.04));
+    EXPECT_NEAR(sought->PlayFrameIndex(), 151, 30) << "within a second of the target";
+    DestroyImmediate(sought->Owner());
+
+    const auto looped = play("looped");
+    looped->SetLooping(true);
+    looped->SetLoopingFrame(1, 280);
+    std::int64_t last = 0;
+    for (int step = 0; step < 400 && !(last == 280 && looped->PlayFrameIndex() == 1); ++step) {
+        last = looped->PlayFrameIndex();
+        ASSERT_TRUE(StepUntil([&] { return looped->PlayFrameIndex() != last; }, 0.04)) << "stuck at " << last;
+        ASSERT_EQ(looped->LoopEndFrameIndex(), 280);
+    }
+    EXPECT_EQ(last, 280);
+    EXPECT_EQ(looped->PlayFrameIndex(), 1);
+    EXPECT_EQ(m_completed, 0);
+}
+
+TEST_F(StreamedPlayer, SeeksInAStreamedWebMBeyondTheIndexSeenSoFar) {
+    static const std::string file = Testing::MakeVideo(
+        {.kind = VideoKind::Vp9InWebM, .frames = 300, .rate = 30, .detailed = true, .audioSeconds = 10});
+    m_peer.Serve("/v.webm", file);
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(4096, 8192);
+        const auto start = player->PlayStreamVideo(m_peer.Url(threaded ? "/v.webm?threaded" : "/v.webm"),
+                                                   PlayAlphaType::None, threaded);
+        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        ASSERT_EQ(start->result, 0);
+        ASSERT_TRUE(StepUntil([&] { return player->PlayFrameIndex() >= 40; }, 0.04));
+        m_log.Clear();
+        player->StreamSeek(9908);
+        ASSERT_TRUE(StepUntil([&] { return m_log.Contains("Seek 就绪，执行 Seek 9908.0ms"); }));
+        const std::int64_t before = player->PlayFrameIndex();
+        ASSERT_TRUE(StepUntil([&] { return player->PlayFrameIndex() != before; }, 0.04));
+        EXPECT_GE(player->PlayFrameIndex(), 268) << "the key frame before the target, not the index's last";
+        EXPECT_LE(player->PlayFrameIndex(), 298);
+        DestroyImmediate(player->Owner());
+    }
 }
 
 class StreamedPlayerThreaded : public StreamedPlayer {};

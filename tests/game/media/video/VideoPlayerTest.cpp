@@ -10,6 +10,7 @@
 #include "support/game/Videos.h"
 
 #include "base/io/Files.h"
+#include "base/text/Format.h"
 
 #include <condition_variable>
 #include <numeric>
@@ -85,8 +86,10 @@ protected:
         look();
         for (int step = 0; step < 100 && m_completed == 0; ++step) {
             const std::int64_t before = player.PlayFrameIndex();
-            EXPECT_TRUE(
-                StepUntil([&] { return player.PlayFrameIndex() != before || m_completed > 0; }, 0.04));
+            if (!StepUntil([&] { return player.PlayFrameIndex() != before || m_completed > 0; }, 0.04)) {
+                ADD_FAILURE() << "stuck at frame " << before;
+                break;
+            }
             look();
         }
         Step(10, 0.04);
@@ -389,6 +392,40 @@ TEST_F(VideoPlayerGivingUp, LeavesADecodeThatOutlastsTheStopToItsThreadWhichFree
         ASSERT_EQ(player->PlayVideo(VideoAsset({}), PlayAlphaType::None, true), 0);
         EXPECT_TRUE(StepUntil([&] { return player->PlayFrameIndex() >= 3; }, 0.04));
         player->Stop();
+    }
+}
+
+TEST_F(VideoPlayerTest, EndsOrLoopsWhereTheFileEndsThoughTheContainerRunsLonger) {
+    struct Row {
+        VideoKind kind;
+        double kept;
+    };
+    for (const Row row :
+         {Row{VideoKind::H264InTs, 1}, Row{VideoKind::Vp9InWebM, 1}, Row{VideoKind::H264InMp4, 0.6},
+          Row{VideoKind::H264InTs, 0.6}, Row{VideoKind::Vp9InWebM, 0.6}}) {
+        const std::string file = Testing::CutShort(
+            Testing::MakeVideo({.kind = row.kind, .frames = 24, .audioSeconds = 1.5}), row.kept);
+        for (const bool threaded : {false, true}) {
+            SCOPED_TRACE(Format("{0}, {1} kept, {2}", Testing::NameOf(row.kind), row.kept,
+                                threaded ? "threaded" : "in the frame"));
+            m_completed = 0;
+            const auto player = AddMeshPlayer();
+            player->SetLooping(false);
+            ASSERT_EQ(player->PlayVideo(Asset::Create<TextAsset>(file), PlayAlphaType::None, threaded), 0);
+            const std::vector<std::int64_t> shown = PlayToTheEnd(*player);
+            ASSERT_FALSE(shown.empty());
+            std::vector<std::int64_t> expected(shown.back());
+            std::iota(expected.begin(), expected.end(), 1);
+            EXPECT_EQ(shown, expected);
+            EXPECT_GT(shown.back(), 5);
+            EXPECT_EQ(m_completed, 1);
+
+            player->SetLooping(true);
+            EXPECT_TRUE(StepUntil([&] { return player->PlayFrameIndex() == 1; }, 0.04))
+                << "loops from the end";
+            EXPECT_EQ(m_completed, 1);
+            DestroyImmediate(player->Owner());
+        }
     }
 }
 
