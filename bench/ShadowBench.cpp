@@ -61,7 +61,7 @@ void BuildScene() {
     furred->SetActive(false);
     const auto drawer = furred->AddComponent<FurDrawer>();
     drawer->material = fur;
-    drawer->DrawCount = 12;
+    drawer->SetDrawCount(12);
     furred->SetActive(true);
     SceneObject::Create("Shadows")->AddComponent<PerObjectShadowHelper>();
 }
