@@ -118,8 +118,8 @@ void Configuration(const std::string& text) {
 
 // The seeds' first bytes are indices into this table: add new files at the end.
 void (*const kFiles[])(const std::string&) = {
-    Settings,     DigestCache,         ResumeRecord, ExtractionMarker, PackList,
-    Preferences,  UpdateConfiguration, UpdateTexts,  PackMarks,        Configuration,
+    Settings,    DigestCache,         ResumeRecord, ExtractionMarker, PackList,
+    Preferences, UpdateConfiguration, UpdateTexts,  PackMarks,        Configuration,
 };
 
 } // namespace

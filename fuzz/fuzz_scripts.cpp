@@ -13,7 +13,8 @@ namespace {
 using namespace Tether;
 
 // The sample's scripts, beside this folder.
-const std::string kScripts = (std::filesystem::path(__FILE__).parent_path().parent_path() / "sample/scripts/");
+const std::string kScripts =
+    (std::filesystem::path(__FILE__).parent_path().parent_path() / "sample/scripts/");
 
 // Server.lua listens on the game's session when it is loaded; here nothing is connected.
 constexpr char kReader[] = R"(

@@ -1,7 +1,8 @@
 // What the web view's browser sends over its pipe: NUL-separated protocol messages, the replies to the page's
 // commands (numbered from 1 in the order in which it sends them), its events and its screencast frames. A
-// stand-in browser writes the input, a message for each command, and ends; the page reads it all, starts the browser once more as it does
-// after an early end, reads it again and gives up. Nothing that the browser says may throw out of Pump.
+// stand-in browser writes the input, a message for each command, and ends; the page reads it all, starts the
+// browser once more as it does after an early end, reads it again and gives up. Nothing that the browser says
+// may throw out of Pump.
 #include "FuzzEngine.h"
 #include "base/io/Files.h"
 #include "engine/web/WebPage.h"
@@ -29,11 +30,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Each message waits for a command, or for a moment if none comes, so that replies mostly follow the
     // commands that they answer, as a browser's do.
     Base::WriteFile(Browser(), "#!/bin/bash\n"
-                               "exec 5<'" + Messages().string() + "'\n"
-                               "while IFS= read -r -d '' message <&5 || [[ -n $message ]]; do\n"
-                               "    IFS= read -r -d '' -t 0.02 command <&3\n"
-                               "    printf '%s\\0' \"$message\" >&4\n"
-                               "done\n");
+                               "exec 5<'" +
+                                   Messages().string() +
+                                   "'\n"
+                                   "while IFS= read -r -d '' message <&5 || [[ -n $message ]]; do\n"
+                                   "    IFS= read -r -d '' -t 0.02 command <&3\n"
+                                   "    printf '%s\\0' \"$message\" >&4\n"
+                                   "done\n");
     chmod(Browser().c_str(), 0700);
     return 0;
 }
