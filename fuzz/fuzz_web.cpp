@@ -1,8 +1,7 @@
 // What the web view's browser sends over its pipe: NUL-separated protocol messages, the replies to the page's
 // commands (numbered from 1 in the order in which it sends them), its events and its screencast frames. A
-// stand-in browser writes the input, a message for each command, and ends; the page reads it all, starts the
-// browser once more as it does after an early end, reads it again and gives up. Nothing that the browser says
-// may throw out of Pump.
+// stand-in browser writes the input, a message for each command, and ends; the page reads it all and starts
+// the browser again, as it does after an early end. Nothing that the browser says may throw out of Pump.
 #include "FuzzEngine.h"
 #include "base/io/Files.h"
 #include "engine/web/WebPage.h"
@@ -34,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                                    Messages().string() +
                                    "'\n"
                                    "while IFS= read -r -d '' message <&5 || [[ -n $message ]]; do\n"
-                                   "    IFS= read -r -d '' -t 0.02 command <&3\n"
+                                   "    IFS= read -r -d '' -t 0.001 command <&3\n"
                                    "    printf '%s\\0' \"$message\" >&4\n"
                                    "done\n");
     chmod(Browser().c_str(), 0700);
@@ -49,12 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   // Still, so that the page's commands, and their numbers, depend on the input alone.
                   .clock = [] { return 0.0; }});
     page.Load("https://example.invalid/");
-    // The stand-in ends at once, so both runs are over within moments; the bound only keeps a fault from
-    // hanging the fuzzer.
+    // The stand-in ends once it has said everything, and the page then starts another, which goes with the
+    // page. The bound only keeps a fault from hanging the fuzzer.
+    const int first = page.BrowserId();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (page.IsAlive() && std::chrono::steady_clock::now() < deadline) {
+    while (page.IsAlive() && page.BrowserId() == first && std::chrono::steady_clock::now() < deadline) {
         page.Pump();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+    page.Pump();
     return 0;
 }
