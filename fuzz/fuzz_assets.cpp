@@ -1,8 +1,9 @@
 // The files that bundles and the package carry and that the importers turn into assets: models, fonts,
 // sounds, and the engine's own descriptions of prefabs, materials, clips, controllers, masks, timelines,
-// mixers, volumes, renderers, sprites and fonts. The first byte picks the file's kind (kKinds); the rest is
-// the file, loaded as that kind of asset from a package that holds the sample's. A prefab that loads is
-// copied into the scene for a frame.
+// mixers, volumes, renderers, sprites and fonts. The first byte picks the file's kind (kKinds), the second
+// the folder that it lies in (kFolders) among the sample's package and assets, so that its references to them
+// are found; the rest is the file, loaded as that kind of asset. A prefab that loads is copied into the scene
+// for a frame.
 #include "FuzzEngine.h"
 #include "base/io/Files.h"
 #include "engine/animation/animator/AnimatorController.h"
@@ -53,22 +54,40 @@ const Kind kKinds[] = {
     {".probes", &typeid(LightProbes)},   {".shadervariants", &typeid(ShaderVariantCollection)},
 };
 
+// The seeds' second bytes are indices into this table: add new folders at the end.
+const char* const kFolders[] = {
+    "Assets/Fish",
+    "Assets/Tackle",
+    "Assets/Hud",
+    "Assets/Scenery",
+    "Assets/Angler",
+    "Assets/Audio",
+    "Assets/InBundle/AudioMixer",
+    "Fonts",
+    "Rendering",
+    "Config",
+    "Assets/InBundle/Scenery",
+};
+
+const std::filesystem::path kSample = std::filesystem::path(__FILE__).parent_path().parent_path() / "sample";
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The sample's package, so that references to its shaders, textures and fonts are found.
-    std::filesystem::copy(std::filesystem::path(__FILE__).parent_path().parent_path() / "sample/package",
-                          Fuzzing::PackageFolder(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(kSample / "package", Fuzzing::PackageFolder(),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(kSample / "Assets", Fuzzing::PackageFolder() / "Assets",
+                          std::filesystem::copy_options::recursive);
     Fuzzing::StartEngine();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1)
+    if (size < 2)
         return 0;
     const Kind& kind = kKinds[data[0] % std::size(kKinds)];
-    const std::string name = std::string("Fuzz/asset") + kind.extension;
-    Base::WriteFile(Fuzzing::PackageFolder() / name, Fuzzing::Text(data + 1, size - 1));
+    const std::string name = std::string(kFolders[data[1] % std::size(kFolders)]) + "/Fuzz" + kind.extension;
+    Base::WriteFile(Fuzzing::PackageFolder() / name, Fuzzing::Text(data + 2, size - 2));
     {
         const Handle<Asset> asset = Resources::Package().Load(name, *kind.type);
         if (const auto model = asset.As<Template>()) {
@@ -78,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     Resources::Package().ReleaseUnused();
+    std::filesystem::remove(Fuzzing::PackageFolder() / name);
     Fuzzing::Step();
     return 0;
 }
