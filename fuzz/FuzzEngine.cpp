@@ -39,7 +39,9 @@ Folders& Started() {
 
 void StartEngine() {
     static const bool started = [] {
-        Base::Log::Redirect([](Base::LogLevel, std::string_view) {});
+        // TIDEWAKE_FUZZ_LOG shows it, to see why a seed is refused.
+        if (!std::getenv("TIDEWAKE_FUZZ_LOG"))
+            Base::Log::Redirect([](Base::LogLevel, std::string_view) {});
         Engine::Application::Start({Started().package, Started().data});
         return true;
     }();

@@ -12,7 +12,8 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// Starts a headless engine, once, with an empty package and data folder of its own; the log goes nowhere.
+/// Starts a headless engine, once, with an empty package and data folder of its own; the log goes nowhere
+/// unless TIDEWAKE_FUZZ_LOG is set.
 void StartEngine();
 const std::filesystem::path& PackageFolder();
 const std::filesystem::path& DataFolder();

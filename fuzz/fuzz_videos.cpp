@@ -22,7 +22,8 @@ void Play(VireoSoftwareDecoder& decoder) {
 /// Chunks of 512 bytes, written in order until the decoder stops waiting.
 void Stream(VireoSoftwareDecoder& decoder, std::string_view bytes) {
     constexpr int kChunk = 512;
-    if (decoder.InitStreaming(static_cast<std::int64_t>(bytes.size()), kChunk) != 0)
+    // 1 when the chunk table is ready.
+    if (decoder.InitStreaming(static_cast<std::int64_t>(bytes.size()), kChunk) != 1)
         return;
     for (std::size_t at = 0, index = 0; at < bytes.size(); at += kChunk, ++index) {
         const std::size_t size = std::min<std::size_t>(kChunk, bytes.size() - at);

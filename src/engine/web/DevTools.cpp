@@ -101,8 +101,16 @@ void DevTools::Pump() {
         std::lock_guard lock(m_inbox->mutex);
         messages.swap(m_inbox->messages);
     }
-    for (const Base::Value& message : messages)
-        Deliver(message);
+    for (const Base::Value& message : messages) {
+        // A message of an unexpected shape, or a reply that its handler cannot read, is the browser's fault:
+        // it is logged and dropped, and must not end the caller.
+        try {
+            Deliver(message);
+        } catch (const Base::Error& error) {
+            Base::Log::Error(std::string("The web view could not take a message of its browser: ") +
+                             error.what());
+        }
+    }
 
     const double now = m_clock();
     std::vector<OnReply> late;

@@ -132,6 +132,30 @@ TEST(WebAddresses, OpenOnlyWebAddresses) {
         EXPECT_FALSE(WebSurface::IsWebAddress(url)) << url;
 }
 
+// A stand-in browser that writes these messages, each ended by a NUL, and quits; the page starts it twice and
+// then gives up on it.
+TEST_F(WebPageThreaded, MessagesOfAnUnexpectedShapeAreDroppedAndTheCallerGoesOn) {
+    const std::string messages[] = {
+        R"({"id": 1, "result": {"targetInfos": [{"type": "page", "targetId": "T"}]}})",
+        // The attachment's reply lacks its session, and then comes a reply whose number is a text.
+        R"({"id": 2, "result": {}})",
+        R"({"id": "3", "result": {}})",
+        R"({"method": "Page.frameNavigated", "params": 7})",
+    };
+    std::string stream;
+    for (const std::string& message : messages)
+        stream += message + '\0';
+    const auto said = m_folder.Write("messages", stream);
+    const auto browser = m_folder.Write("browser.sh", "#!/bin/sh\nexec cat '" + said.string() + "' >&4\n");
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+
+    WebPage page(
+        {.launch = {.binary = browser, .folder = m_folder / "profile"}, .clock = [] { return 0.0; }});
+    page.Load("https://example.test/");
+    EXPECT_TRUE(PumpUntil(page, [&] { return !page.IsAlive(); }));
+    EXPECT_TRUE(m_log.Contains("the member \"sessionId\" is missing"));
+}
+
 TEST_F(WebPageThreaded, ShowsThePageItLoads) {
     auto page = Open();
     std::vector<std::string> events;

@@ -21,27 +21,13 @@ Routine PumpToEnd(HttpTransfer* transfer) {
         Log::Info(transfer->Response().error);
 }
 
-void KeepAnswer(const std::string& text) {
-    Value answer;
-    try {
-        answer = ParseJson(text);
-    } catch (const FormatError&) {
-        return;
-    }
-    IPHelper::requestText = text;
-    const Value code =
-        answer.MemberOr("data", nullptr).MemberOr("country", nullptr).MemberOr("isoCode", nullptr);
-    if (!code.IsNull())
-        IPHelper::iSOCode = code.ToString();
-}
-
 Routine PostJson(std::string url, std::string json) {
     HttpRequest request{.url = url, .method = HttpMethod::Post, .body = json, .idleTimeout = kSilentSeconds};
     request.headers.emplace_back("Content-Type", "application/json");
     HttpTransfer transfer(std::move(request));
     co_await PumpToEnd(&transfer);
     if (transfer.Response().Succeeded())
-        KeepAnswer(transfer.Response().body);
+        IPHelper::KeepAnswer(transfer.Response().body);
 }
 
 std::string IPData(std::int32_t appId, std::string ip) {
@@ -49,6 +35,20 @@ std::string IPData(std::int32_t appId, std::string ip) {
 }
 
 } // namespace
+
+void IPHelper::KeepAnswer(const std::string& text) {
+    Value answer;
+    try {
+        answer = ParseJson(text);
+    } catch (const FormatError&) {
+        return;
+    }
+    requestText = text;
+    const Value code =
+        answer.MemberOr("data", nullptr).MemberOr("country", nullptr).MemberOr("isoCode", nullptr);
+    if (!code.IsNull())
+        iSOCode = code.ToString();
+}
 
 void IPHelper::OnCreate() {
     Instance = this;

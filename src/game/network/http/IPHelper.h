@@ -13,6 +13,8 @@ public:
     void GetISOCode(std::string echoUrl, std::string infoUrl);
     void Post(std::string url, std::int32_t appId, std::string ip);
     void Post(std::string url, std::string json);
+    /// Takes the information service's answer; one that is no JSON changes nothing.
+    static void KeepAnswer(const std::string& text);
 
     /// The last one created.
     static inline Handle<IPHelper> Instance;

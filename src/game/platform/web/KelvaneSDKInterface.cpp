@@ -136,14 +136,10 @@ SdkCallBack LoginStep(const char* wanted, SdkCallBack callback,
     return [=](int transport, const std::string& reply) {
         if (transport != kSdkSuccess)
             return Report(callback, kSdkFailure, reply);
-        const Value result = ParseReply(reply).MemberOr("result", {});
-        const Value code = result.MemberOr("code", {});
-        if (code.IsNumber() && code.AsDouble() != 0)
-            return Report(callback, kSdkFailure, reply);
-        const Value member = result.MemberOr(wanted, {});
-        if (!code.IsNumber() || !(member.IsString() || member.IsNumber()))
-            return Report(callback, kSdkFailure, kMalformed);
-        goOn(member.ToString(), reply);
+        const auto [verdict, member] = Client::ReadLoginReply(wanted, reply);
+        if (verdict != kSdkSuccess)
+            return Report(callback, verdict, member);
+        goOn(member, reply);
     };
 }
 
@@ -246,11 +242,27 @@ void KelvaneSDKInterface::Survey(const SurveyInfo& info, SdkCallBack callback) {
         if (transport != kSdkSuccess)
             return Report(callback, kSdkFailure, reply);
         CLogger::Log("xoxo RefreshSurveyInfo response:" + Masked(reply));
-        const Value code = ParseReply(reply).MemberOr("code", {});
-        if (!code.IsNumber())
-            return Report(callback, kSdkFailure, kMalformed);
-        Report(callback, code.AsDouble() == 0 ? kSdkSuccess : kSdkFailure, reply);
+        const auto [verdict, text] = ReadSurveyReply(reply);
+        Report(callback, verdict, text);
     });
+}
+
+std::pair<int, std::string> KelvaneSDKInterface::ReadLoginReply(std::string_view wanted, Text reply) {
+    const Value result = ParseReply(reply).MemberOr("result", {});
+    const Value code = result.MemberOr("code", {});
+    if (code.IsNumber() && code.AsDouble() != 0)
+        return {kSdkFailure, reply};
+    const Value member = result.MemberOr(wanted, {});
+    if (!code.IsNumber() || !(member.IsString() || member.IsNumber()))
+        return {kSdkFailure, kMalformed};
+    return {kSdkSuccess, member.ToString()};
+}
+
+std::pair<int, std::string> KelvaneSDKInterface::ReadSurveyReply(Text reply) {
+    const Value code = ParseReply(reply).MemberOr("code", {});
+    if (!code.IsNumber())
+        return {kSdkFailure, kMalformed};
+    return {code.AsDouble() == 0 ? kSdkSuccess : kSdkFailure, reply};
 }
 
 std::string KelvaneSDKInterface::GetDeviceUUID() {

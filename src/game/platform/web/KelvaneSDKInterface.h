@@ -34,6 +34,12 @@ public:
     static void RefreshSurveyInfo(SdkCallBack callback);
     static void Survey(const SurveyInfo& info, SdkCallBack callback);
 
+    /// A login reply: success and the named member of its "result"; or failure and the reply, when the
+    /// service refused, or a description, when the reply is malformed.
+    static std::pair<int, std::string> ReadLoginReply(std::string_view wanted, Text reply);
+    /// An authentication reply, by its "code": the verdict and the reply, or failure and a description.
+    static std::pair<int, std::string> ReadSurveyReply(Text reply);
+
     /// 32 upper-case hexadecimal digits, made once for an installation.
     static std::string GetDeviceUUID();
     static std::string originalDeviceId();
