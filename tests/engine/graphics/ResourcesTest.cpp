@@ -72,6 +72,14 @@ TEST_F(GraphicsResources, DamagedFilesAreLoggedByName) {
     const std::array<std::string, 3> cases[] = {
         {"Cut.png", Image(9, 9).EncodePng().substr(0, 45), "damaged picture"},
         {"Text.png", "hello", "not a PNG"},
+        // A Huffman table of more codes than the decoder has room for, one of them cut short at the end.
+        {"Codes.jpg",
+         std::string("\xFF\xD8\xFF\xC4\x00\x14\x00", 7) + std::string(8, '\x40') + std::string(9, '\0'),
+         "Huffman table"},
+        {"Cut.jpg",
+         std::string("\xFF\xD8\xFF\xFF\xFF\xC4\x21\x00\x00", 9) + std::string(8, '\0') +
+             "\x3C\x4E\x04\xF5\x17\x20",
+         "Huffman table"},
         {"Loop.shader", "#include \"./Loop.shader\"", "includes itself"},
         {"Half.shader", "#shader Half\n#pass\n#vertex\n", "needs a"},
         {"State.shader", "#shader State\n#pass\n#state blend Fancy", "line 3"},

@@ -49,6 +49,38 @@ std::string DamagedPicture() {
     return Format("damaged picture ({0})", reason ? reason : "cut short");
 }
 
+/// Whether each Huffman table of a JPEG's markers, those between its scans included, holds at most the 256
+/// codes that the decoder has room for. The decoder itself does not check, and writes past its table.
+bool HuffmanTablesFit(std::string_view file) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file[at]); };
+    constexpr unsigned char kTable = 0xC4, kEnd = 0xD9;
+    std::size_t at = 2;
+    while (at + 4 <= file.size()) {
+        const unsigned char marker = byte(at + 1);
+        // Scan data, stuffed bytes, fill bytes and restarts carry no length.
+        if (byte(at) != 0xFF || marker == 0x00 || marker == 0xFF || marker == 0x01 ||
+            (marker >= 0xD0 && marker <= 0xD7)) {
+            ++at;
+            continue;
+        }
+        if (marker == kEnd)
+            break;
+        const std::size_t end =
+            std::min(at + 2 + (std::size_t{byte(at + 2)} << 8 | byte(at + 3)), file.size());
+        // The decoder reads bytes past the end as zeros, so a table cut short counts what it has.
+        for (std::size_t table = at + 4; marker == kTable && table < end;) {
+            std::size_t codes = 0;
+            for (std::size_t length = table + 1; length < std::min(table + 17, end); ++length)
+                codes += byte(length);
+            if (codes > 256)
+                return false;
+            table += 17 + codes;
+        }
+        at = end;
+    }
+    return true;
+}
+
 } // namespace
 
 void CheckPictureSize(int width, int height) {
@@ -76,6 +108,9 @@ Image Image::Decode(std::string_view file, std::int64_t mostPixels) {
     const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
     const int size = static_cast<int>(file.size());
     int width = 0, height = 0, channels = 0;
+    // Before the header is read, since reading it already builds the tables.
+    if (file.starts_with("\xFF\xD8") && !HuffmanTablesFit(file))
+        throw FormatError("damaged picture (a Huffman table holds more than 256 codes)");
     if (!stbi_info_from_memory(bytes, size, &width, &height, &channels))
         throw FormatError(DamagedPicture());
     if (std::max(width, height) > kMaxSide)
