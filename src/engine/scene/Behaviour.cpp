@@ -7,6 +7,7 @@
 #include "engine/scene/routines/RoutineRunner.h"
 #include "engine/scene/types/RegisterType.h"
 
+#include <deque>
 #include <memory_resource>
 
 namespace Engine {
@@ -24,7 +25,39 @@ std::pmr::memory_resource& Pool() {
 #endif
 }
 
+// A deque, so that a reference to an entry outlives the making of further behaviours.
+template <class Aside>
+struct Asides {
+    std::deque<Aside> entries;
+    std::vector<std::uint32_t> vacant;
+};
+
 } // namespace
+
+// A behaviour with a field or two of its own then fills one line of the caches, so that a pass over very many
+// brings no more memory in than it needs.
+static_assert(sizeof(Behaviour) <= 56);
+
+Behaviour::Behaviour() {
+    auto& asides = NeverDestroyed<Asides<Aside>>();
+    if (asides.vacant.empty()) {
+        m_aside = static_cast<std::uint32_t>(asides.entries.size());
+        asides.entries.emplace_back();
+    } else {
+        m_aside = asides.vacant.back();
+        asides.vacant.pop_back();
+    }
+}
+
+Behaviour::~Behaviour() {
+    auto& asides = NeverDestroyed<Asides<Aside>>();
+    asides.entries[m_aside] = {};
+    asides.vacant.push_back(m_aside);
+}
+
+Behaviour::Aside& Behaviour::GetAside() const {
+    return NeverDestroyed<Asides<Aside>>().entries[m_aside];
+}
 
 void* Behaviour::operator new(std::size_t size) {
     return Pool().allocate(size);
@@ -48,15 +81,16 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         Log::Error("A routine cannot start on " + Name() + ", which is inactive or destroyed");
         return {};
     }
-    std::erase_if(m_routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
+    std::vector<RoutineHandle>& routines = GetAside().routines;
+    std::erase_if(routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
     // Listed before its first step, which may already stop it.
-    const RoutineHandle handle = m_routines.emplace_back(RoutineRunner::Add(std::move(routine)));
+    const RoutineHandle handle = routines.emplace_back(RoutineRunner::Add(std::move(routine)));
     RoutineRunner::Begin(handle);
     return handle;
 }
 
 void Behaviour::StopAllRoutines() {
-    for (const RoutineHandle& routine : std::exchange(m_routines, {}))
+    for (const RoutineHandle& routine : std::exchange(GetAside().routines, {}))
         routine.Stop();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/routines/Routine.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 
@@ -16,6 +17,9 @@ namespace Engine {
 class Behaviour : public Component {
 public:
     static void Describe(TypeBuilder<Behaviour>& type);
+
+    Behaviour();
+    ~Behaviour() override;
 
     /// Behaviours lie side by side in a pool, so that a pass over very many does not wait for memory.
     static void* operator new(std::size_t size);
@@ -48,6 +52,14 @@ private:
 
     enum Pass { Start, FixedUpdate, Update, LateUpdate, PassCount };
 
+    /// What only the lists of the passes and the routines read. It lies apart from the behaviour, so that a
+    /// pass over very many brings little more than their own fields into the caches.
+    struct Aside {
+        /// The behaviour's place in each pass's list, or -1.
+        std::array<int, PassCount> slots{-1, -1, -1, -1};
+        std::vector<RoutineHandle> routines;
+    };
+
     // Override these like the others. They are private because the defaults take the behaviour off the pass's
     // list, so that a call which it does not override costs nothing.
     virtual void OnFixedUpdate();
@@ -57,14 +69,16 @@ private:
     void RefreshLifecycle() final;
     void Finish() final;
 
+    Aside& GetAside() const;
+
     enum class Life : char { Added, Creating, Created, Finished };
 
-    std::array<int, PassCount> m_slots{-1, -1, -1, -1};
+    // Flags first, so that they fill what the component's fields leave of their last word.
     Life m_life = Life::Added;
     bool m_enabled = true;
     bool m_running = false;
     bool m_started = false;
-    std::vector<RoutineHandle> m_routines;
+    std::uint32_t m_aside;
 };
 
 } // namespace Engine
