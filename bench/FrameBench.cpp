@@ -38,7 +38,8 @@ std::vector<std::unique_ptr<Plain>> MakePlain(int count) {
     return plain;
 }
 
-void RunLoop(const std::vector<std::unique_ptr<Plain>>& plain) {
+// One copy, at one alignment, for both sizes: the loop is short enough that where it lies moves its time.
+[[gnu::noinline, gnu::aligned(64)]] void RunLoop(const std::vector<std::unique_ptr<Plain>>& plain) {
     for (const auto& object : plain)
         object->Update();
 }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
 #include "base/Sanitizers.h"
+#include "base/text/Format.h"
 #include "engine/scene/BehaviourLoop.h"
 #include "engine/scene/routines/RoutineRunner.h"
 #include "engine/scene/types/RegisterType.h"
@@ -34,13 +35,15 @@ struct Asides {
 
 } // namespace
 
-// A behaviour with a field or two of its own then fills one line of the caches, so that a pass over very many
-// brings no more memory in than it needs.
-static_assert(sizeof(Behaviour) <= 56);
+// With its list places and routines aside, a behaviour with an int of its own takes 48 bytes, so that a pass
+// over very many brings in little more memory than the fields that their calls use.
+static_assert(sizeof(Behaviour) <= 48);
 
 Behaviour::Behaviour() {
     auto& asides = NeverDestroyed<Asides<Aside>>();
     if (asides.vacant.empty()) {
+        if (asides.entries.size() == kMostAsides)
+            throw StateError(Format("there can be no more than {0} behaviours", kMostAsides));
         m_aside = static_cast<std::uint32_t>(asides.entries.size());
         asides.entries.emplace_back();
     } else {
@@ -119,8 +122,9 @@ void Behaviour::RefreshLifecycle() {
         StopAllRoutines();
 
     const bool running = m_life == Life::Created && m_enabled && isLive();
-    if (std::exchange(m_running, running) == running)
+    if (m_running == running)
         return;
+    m_running = running;
     if (running) {
         BehaviourLoop::Enter(*this);
         Guarded([this] { OnEnable(); });
@@ -131,7 +135,8 @@ void Behaviour::RefreshLifecycle() {
 }
 
 void Behaviour::Finish() {
-    const Life life = std::exchange(m_life, Life::Finished);
+    const Life life = m_life;
+    m_life = Life::Finished;
     if (life == Life::Creating || life == Life::Created)
         Guarded([this] { OnDestroy(); });
 }

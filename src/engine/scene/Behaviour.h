@@ -71,14 +71,17 @@ private:
 
     Aside& GetAside() const;
 
-    enum class Life : char { Added, Creating, Created, Finished };
+    enum Life { Added, Creating, Created, Finished };
 
-    // Flags first, so that they fill what the component's fields leave of their last word.
-    Life m_life = Life::Added;
-    bool m_enabled = true;
-    bool m_running = false;
-    bool m_started = false;
-    std::uint32_t m_aside;
+    /// The most behaviours that may exist at once.
+    static constexpr std::uint32_t kMostAsides = 1u << 24;
+
+    // One word in all, so that a derived class's own fields begin 44 bytes in.
+    Life m_life : 2 = Life::Added;
+    bool m_enabled : 1 = true;
+    bool m_running : 1 = false;
+    bool m_started : 1 = false;
+    std::uint32_t m_aside : 24;
 };
 
 } // namespace Engine
