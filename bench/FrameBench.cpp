@@ -31,21 +31,32 @@ void AddCounters(int count) {
         SceneObject::Create("counter")->AddComponent<Counter>();
 }
 
+std::vector<std::unique_ptr<Plain>> MakePlain(int count) {
+    std::vector<std::unique_ptr<Plain>> plain;
+    for (int i = 0; i < count; ++i)
+        plain.push_back(std::make_unique<PlainCounter>());
+    return plain;
+}
+
+// One copy, at one alignment, for both sizes: the loop is short enough that where it lies moves its time.
+[[gnu::noinline, gnu::aligned(64)]] void RunLoop(const std::vector<std::unique_ptr<Plain>>& plain) {
+    for (const auto& object : plain)
+        object->Update();
+}
+
 } // namespace
 
 int main() {
-    std::vector<std::unique_ptr<Plain>> plain;
-    for (int i = 0; i < 10'000; ++i)
-        plain.push_back(std::make_unique<PlainCounter>());
-    const double loop = Bench::SecondsPerCall([&] {
-        for (const auto& object : plain)
-            object->Update();
-    });
+    const auto plain = MakePlain(10'000);
+    const auto manyPlain = MakePlain(100'000);
 
     AddCounters(10'000);
     const double small = Bench::SecondsPerCall(RunFrame);
-    Bench::AtMost(3, "Frame of 10,000 behaviours / loop of virtual calls", small, loop);
+    Bench::AtMost(3, "Frame of 10,000 behaviours / loop of virtual calls", small,
+                  Bench::SecondsPerCall([&] { RunLoop(plain); }));
     Bench::Limit(0, "Idle frame", Bench::AllocationsIn(RunFrame), "allocations");
     AddCounters(90'000);
-    Bench::AtMost(15, "Frame of 100,000 behaviours / of 10,000", Bench::SecondsPerCall(RunFrame), small);
+    Bench::AtMost(12, "Frame of 100,000 behaviours / of 10,000", Bench::SecondsPerCall(RunFrame), small);
+    Bench::AtMostInTurns(1.5, "Frame of 100,000 behaviours / loop of virtual calls over 100,000", RunFrame,
+                         [&] { RunLoop(manyPlain); });
 }

@@ -3,10 +3,12 @@
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
 #include "base/Sanitizers.h"
+#include "base/text/Format.h"
 #include "engine/scene/BehaviourLoop.h"
 #include "engine/scene/routines/RoutineRunner.h"
 #include "engine/scene/types/RegisterType.h"
 
+#include <deque>
 #include <memory_resource>
 
 namespace Engine {
@@ -24,7 +26,41 @@ std::pmr::memory_resource& Pool() {
 #endif
 }
 
+// A deque, so that a reference to an entry outlives the making of further behaviours.
+template <class Aside>
+struct Asides {
+    std::deque<Aside> entries;
+    std::vector<std::uint32_t> vacant;
+};
+
 } // namespace
+
+// With its list places and routines aside, a behaviour with an int of its own takes 48 bytes, so that a pass
+// over very many brings in little more memory than the fields that their calls use.
+static_assert(sizeof(Behaviour) <= 48);
+
+Behaviour::Behaviour() {
+    auto& asides = NeverDestroyed<Asides<Aside>>();
+    if (asides.vacant.empty()) {
+        if (asides.entries.size() == kMostAsides)
+            throw StateError(Format("there can be no more than {0} behaviours", kMostAsides));
+        m_aside = static_cast<std::uint32_t>(asides.entries.size());
+        asides.entries.emplace_back();
+    } else {
+        m_aside = asides.vacant.back();
+        asides.vacant.pop_back();
+    }
+}
+
+Behaviour::~Behaviour() {
+    auto& asides = NeverDestroyed<Asides<Aside>>();
+    asides.entries[m_aside] = {};
+    asides.vacant.push_back(m_aside);
+}
+
+Behaviour::Aside& Behaviour::GetAside() const {
+    return NeverDestroyed<Asides<Aside>>().entries[m_aside];
+}
 
 void* Behaviour::operator new(std::size_t size) {
     return Pool().allocate(size);
@@ -48,15 +84,16 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         Log::Error("A routine cannot start on " + Name() + ", which is inactive or destroyed");
         return {};
     }
-    std::erase_if(m_routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
+    std::vector<RoutineHandle>& routines = GetAside().routines;
+    std::erase_if(routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
     // Listed before its first step, which may already stop it.
-    const RoutineHandle handle = m_routines.emplace_back(RoutineRunner::Add(std::move(routine)));
+    const RoutineHandle handle = routines.emplace_back(RoutineRunner::Add(std::move(routine)));
     RoutineRunner::Begin(handle);
     return handle;
 }
 
 void Behaviour::StopAllRoutines() {
-    for (const RoutineHandle& routine : std::exchange(m_routines, {}))
+    for (const RoutineHandle& routine : std::exchange(GetAside().routines, {}))
         routine.Stop();
 }
 
@@ -85,8 +122,9 @@ void Behaviour::RefreshLifecycle() {
         StopAllRoutines();
 
     const bool running = m_life == Life::Created && m_enabled && isLive();
-    if (std::exchange(m_running, running) == running)
+    if (m_running == running)
         return;
+    m_running = running;
     if (running) {
         BehaviourLoop::Enter(*this);
         Guarded([this] { OnEnable(); });
@@ -97,7 +135,8 @@ void Behaviour::RefreshLifecycle() {
 }
 
 void Behaviour::Finish() {
-    const Life life = std::exchange(m_life, Life::Finished);
+    const Life life = m_life;
+    m_life = Life::Finished;
     if (life == Life::Creating || life == Life::Created)
         Guarded([this] { OnDestroy(); });
 }

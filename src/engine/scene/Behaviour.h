@@ -5,6 +5,7 @@
 #include "engine/scene/routines/Routine.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 
@@ -16,6 +17,9 @@ namespace Engine {
 class Behaviour : public Component {
 public:
     static void Describe(TypeBuilder<Behaviour>& type);
+
+    Behaviour();
+    ~Behaviour() override;
 
     /// Behaviours lie side by side in a pool, so that a pass over very many does not wait for memory.
     static void* operator new(std::size_t size);
@@ -48,6 +52,14 @@ private:
 
     enum Pass { Start, FixedUpdate, Update, LateUpdate, PassCount };
 
+    /// What only the lists of the passes and the routines read. It lies apart from the behaviour, so that a
+    /// pass over very many brings little more than their own fields into the caches.
+    struct Aside {
+        /// The behaviour's place in each pass's list, or -1.
+        std::array<int, PassCount> slots{-1, -1, -1, -1};
+        std::vector<RoutineHandle> routines;
+    };
+
     // Override these like the others. They are private because the defaults take the behaviour off the pass's
     // list, so that a call which it does not override costs nothing.
     virtual void OnFixedUpdate();
@@ -57,14 +69,19 @@ private:
     void RefreshLifecycle() final;
     void Finish() final;
 
-    enum class Life : char { Added, Creating, Created, Finished };
+    Aside& GetAside() const;
 
-    std::array<int, PassCount> m_slots{-1, -1, -1, -1};
-    Life m_life = Life::Added;
-    bool m_enabled = true;
-    bool m_running = false;
-    bool m_started = false;
-    std::vector<RoutineHandle> m_routines;
+    enum Life { Added, Creating, Created, Finished };
+
+    /// The most behaviours that may exist at once.
+    static constexpr std::uint32_t kMostAsides = 1u << 24;
+
+    // One word in all, so that a derived class's own fields begin 44 bytes in.
+    Life m_life : 2 = Life::Added;
+    bool m_enabled : 1 = true;
+    bool m_running : 1 = false;
+    bool m_started : 1 = false;
+    std::uint32_t m_aside : 24;
 };
 
 } // namespace Engine

@@ -4,24 +4,23 @@
 #include "base/NeverDestroyed.h"
 
 namespace Engine {
-namespace {
 
-/// A behaviour that leaves turns its slot into a gap, so that a pass can go on while the list changes.
-struct PassList {
-    std::vector<Behaviour*> slots;
+/// A behaviour that leaves turns its slot into a gap, so that a pass can go on while the list changes. A pass
+/// reads only `behaviours`; `asides` lets the list renumber its members without touching them.
+struct BehaviourLoop::PassList {
+    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour::Aside*> asides;
     bool hasGaps = false;
 };
 
-PassList& ListOf(int pass) {
-    return NeverDestroyed<std::array<PassList, 4>>()[pass];
+BehaviourLoop::PassList& BehaviourLoop::ListOf(int pass) {
+    return NeverDestroyed<std::array<PassList, Behaviour::PassCount>>()[pass];
 }
 
-} // namespace
-
 void BehaviourLoop::RunStarts() {
-    const auto& slots = ListOf(Behaviour::Start).slots;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (Behaviour* behaviour = slots[i]) {
+    const auto& behaviours = ListOf(Behaviour::Start).behaviours;
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        if (Behaviour* behaviour = behaviours[i]) {
             Leave(*behaviour, Behaviour::Start);
             behaviour->m_started = true;
             Enter(*behaviour);
@@ -33,9 +32,9 @@ void BehaviourLoop::RunStarts() {
 
 template <void (Behaviour::*call)()>
 void BehaviourLoop::Run(Behaviour::Pass pass) {
-    const auto& slots = ListOf(pass).slots;
-    for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
-        if (Behaviour* behaviour = slots[i])
+    const auto& behaviours = ListOf(pass).behaviours;
+    for (std::size_t i = 0, count = behaviours.size(); i < count; ++i) {
+        if (Behaviour* behaviour = behaviours[i])
             Guarded([&] { (behaviour->*call)(); });
     }
     Compact(pass);
@@ -74,11 +73,13 @@ void BehaviourLoop::NotifyQuit() {
 }
 
 void BehaviourLoop::Enter(Behaviour& behaviour) {
+    Behaviour::Aside& aside = behaviour.GetAside();
     for (int pass = 0; pass < Behaviour::PassCount; ++pass) {
         if (behaviour.m_started != (pass == Behaviour::Start)) {
-            auto& slots = ListOf(pass).slots;
-            behaviour.m_slots[pass] = static_cast<int>(slots.size());
-            slots.push_back(&behaviour);
+            PassList& list = ListOf(pass);
+            aside.slots[pass] = static_cast<int>(list.behaviours.size());
+            list.behaviours.push_back(&behaviour);
+            list.asides.push_back(&aside);
         }
     }
 }
@@ -89,19 +90,31 @@ void BehaviourLoop::Leave(Behaviour& behaviour) {
 }
 
 void BehaviourLoop::Leave(Behaviour& behaviour, Behaviour::Pass pass) {
-    if (const int slot = std::exchange(behaviour.m_slots[pass], -1); slot >= 0) {
-        ListOf(pass).slots[slot] = nullptr;
-        ListOf(pass).hasGaps = true;
+    if (const int slot = std::exchange(behaviour.GetAside().slots[pass], -1); slot >= 0) {
+        PassList& list = ListOf(pass);
+        list.behaviours[slot] = nullptr;
+        list.asides[slot] = nullptr;
+        list.hasGaps = true;
     }
 }
 
+// Those before the first gap keep their places, and none of the behaviours is touched.
 void BehaviourLoop::Compact(Behaviour::Pass pass) {
     PassList& list = ListOf(pass);
     if (!std::exchange(list.hasGaps, false))
         return;
-    std::erase(list.slots, nullptr);
-    for (std::size_t i = 0; i < list.slots.size(); ++i)
-        list.slots[i]->m_slots[pass] = static_cast<int>(i);
+    const std::size_t count = list.behaviours.size();
+    std::size_t kept = std::ranges::find(list.behaviours, nullptr) - list.behaviours.begin();
+    for (std::size_t i = kept; i < count; ++i) {
+        if (list.behaviours[i]) {
+            list.behaviours[kept] = list.behaviours[i];
+            list.asides[kept] = list.asides[i];
+            list.asides[kept]->slots[pass] = static_cast<int>(kept);
+            ++kept;
+        }
+    }
+    list.behaviours.resize(kept);
+    list.asides.resize(kept);
 }
 
 } // namespace Engine

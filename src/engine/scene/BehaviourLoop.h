@@ -20,6 +20,9 @@ public:
 private:
     friend class Behaviour;
 
+    struct PassList;
+    static PassList& ListOf(int pass);
+
     static void Enter(Behaviour& behaviour);
     static void Leave(Behaviour& behaviour);
     static void Leave(Behaviour& behaviour, Behaviour::Pass pass);

@@ -41,8 +41,9 @@ private:
     /// The last call before the component expires.
     virtual void Finish() {}
 
-    SceneObject* m_owner = nullptr;
+    // First, so that it fills what the object's fields leave of their last word.
     bool m_dying = false;
+    SceneObject* m_owner = nullptr;
 };
 
 } // namespace Engine

@@ -149,6 +149,41 @@ TEST_F(Lifecycle, CallsStayPairedWhateverTheCallbacksDo) {
         EXPECT_EQ(count, 0) << id;
 }
 
+TEST_F(Lifecycle, UpdatesFollowTheOrderOfEnablingWhileBehavioursComeAndGo) {
+    std::vector<Handle<Probe>> probes;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        probes.push_back(SceneObject::Create(name)->AddComponent<Probe>());
+    Step();
+    std::string order;
+    std::function<void()> duringB;
+    onCall = [&](Behaviour& self, std::string_view call) {
+        if (call != "update")
+            return;
+        order += self.Name();
+        if (self.Name() == "b" && duringB)
+            std::exchange(duringB, nullptr)();
+    };
+
+    duringB = [&] {
+        probes[3]->SetEnabled(false);
+        DestroyImmediate(probes[0]);
+        SceneObject::Create("f")->AddComponent<Probe>();
+    };
+    Step();
+    EXPECT_EQ(order, "abce");
+
+    order.clear();
+    probes[3]->SetEnabled(true);
+    Step();
+    EXPECT_EQ(order, "bcedf");
+
+    // After the lists have closed their gaps, a behaviour that leaves must still leave its own place.
+    order.clear();
+    duringB = [&] { probes[4]->SetEnabled(false); };
+    Step();
+    EXPECT_EQ(order, "bcdf");
+}
+
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseOnRequest) {
     Transform& parent = SceneObject::Create("parent")->GetTransform();
     parent.SetPosition({1, 0, 0});
