@@ -12,7 +12,6 @@ import signal
 import subprocess
 import sys
 import threading
-import time
 
 SAMPLE = pathlib.Path(__file__).resolve().parent
 ADDRESS = "127.0.0.1"
@@ -87,7 +86,10 @@ def play(programs, folder, fish):
                   "notice": f"http://{ADDRESS}:{resource_port}/notice/"}
         (data / "launch.json").write_text(json.dumps(launch | ({"autoplay": "Tour"} if touring else {})))
         command = [programs / "tidewake", "--package", packed / "package", "--data", data]
-        started = time.time_ns()
+        # The start as the file system tells time, which may lag the system's clock by a tick.
+        mark = data / "play.started"
+        mark.touch()
+        started = mark.stat().st_mtime_ns
         client = children.enter_context(running(command + ["--headless"] * touring, stdout=subprocess.PIPE,
                                                 stderr=subprocess.STDOUT, text=True, errors="replace"))
         log = Log(client.stdout)
