@@ -69,7 +69,7 @@ int main() {
 
     MeasureReplay(*manager);
     const double few = SecondsPerLiveEffect(*manager, 100);
-    Bench::AtMost(1.5, "An effect's tick among 1,000, against one among 100",
+    Bench::AtMost(1.3, "An effect's tick among 1,000, against one among 100",
                   SecondsPerLiveEffect(*manager, 1000), few);
 
     manager->Dispose();
