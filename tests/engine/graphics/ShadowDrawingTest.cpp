@@ -79,10 +79,10 @@ TEST_F(ShadowDrawing, AShadowCameraDrawsTheDepthOfCastersOnlyIntoATextureThatSha
     camera->clearFlags = CameraClearFlags::Depth;
     camera->targetTexture = depth;
     int hooks = 0;
-    const auto hook = [&](Camera&) { ++hooks; };
-    RenderPipeline::BeginCameraRendering() += hook;
-    RenderPipeline::RenderCamera(*camera, "DepthOnly");
-    RenderPipeline::BeginCameraRendering() -= hook;
+    {
+        const ScopedConnection hook = RenderPipeline::BeginCameraRendering().Add([&](Camera&) { ++hooks; });
+        RenderPipeline::RenderCamera(*camera, "DepthOnly");
+    }
     EXPECT_EQ(hooks, 0);
 
     const auto shown = Asset::Create<RenderTexture>(64, 64, 0);
