@@ -15,8 +15,8 @@ template <class Signature>
 class Event;
 
 /// On in a build without NDEBUG, as the sanitizer builds are: removing a handler that an event does not hold
-/// is then an error, since it nearly always means that the handler was a fresh copy of a lambda and the
-/// one that was added stays behind.
+/// is then an error, since it nearly always means that the handler is not the one that was added (a delegate
+/// made afresh of a lambda equals nothing), which then stays behind. Remove only answers.
 #ifdef NDEBUG
 inline constexpr bool kChecksEventMisuse = false;
 #else
