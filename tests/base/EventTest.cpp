@@ -14,6 +14,14 @@ struct Counter {
     int total = 0;
 };
 
+void Nothing() {}
+
+template <class Callable>
+concept RemovableByValue = requires(Event<void()>& event, const Callable& callable) {
+    event -= callable;
+    event.Remove(callable);
+};
+
 TEST(Delegate, ComparesByReceiverAndFunction) {
     using Handler = Delegate<void(int)>;
     Counter a, b;
@@ -37,6 +45,64 @@ TEST(Event, MayBeChangedAndDestroyedDuringDelivery) {
     *event += [&] { calls += "last"; };
     (*event)();
     EXPECT_EQ(calls, "first last");
+}
+
+TEST(Event, AConnectionRemovesExactlyTheEntryThatWasAdded) {
+    Event<void(int)> event;
+    Counter counter;
+    std::string calls;
+    Connection first = event.Add({&counter, &Counter::Add});
+    event += [&](int) { calls += "lambda "; };
+    const Connection lambda = event.Add([&](int) { calls += "removed "; });
+    event += {&counter, &Counter::Add};
+    EXPECT_TRUE(first.Disconnect()) << "an equal entry that was added later stays";
+    EXPECT_FALSE(first.Disconnect());
+    EXPECT_FALSE(first.Connected());
+    Connection(lambda).Disconnect();
+    EXPECT_FALSE(lambda.Connected()) << "copies name one entry";
+    event(2);
+    EXPECT_EQ(calls, "lambda ");
+    EXPECT_EQ(counter.total, 2);
+    EXPECT_EQ(event.Size(), 2u);
+}
+
+TEST(Event, AScopedConnectionEndsWithItsScopeAndOutlivesItsEvent) {
+    auto event = std::make_unique<Event<void()>>();
+    int calls = 0;
+    {
+        const ScopedConnection scoped = event->Add([&] { ++calls; });
+        (*event)();
+        Event<void()> moved = std::move(*event);
+        EXPECT_TRUE(scoped.Connected()) << "the entry moves with its list";
+        *event = std::move(moved);
+        (*event)();
+    }
+    (*event)();
+    EXPECT_EQ(calls, 2);
+
+    ScopedConnection survivor = event->Add([&] { ++calls; });
+    event.reset();
+    EXPECT_FALSE(survivor.Connected());
+    EXPECT_FALSE(survivor.Disconnect());
+}
+
+TEST(Event, RemovingWhatWasNeverAddedIsAnErrorInADebugBuild) {
+    // A capturing lambda converts to a delegate that equals no entry, so removing one by value does not
+    // compile.
+    int calls = 0;
+    const auto lambda = [&calls] { ++calls; };
+    static_assert(!RemovableByValue<decltype(lambda)>);
+    static_assert(RemovableByValue<decltype(&Nothing)>);
+
+    Event<void(int)> event;
+    Counter counter;
+    event += {&counter, &Counter::Add};
+    EXPECT_FALSE(event.Remove({&counter, &Counter::Subtract})) << "Remove only answers";
+    event -= {&counter, &Counter::Add};
+    event -= nullptr;
+    if (!kChecksEventMisuse)
+        GTEST_SKIP() << "only a build without NDEBUG checks";
+    EXPECT_THROW((event -= {&counter, &Counter::Add}), ArgumentError);
 }
 
 TEST(Log, AListenerMayLogAndFail) {

@@ -61,10 +61,11 @@ void OnActiveSceneChanged(const Handle<Scene>&, const Handle<Scene>& scene) {
         CopyFog(settings, Cached()._fogStatesCache[scene->Name()]);
 }
 
+// Also before the first connection.
 void Disconnect() {
-    Scenes::Loaded() -= &CacheSceneStates;
-    Scenes::Unloaded() -= &OnSceneUnloaded;
-    Scenes::ActiveChanged() -= &OnActiveSceneChanged;
+    Scenes::Loaded().Remove(&CacheSceneStates);
+    Scenes::Unloaded().Remove(&OnSceneUnloaded);
+    Scenes::ActiveChanged().Remove(&OnActiveSceneChanged);
 }
 
 } // namespace

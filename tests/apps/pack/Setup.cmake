@@ -1,1 +1,4 @@
 add_dependencies(${target} tidewake-pack)
+
+# The packed game downloads and loads on workers.
+list(APPEND labels Threaded)

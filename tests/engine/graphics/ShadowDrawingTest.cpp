@@ -101,11 +101,10 @@ TEST_F(ShadowDrawing, AShadowCameraDrawsTheDepthOfCastersOnlyIntoATextureThatSha
     camera->clearFlags = CameraClearFlags::Depth;
     camera->targetTexture = depth;
     int hooks = 0;
-    // One delegate for both, since a capturing lambda equals only the copies of one delegate.
-    const Delegate<void(Camera&)> hook = [&](Camera&) { ++hooks; };
-    RenderPipeline::BeginCameraRendering() += hook;
-    RenderPipeline::RenderCamera(*camera, "DepthOnly");
-    RenderPipeline::BeginCameraRendering() -= hook;
+    {
+        const ScopedConnection hook = RenderPipeline::BeginCameraRendering().Add([&](Camera&) { ++hooks; });
+        RenderPipeline::RenderCamera(*camera, "DepthOnly");
+    }
     EXPECT_EQ(hooks, 0);
 
     const auto shown = Asset::Create<RenderTexture>(64, 64, 0);

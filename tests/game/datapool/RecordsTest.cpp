@@ -107,6 +107,8 @@ struct Plan : IDataPoolDStruct {
 
 class Records : public Testing::EngineTest {
 protected:
+    ~Records() override { DataPoolProxy::Instance()->Dispose(); }
+
     std::shared_ptr<DataPoolVariable> Row(const std::string& json) {
         m_data.Write("elementdata.dpc", CoreEngine::CompilePool(R"({"t": [)" + json + "]}"));
         DataPoolProxy::Instance()->Dispose();

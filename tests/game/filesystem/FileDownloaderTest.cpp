@@ -38,6 +38,8 @@ protected:
         manager.TaskEndEvent += [this](DownloadManager&, const DownloadTaskInfo&) { ++ends; };
         manager.AddTask(md5, peer.Url("/a"));
     }
+    // A test may say that the network is the phone's; the next finds it as a start does.
+    ~DownloadManagerThreaded() override { NetworkManager::IsCarrierDataNetwork = false; }
 
     DownloadTaskInfo Task() const { return manager.FindTask(md5).value(); }
 

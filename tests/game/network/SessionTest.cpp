@@ -1,6 +1,7 @@
 #include "game/network/session/Session.h"
 
 #include "Peer.h"
+#include "base/ScopeExit.h"
 #include "base/text/Strings.h"
 #include "game/network/CorvidSession.h"
 #include "game/network/NetworkErrors.h"
@@ -331,6 +332,10 @@ TEST(UdpSessionThreaded, DatagramsArriveWholeAcrossTheRingsEnd) {
 }
 
 TEST(NetworkManager, KeepsTheReachabilityThatScriptsSet) {
+    const ScopeExit restore([reachability = NetworkManager::Reachability] {
+        NetworkManager::Reachability = reachability;
+        NetworkManager::IsCarrierDataNetwork = false;
+    });
     EXPECT_TRUE(NetworkManager::isNetworkReachable());
     NetworkManager::Reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
     EXPECT_FALSE(NetworkManager::isNetworkReachable());

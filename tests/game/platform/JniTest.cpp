@@ -23,6 +23,7 @@ class Jni : public Testing::PlatformTest {
 protected:
     Jni() {
         PlatformServices::Current() = JniServices(m_activity.Vm(), m_activity.Get());
+        Java("forget");
         SDKInterface::OnBeforeSceneLoadRuntimeMethod();
     }
     ~Jni() override { UI::WebView::Surfaces() = nullptr; }

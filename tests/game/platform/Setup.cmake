@@ -10,3 +10,6 @@ target_sources(${target} PRIVATE ${classes}/com/SDKAdapter/Interface.class)
 
 target_include_directories(${target} SYSTEM PRIVATE ${TIDEWAKE_JNI_INCLUDES})
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/Jvm.cpp PROPERTY COMPILE_DEFINITIONS JDK="${TIDEWAKE_JDK}")
+
+# The platform SDK calls back from threads of its own.
+list(APPEND labels Threaded)

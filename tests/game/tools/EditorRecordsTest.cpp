@@ -22,7 +22,7 @@ enum class Second { Zero, One };
 class Dispatching : public testing::Test {
 protected:
     ~Dispatching() override {
-        for (const auto& listener : {m_a, m_b, m_c})
+        for (const auto& listener : {m_a, m_b, m_c, m_late})
             NotiDispatcher::RemoveListener(First::One, listener);
         NotiDispatcher::RemoveListener(Second::One, m_c);
     }
@@ -37,7 +37,7 @@ protected:
 
     std::vector<std::string> m_calls;
     std::function<void()> m_during;
-    NotiDispatcher::Listener m_a = Noting("A"), m_b = Noting("B"), m_c = Noting("C");
+    NotiDispatcher::Listener m_a = Noting("A"), m_b = Noting("B"), m_c = Noting("C"), m_late = Noting("late");
 };
 
 TEST_F(Dispatching, CallsInTheOrderOfAddingAndOncePerListener) {
@@ -59,7 +59,7 @@ TEST_F(Dispatching, SkipsAListenerRemovedMeanwhileAndKeepsTheEmptyList) {
     m_during = [this] {
         NotiDispatcher::RemoveListener(First::One, m_b);
         NotiDispatcher::RemoveListener(First::One, m_a);
-        NotiDispatcher::AddListener(First::One, Noting("late"));
+        NotiDispatcher::AddListener(First::One, m_late);
     };
     NotiDispatcher::Dispatch(First::One, Value());
     EXPECT_THAT(m_calls, ElementsAre("A", "C"));

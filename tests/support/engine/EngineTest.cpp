@@ -1,5 +1,6 @@
 #include "support/engine/EngineTest.h"
 
+#include "engine/host/Screen.h"
 #include "engine/scene/Time.h"
 
 namespace Testing {
@@ -12,6 +13,13 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
     Engine::Application::Shutdown();
     Engine::Time::SetClock(Base::SteadySeconds);
+    // The screen outlives a start, so the next test would find the sizes that this one set.
+    using namespace Engine::Screen;
+    SimulateNotch(0);
+    SetSafeArea(std::nullopt);
+    SetOrientation(Orientation::Portrait);
+    SetResolution(540, 960, false);
+    SetSleepTimeout(kSystemSleepTimeout);
 }
 
 void EngineTest::Step(int frames, double secondsEach) {

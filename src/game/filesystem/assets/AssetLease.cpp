@@ -30,8 +30,7 @@ void AssetLease::WhenDone(Action callback) {
     StopListening();
     if (!IsLoading())
         return callback();
-    m_listener = [callback = std::move(callback)](IAssetRequest&) { callback(); };
-    m_request->onFinished += m_listener;
+    m_listener = m_request->onFinished.Add([callback = std::move(callback)](IAssetRequest&) { callback(); });
 }
 
 void AssetLease::HandOver() {
@@ -40,9 +39,9 @@ void AssetLease::HandOver() {
     m_path.clear();
 }
 
+// The request lets go of its listeners once it has called them.
 void AssetLease::StopListening() {
-    if (m_listener)
-        m_request->onFinished -= std::exchange(m_listener, nullptr);
+    m_listener.Disconnect();
 }
 
 } // namespace Game

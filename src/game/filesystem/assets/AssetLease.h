@@ -45,7 +45,7 @@ private:
 
     std::string m_path;
     AssetManager::Request m_request;
-    IAssetRequest::Callback m_listener;
+    Connection m_listener;
 };
 
 } // namespace Game

@@ -138,7 +138,7 @@ void CObjectPool<T>::GetAsync(const std::string& tag, Callback callback, bool au
 template <class T>
 void CObjectPool<T>::RemoveGetAsyncCallback(const std::string& tag, const Callback& callback) {
     if (const auto found = m_loadingRequests.find(tag); found != m_loadingRequests.end())
-        found->second.waiting -= callback;
+        found->second.waiting.Remove(callback);
 }
 
 template <class T>

@@ -37,7 +37,7 @@ public:
     /// Calls back at once unless the template must be loaded, and with nothing if that fails. All who wait
     /// for one load get the same instance.
     void GetAsync(const std::string& tag, Callback callback, bool autoIncrease = true);
-    /// The load goes on.
+    /// The load goes on. Scripts may remove what they never added, or what has been called already.
     void RemoveGetAsyncCallback(const std::string& tag, const Callback& callback);
 
     /// Parks an instance, or destroys it if its tag has been released. A stranger is only put away.

@@ -36,8 +36,9 @@ void CorvidChat::Tick(float deltaTime) {
 
 void CorvidChat::Release() {
     ChatStop();
-    Session().OnDisconnected -= {this, &CorvidChat::OnDisconnected};
-    Session().GetThriftReceiver()->OnReceived -= {this, &CorvidChat::OnReceviedMsg};
+    // Init releases first, before anything is connected.
+    Session().OnDisconnected.Remove({this, &CorvidChat::OnDisconnected});
+    Session().GetThriftReceiver()->OnReceived.Remove({this, &CorvidChat::OnReceviedMsg});
     m_listeners.clear();
     m_StateMachine.Dispose();
 }

@@ -91,7 +91,8 @@ void OceanPlanarReflection::ExecutePlanarReflections(Camera& camera) {
 }
 
 void OceanPlanarReflection::Cleanup() {
-    RenderPipeline::BeginCameraRendering() -= {this, &OceanPlanarReflection::ExecutePlanarReflections};
+    // Enabling added it only for an ocean renderer.
+    RenderPipeline::BeginCameraRendering().Remove({this, &OceanPlanarReflection::ExecutePlanarReflections});
     if (m_ReflectionCamera) {
         m_ReflectionCamera->targetTexture = nullptr;
         SafeDestroy(&m_ReflectionCamera->Owner());

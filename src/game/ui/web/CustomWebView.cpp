@@ -74,7 +74,8 @@ bool CustomWebView::OnShouldClose(UI::WebView&) {
 
 void CustomWebView::OnDestroy() {
     if (closeButton)
-        closeButton->onClick -= Delegate<void()>(this, &CustomWebView::OnCloseClicked);
+        // The button may have been given after creation, and so never told.
+        closeButton->onClick.Remove(Delegate<void()>(this, &CustomWebView::OnCloseClicked));
     DestroyWebView();
 }
 

@@ -48,7 +48,8 @@ public:
     float GetChildHeight() const { return m_ChildHeight; }
 
     void AddOnItemUpdateCallback(const ItemUpdate& callback) { m_OnItemUpdate += callback; }
-    void RemoveOnItemUpdateCallback(const ItemUpdate& callback) { m_OnItemUpdate -= callback; }
+    /// Scripts may remove what they never added.
+    void RemoveOnItemUpdateCallback(const ItemUpdate& callback) { m_OnItemUpdate.Remove(callback); }
     void ClearOnItemUpdateCallback() { m_OnItemUpdate.Clear(); }
     void SetGetMoveTween(TweenMaker maker) { m_GetMoveTween = std::move(maker); }
     void SetGetRemoveTween(TweenMaker maker) { m_GetRemoveTween = std::move(maker); }

@@ -47,6 +47,13 @@ public final class Interface {
         return null;
     }
 
+    /** Forgets the calls of earlier tests, since the class lives as long as the JVM. */
+    public static String forget(String unused) {
+        seen.clear();
+        lastCallBacks.clear();
+        return "";
+    }
+
     public static String firstDifference(String unused) {
         return Expected.compare(seen);
     }

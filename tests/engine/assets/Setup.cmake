@@ -1,0 +1,2 @@
+# Loads run on the engine's workers.
+list(APPEND labels Threaded)

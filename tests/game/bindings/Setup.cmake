@@ -1,0 +1,2 @@
+# Scripts fetch pictures and files on workers.
+list(APPEND labels Threaded)

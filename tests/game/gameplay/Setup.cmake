@@ -1,0 +1,2 @@
+# Clips and sounds load on workers.
+list(APPEND labels Threaded)

@@ -1,0 +1,2 @@
+# Video decoding, streaming and sound run on threads.
+list(APPEND labels Threaded)

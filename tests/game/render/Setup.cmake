@@ -1,0 +1,2 @@
+# Effects load on workers, and the ocean computes on them.
+list(APPEND labels Threaded)

@@ -1,0 +1,2 @@
+# Downloads and the SDK's answers arrive from other threads.
+list(APPEND labels Threaded)

@@ -1,0 +1,2 @@
+# The automation server listens on a thread of its own.
+list(APPEND labels Threaded)

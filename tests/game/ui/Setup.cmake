@@ -1,0 +1,2 @@
+# Pictures and sprites load on workers.
+list(APPEND labels Threaded)

@@ -1,0 +1,2 @@
+# References may be dropped on any thread.
+list(APPEND labels Threaded)
