@@ -98,8 +98,9 @@ void FurDrawer::SetUniqueShadow() {
 }
 
 void FurDrawer::clear() {
+    // Disabling clears, and so does destroying after it: the hook may be gone already.
     if (useVertexBuffer)
-        RenderPipeline::BeginCameraRendering() -= {this, &FurDrawer::BeginCameraRendering};
+        RenderPipeline::BeginCameraRendering().Remove({this, &FurDrawer::BeginCameraRendering});
     m_DeformedDataBuffer = nullptr;
     m_StaticDataBuffer = nullptr;
     m_IndexBUffer = nullptr;
