@@ -100,9 +100,10 @@ TEST(Event, RemovingWhatWasNeverAddedIsAnErrorInADebugBuild) {
     EXPECT_FALSE(event.Remove({&counter, &Counter::Subtract})) << "Remove only answers";
     event -= {&counter, &Counter::Add};
     event -= nullptr;
-    if (!kChecksEventMisuse)
-        GTEST_SKIP() << "only a build without NDEBUG checks";
-    EXPECT_THROW((event -= {&counter, &Counter::Add}), ArgumentError);
+    if (kChecksEventMisuse)
+        EXPECT_THROW((event -= {&counter, &Counter::Add}), ArgumentError);
+    else
+        EXPECT_NO_THROW((event -= {&counter, &Counter::Add})) << "a build with NDEBUG lets it pass";
 }
 
 TEST(Log, AListenerMayLogAndFail) {

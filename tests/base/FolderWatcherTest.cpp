@@ -123,8 +123,7 @@ TEST_F(FolderWatcherTest, ReportsTheFilesOfANewOrMovedInFolderThatItsScanFinds) 
 TEST_F(FolderWatcherTest, SaysSoWhenItMissedEventsAndReportsEveryFile) {
     long most = 0;
     std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> most;
-    if (most <= 0 || most > 200'000)
-        GTEST_SKIP() << "the kernel keeps " << most << " events";
+    ASSERT_GT(most, 0) << "the kernel's limit of queued events cannot be read";
     HoldTheWatcher();
     // Each new file of a watched folder makes two events, which overflow the kernel's queue while the watcher
     // is held.
