@@ -55,8 +55,8 @@ public:
     bool IsEmitting() const;
     /// Seconds into the present cycle.
     float CycleTime() const;
-    /// The particles one value each, the oldest first, as of the last call that changed them. A change made
-    /// to one of them is taken back before the next.
+    /// The particles one value each, the oldest first, made when asked for and fresh until the next call that
+    /// changes them; what a caller writes into one of them is taken back into the system at that call.
     const std::vector<Particle>& Particles() const;
     int ParticleCount() const { return static_cast<int>(m_particles.Size()); }
 
