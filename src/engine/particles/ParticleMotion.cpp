@@ -312,7 +312,26 @@ Vector3 ParticleMotion::Animate(ParticleArrays& particles, std::size_t index, fl
 
 void ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t from, std::size_t to,
                                 float seconds) const {
-    // The field where the particle was at the start of the step, which only the displacement has changed.
+    // The field is read where the particle was at the start of the step, which only the displacement has
+    // changed so far.
+    const NoiseModule& noise = m_settings.noise;
+    if (m_plan.noiseStrength && !noise.remapEnabled && Steady(noise.scrollSpeed) &&
+        Steady(noise.rotationAmount) && Steady(noise.sizeAmount) && Steady(noise.positionAmount)) {
+        const Vector3 scroll = Vector3::One() * (m_noiseTime * noise.scrollSpeed.constantMax);
+        const Vector3 strength = *m_plan.noiseStrength;
+        const float turn = noise.rotationAmount.constantMax, grow = noise.sizeAmount.constantMax;
+        const float shift = noise.positionAmount.constantMax * seconds;
+        for (std::size_t index = from; index < to; ++index) {
+            const Vector3 push =
+                Vector3::Scale(NoiseField(particles.position[index] * noise.frequency + scroll,
+                                          noise.octaveCount, noise.octaveMultiplier, noise.octaveScale),
+                               strength);
+            particles.rotation[index] += push.x * turn * seconds;
+            particles.noiseSize[index] = push.y * grow;
+            m_displacement[index] += push * shift;
+        }
+        return;
+    }
     for (std::size_t index = from; index < to; ++index) {
         const float progress = m_progress[index];
         m_displacement[index] +=

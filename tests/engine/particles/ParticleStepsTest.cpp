@@ -166,5 +166,43 @@ TEST_F(ParticleSteps, StayWhatTheyWereWithEveryModule) {
     EXPECT_EQ(differing, 0);
 }
 
+// A module whose numbers are constant is read once for a step; as ranges with equal ends, it is read for
+// each particle. Both must move the particles alike.
+TEST_F(ParticleSteps, MoveAlikeWhetherTheirModulesAreConstantOrRangesOfOneValue) {
+    const auto plane = SceneObject::Create("Floor");
+    plane->GetTransform().SetPosition({0, -1.5f, 0});
+    const auto make = [&](bool ranges) {
+        const auto value = [&](float number) {
+            return ranges ? MinMaxCurve(number, number) : MinMaxCurve(number);
+        };
+        const auto system = SceneObject::Create("System")->AddComponent<ParticleSystem>();
+        SetUpEveryModule(*system, plane->GetTransform());
+        system->forceOverLifetime.x = value(0.3f);
+        system->forceOverLifetime.y = value(-0.2f);
+        system->inheritVelocity.curve = value(0.5f);
+        system->rotationOverLifetime.z = value(20);
+        system->rotationBySpeed.z = value(-5);
+        system->noise.strength = value(0.4f);
+        system->noise.scrollSpeed = value(0.5f);
+        system->noise.rotationAmount = value(10);
+        system->noise.sizeAmount = value(0.2f);
+        system->noise.positionAmount = value(0.8f);
+        system->limitVelocityOverLifetime.limit = value(3);
+        system->Restart();
+        return system;
+    };
+    const auto constant = make(false), ranges = make(true);
+    for (int step = 1; step <= 50; ++step) {
+        constant->Advance(0.02f);
+        ranges->Advance(0.02f);
+    }
+    ASSERT_EQ(constant->ParticleCount(), ranges->ParticleCount());
+    for (std::size_t index = 0; index < constant->Particles().size(); ++index) {
+        ASSERT_EQ(Values(*constant, constant->Particles()[index]),
+                  Values(*ranges, ranges->Particles()[index]))
+            << "particle " << index;
+    }
+}
+
 } // namespace
 } // namespace Engine
