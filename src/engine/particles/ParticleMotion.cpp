@@ -270,42 +270,58 @@ void ParticleMotion::Accelerate(ParticleArrays& particles, std::size_t from, std
     }
 }
 
+// Numbers that are the same for every particle are read once for the pass.
 void ParticleMotion::Animate(ParticleArrays& particles, std::size_t from, std::size_t to,
                              float seconds) const {
-    for (std::size_t index = from; index < to; ++index)
-        m_displacement[index] += Animate(particles, index, m_progress[index], seconds);
+    const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
+    if (m_plan.linear && m_plan.centre && Steady(module.orbitalX) && Steady(module.orbitalY) &&
+        Steady(module.orbitalZ) && Steady(module.radial) && Steady(module.speedModifier)) {
+        const Flow flow{
+            *m_plan.linear,
+            *m_plan.centre,
+            {module.orbitalX.constantMax, module.orbitalY.constantMax, module.orbitalZ.constantMax},
+            module.radial.constantMax,
+            module.speedModifier.constantMax};
+        for (std::size_t index = from; index < to; ++index)
+            m_displacement[index] += Animate(particles, index, flow, seconds);
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        const float progress = m_progress[index];
+        const float chance = m_plan.velocityChance ? particles.Chance(index, kVelocity) : 0;
+        const float orbitChance = m_plan.orbitChance ? particles.Chance(index, kOrbit) : 0;
+        const auto at = [&](const MinMaxCurve& curve, float pick) { return curve.Evaluate(progress, pick); };
+        const Flow flow{m_plan.linear
+                            ? *m_plan.linear
+                            : ToSimulation({at(module.x, chance), at(module.y, chance), at(module.z, chance)},
+                                           module.space),
+                        m_plan.centre ? *m_plan.centre
+                                      : m_centre + ToSimulation({at(module.orbitalOffsetX, orbitChance),
+                                                                 at(module.orbitalOffsetY, orbitChance),
+                                                                 at(module.orbitalOffsetZ, orbitChance)},
+                                                                module.space),
+                        {at(module.orbitalX, orbitChance), at(module.orbitalY, orbitChance),
+                         at(module.orbitalZ, orbitChance)},
+                        at(module.radial, chance),
+                        at(module.speedModifier, chance)};
+        m_displacement[index] += Animate(particles, index, flow, seconds);
+    }
 }
 
 // Answers the displacement that the module adds, and moves the particle round its orbit.
-Vector3 ParticleMotion::Animate(ParticleArrays& particles, std::size_t index, float progress,
+Vector3 ParticleMotion::Animate(ParticleArrays& particles, std::size_t index, const Flow& flow,
                                 float seconds) const {
-    const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
-    const float chance = m_plan.velocityChance ? particles.Chance(index, kVelocity) : 0;
-    const float orbitChance = m_plan.orbitChance ? particles.Chance(index, kOrbit) : 0;
-    const auto at = [&](const MinMaxCurve& curve, float pick) { return curve.Evaluate(progress, pick); };
-    const Vector3 linear =
-        m_plan.linear
-            ? *m_plan.linear
-            : ToSimulation({at(module.x, chance), at(module.y, chance), at(module.z, chance)}, module.space);
-    const Vector3 centre = m_plan.centre ? *m_plan.centre
-                                         : m_centre + ToSimulation({at(module.orbitalOffsetX, orbitChance),
-                                                                    at(module.orbitalOffsetY, orbitChance),
-                                                                    at(module.orbitalOffsetZ, orbitChance)},
-                                                                   module.space);
-    const Vector3 fromCentre = particles.position[index] - centre;
-    Vector3 velocity = m_plan.radial ? linear + fromCentre.Normalized() * at(module.radial, chance) : linear;
-    const Vector3 orbit{at(module.orbitalX, orbitChance), at(module.orbitalY, orbitChance),
-                        at(module.orbitalZ, orbitChance)};
-    if (orbit != Vector3() && seconds > 0) {
-        const Vector3 turned = Rotated(fromCentre, orbit * seconds);
+    const Vector3 fromCentre = particles.position[index] - flow.centre;
+    Vector3 velocity = m_plan.radial ? flow.linear + fromCentre.Normalized() * flow.radial : flow.linear;
+    if (flow.orbit != Vector3() && seconds > 0) {
+        const Vector3 turned = Rotated(fromCentre, flow.orbit * seconds);
         velocity += (turned - fromCentre) / seconds;
     }
     particles.animatedVelocity[index] = velocity;
-    const float modifier = at(module.speedModifier, chance);
-    if (modifier != 1) {
+    if (flow.modifier != 1) {
         // The particle's own movement this step is scaled too.
         const Vector3 own = particles.velocity[index] * seconds;
-        return velocity * (seconds * modifier) + own * (modifier - 1);
+        return velocity * (seconds * flow.modifier) + own * (flow.modifier - 1);
     }
     return velocity * seconds;
 }

@@ -89,8 +89,13 @@ private:
     void Collide(ParticleArrays& particles, std::size_t from, std::size_t to,
                  std::vector<SubEmission>& events) const;
 
+    /// The velocity module's numbers for a particle, in the simulation's space.
+    struct Flow {
+        Vector3 linear, centre, orbit;
+        float radial, modifier;
+    };
     /// The velocity module's displacement of one particle, which it also moves round its orbit.
-    Vector3 Animate(ParticleArrays& particles, std::size_t index, float progress, float seconds) const;
+    Vector3 Animate(ParticleArrays& particles, std::size_t index, const Flow& flow, float seconds) const;
     /// The noise module's field where the particle is, before its strength.
     Vector3 Field(const ParticleArrays& particles, std::size_t index, float progress) const;
     Vector3 Turbulence(ParticleArrays& particles, std::size_t index, Vector3 field, float progress,

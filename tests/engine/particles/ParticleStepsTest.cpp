@@ -188,6 +188,10 @@ TEST_F(ParticleSteps, MoveAlikeWhetherTheirModulesAreConstantOrRangesOfOneValue)
         system->noise.sizeAmount = value(0.2f);
         system->noise.positionAmount = value(0.8f);
         system->limitVelocityOverLifetime.limit = value(3);
+        system->velocityOverLifetime.x = value(-0.2f);
+        system->velocityOverLifetime.orbitalY = value(0.5f);
+        system->velocityOverLifetime.radial = value(0.1f);
+        system->velocityOverLifetime.speedModifier = value(0.9f);
         system->Restart();
         return system;
     };
