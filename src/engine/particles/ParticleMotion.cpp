@@ -403,18 +403,43 @@ void ParticleMotion::Inherit(const ParticleArrays& particles, std::size_t from, 
     }
 }
 
+// Limits and a drag that are the same for every particle are read once for the pass.
 void ParticleMotion::Limit(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const {
-    const float dampen = m_settings.limitVelocityOverLifetime.dampen;
-    if (seconds != m_keep.seconds || dampen != m_keep.dampen)
-        m_keep = {seconds, dampen, std::pow(1 - Math::Clamp01(dampen), seconds / kDampenStep)};
-    for (std::size_t index = from; index < to; ++index)
-        m_size[index] = Limit(particles, index, m_progress[index], seconds);
+    const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
+    if (seconds != m_keep.seconds || module.dampen != m_keep.dampen)
+        m_keep = {seconds, module.dampen, std::pow(1 - Math::Clamp01(module.dampen), seconds / kDampenStep)};
+    // The drag changes the speed, and so the size where that follows the speed.
+    const MinMaxCurve& bySpeed =
+        m_settings.sizeBySpeed.separateAxes ? m_settings.sizeBySpeed.x : m_settings.sizeBySpeed.size;
+    const bool sizeHolds = !m_settings.sizeBySpeed.enabled || Steady(bySpeed);
+    const auto brakes = [&](float progress, float chance, float dragChance) {
+        return Brakes{{module.limitX.Evaluate(progress, chance), module.limitY.Evaluate(progress, chance),
+                       module.limitZ.Evaluate(progress, chance)},
+                      module.limit.Evaluate(progress, chance),
+                      module.drag.Evaluate(progress, dragChance),
+                      sizeHolds};
+    };
+    const bool steady = module.separateAxes
+                            ? Steady(module.limitX) && Steady(module.limitY) && Steady(module.limitZ)
+                            : Steady(module.limit);
+    if (steady && Steady(module.drag)) {
+        const Brakes once = brakes(0, 0, 0);
+        for (std::size_t index = from; index < to; ++index)
+            m_size[index] = Limit(particles, index, once, seconds);
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        m_size[index] =
+            Limit(particles, index,
+                  brakes(m_progress[index], m_plan.limitChance ? particles.Chance(index, kLimit) : 0,
+                         m_plan.dragChance ? particles.Chance(index, kDrag) : 0),
+                  seconds);
+    }
 }
 
-float ParticleMotion::Limit(ParticleArrays& particles, std::size_t index, float progress,
+float ParticleMotion::Limit(ParticleArrays& particles, std::size_t index, const Brakes& brakes,
                             float seconds) const {
     const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
-    const float chance = m_plan.limitChance ? particles.Chance(index, kLimit) : 0;
     const float keep = m_keep.share;
     const auto brake = [&](float value, float limit) {
         limit = Positive(limit);
@@ -429,20 +454,18 @@ float ParticleMotion::Limit(ParticleArrays& particles, std::size_t index, float 
         const Matrix4x4& into = InWorld() ? m_worldToLocal : m_localToWorld;
         const Matrix4x4& back = InWorld() ? m_localToWorld : m_worldToLocal;
         Vector3 velocity = other ? into.MultiplyVector(ownVelocity) : ownVelocity;
-        velocity = {brake(velocity.x, module.limitX.Evaluate(progress, chance)),
-                    brake(velocity.y, module.limitY.Evaluate(progress, chance)),
-                    brake(velocity.z, module.limitZ.Evaluate(progress, chance))};
+        velocity = {brake(velocity.x, brakes.axes.x), brake(velocity.y, brakes.axes.y),
+                    brake(velocity.z, brakes.axes.z)};
         ownVelocity = other ? back.MultiplyVector(velocity) : velocity;
     } else {
         speed = ownVelocity.Magnitude();
-        if (const float braked = brake(speed, module.limit.Evaluate(progress, chance));
-            speed > 0 && braked != speed) {
+        if (const float braked = brake(speed, brakes.limit); speed > 0 && braked != speed) {
             ownVelocity = ownVelocity * (braked / speed);
             speed = std::nanf("");
         }
     }
 
-    float drag = module.drag.Evaluate(progress, m_plan.dragChance ? particles.Chance(index, kDrag) : 0);
+    float drag = brakes.drag;
     if (drag <= 0)
         return std::nanf("");
     float size = std::nanf("");
@@ -453,10 +476,7 @@ float ParticleMotion::Limit(ParticleArrays& particles, std::size_t index, float 
     if (module.multiplyDragByParticleVelocity)
         drag *= std::isnan(speed) ? ownVelocity.Magnitude() : speed;
     ownVelocity = ownVelocity * Positive(1 - drag * seconds);
-    // The drag changed the speed, and so the size where that follows the speed.
-    const MinMaxCurve& bySpeed =
-        m_settings.sizeBySpeed.separateAxes ? m_settings.sizeBySpeed.x : m_settings.sizeBySpeed.size;
-    return m_settings.sizeBySpeed.enabled && !Steady(bySpeed) ? std::nanf("") : size;
+    return brakes.sizeHolds ? size : std::nanf("");
 }
 
 // A turn that is the same for every particle is worked out once.

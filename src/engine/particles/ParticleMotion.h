@@ -101,8 +101,15 @@ private:
     Vector3 Turbulence(ParticleArrays& particles, std::size_t index, Vector3 field, float progress,
                        float seconds) const;
     Vector3 NoiseStrength(float progress, float chance) const;
-    /// Answers the particle's size if the drag needed it, else NaN.
-    float Limit(ParticleArrays& particles, std::size_t index, float progress, float seconds) const;
+    /// The limit module's numbers for a particle.
+    struct Brakes {
+        Vector3 axes;
+        float limit, drag;
+        /// The drag leaves the size as it was.
+        bool sizeHolds;
+    };
+    /// Answers the particle's size if the drag needed it and left it, else NaN.
+    float Limit(ParticleArrays& particles, std::size_t index, const Brakes& brakes, float seconds) const;
     /// `size` is the particle's size as it stands, or NaN when it is to be worked out.
     void Collide(ParticleArrays& particles, std::size_t index, float progress, float size,
                  std::vector<SubEmission>& events) const;
