@@ -19,6 +19,11 @@ float Positive(float value) {
     return value > 0 ? value : 0;
 }
 
+/// One number for every particle at every age, which a pass reads once.
+bool Steady(const MinMaxCurve& curve) {
+    return curve.mode == MinMaxCurve::Mode::Constant;
+}
+
 } // namespace
 
 /// Turns `a` towards `b` by the angle, in the plane of the two axes.
@@ -141,122 +146,219 @@ Vector3 ParticleMotion::VectorToWorld(Vector3 vector) const {
 }
 
 // A by-speed curve that is one constant needs no speed, which would cost a square root.
-float ParticleMotion::SizeOf(const Particle& particle) const {
-    float size = particle.startSize * particle.startSizeAxes.x;
+template <class Speed>
+float ParticleMotion::SizeFrom(float startSize, float progress, float chance, float noiseSize,
+                               Speed speed) const {
+    float size = startSize;
     if (const auto& module = m_settings.sizeOverLifetime; module.enabled)
-        size *=
-            (module.separateAxes ? module.x : module.size).Evaluate(particle.Progress(), particle.sizeChance);
+        size *= (module.separateAxes ? module.x : module.size).Evaluate(progress, chance);
     if (const auto& module = m_settings.sizeBySpeed; module.enabled) {
         const MinMaxCurve& curve = module.separateAxes ? module.x : module.size;
-        const float share =
-            curve.mode == MinMaxCurve::Mode::Constant ? 0 : SpeedShare(SpeedOf(particle), module.range);
-        size *= curve.Evaluate(share, particle.sizeChance);
+        const float share = Steady(curve) ? 0 : SpeedShare(speed(), module.range);
+        size *= curve.Evaluate(share, chance);
     }
-    return size * Positive(1 + particle.noiseSize);
+    return size * Positive(1 + noiseSize);
 }
 
-void ParticleMotion::Move(Particle& particle, float seconds, Random& random,
-                          std::vector<SubEmission>& events) const {
-    const Vector3 field =
-        m_plan.noise ? Field(particle, (particle.age + seconds / 2) / particle.lifetime) : Vector3();
-    Move(particle, seconds, field, random, events);
+float ParticleMotion::SizeOf(const Particle& particle) const {
+    return SizeFrom(particle.startSize * particle.startSizeAxes.x, particle.Progress(), particle.sizeChance,
+                    particle.noiseSize, [&] { return SpeedOf(particle); });
 }
 
-// Flattened, so that a particle's steps through the modules inline into the loop's body.
-[[gnu::flatten]] void ParticleMotion::MoveAll(std::vector<Particle>& particles, float seconds, Random& random,
-                                              std::vector<SubEmission>& events) const {
-    for (Particle& particle : particles)
-        Move(particle, seconds, random, events);
+float ParticleMotion::SizeOf(const ParticleArrays& particles, std::size_t index) const {
+    return SizeFrom(particles.startSize[index] * particles.startSizeAxes[index].x, particles.Progress(index),
+                    particles.sizeChance[index], particles.noiseSize[index],
+                    [&] { return particles.TotalVelocity(index).Magnitude(); });
 }
 
-Vector3 ParticleMotion::Field(const Particle& particle, float progress) const {
-    const NoiseModule& noise = m_settings.noise;
-    const float chance = m_plan.noiseChance ? particle.Chance(kNoise) : 0;
-    const float scroll = m_noiseTime * noise.scrollSpeed.Evaluate(progress, chance);
-    return NoiseField(particle.position * noise.frequency + Vector3::One() * scroll, noise.octaveCount,
-                      noise.octaveMultiplier, noise.octaveScale);
-}
-
-[[gnu::flatten]] void ParticleMotion::Move(Particle& particle, float seconds, Vector3 field, Random& random,
+// Each pass reads a step's figures for a particle from the scratch arrays, which the earlier passes wrote:
+// its progress at the middle of the step, its displacement so far and, after the limit, its size where that
+// was worked out. Flattened, so that the passes and the modules' steps
+// inline into its loops.
+[[gnu::flatten]] void ParticleMotion::Move(ParticleArrays& particles, std::size_t from, std::size_t to,
+                                           float seconds, Random& random,
                                            std::vector<SubEmission>& events) const {
-    const float progress = (particle.age + seconds / 2) / particle.lifetime;
-    const Vector3 acceleration = Acceleration(particle, progress, random);
-
-    // Exact for a steady force, so the flight does not depend on the frame rate.
-    Vector3 displacement = (particle.velocity + acceleration * (seconds / 2)) * seconds;
-    particle.velocity += acceleration * seconds;
-    particle.animatedVelocity = {};
-    if (m_plan.velocity)
-        displacement += Animate(particle, progress, seconds);
-    if (m_plan.noise)
-        displacement += Turbulence(particle, field, progress, seconds);
-    if (m_plan.inherit) {
-        const float chance = m_plan.inheritChance ? particle.Chance(kInherit) : 0;
-        displacement +=
-            m_plan.inheritVelocity * (m_settings.inheritVelocity.curve.Evaluate(progress, chance) * seconds);
+    if (from >= to)
+        return;
+    if (m_progress.size() < to) {
+        m_progress.resize(to);
+        m_size.resize(to);
+        m_displacement.resize(to);
     }
-    particle.position += displacement;
+    Accelerate(particles, from, to, seconds, random);
+    if (m_plan.velocity)
+        Animate(particles, from, to, seconds);
+    if (m_plan.noise)
+        Turbulence(particles, from, to, seconds);
+    if (m_plan.inherit)
+        Inherit(particles, from, to, seconds);
+    Vector3* const position = particles.position.data();
+    const Vector3* const displacement = m_displacement.data();
+    for (std::size_t index = from; index < to; ++index)
+        position[index] += displacement[index];
 
-    const float size = m_plan.limit ? Limit(particle, progress, seconds) : std::nanf("");
+    if (m_plan.limit)
+        Limit(particles, from, to, seconds);
+    else if (!m_planes.empty())
+        std::fill(m_size.begin() + from, m_size.begin() + to, std::nanf(""));
     if (m_plan.turn)
-        Turn(particle, progress, seconds);
+        Turn(particles, from, to, seconds);
     if (!m_planes.empty())
-        Collide(particle, progress, size, events);
-    particle.age += seconds;
-    if (particle.trailLifetime > 0)
-        particle.trail.Follow(particle.position, seconds / particle.trailLifetime,
-                              m_settings.trails.minVertexDistance);
+        Collide(particles, from, to, events);
+    float* const age = particles.age.data();
+    const float* const trailLifetime = particles.trailLifetime.data();
+    const float minDistance = m_settings.trails.minVertexDistance;
+    for (std::size_t index = from; index < to; ++index) {
+        age[index] += seconds;
+        if (trailLifetime[index] > 0)
+            particles.trail[index].Follow(particles.position[index], seconds / trailLifetime[index],
+                                          minDistance);
+    }
 }
 
-Vector3 ParticleMotion::Acceleration(const Particle& particle, float progress, Random& random) const {
-    Vector3 inWorld = kGravity * particle.gravityModifier, inLocal;
-    if (const ForceOverLifetimeModule& force = m_settings.forceOverLifetime; force.enabled) {
-        const Vector3 chance =
-            force.randomized ? Vector3(random.Unit(), random.Unit(), random.Unit()) : particle.forceChance;
-        (force.space == SimulationSpace::Local ? inLocal : inWorld) +=
-            Vector3(force.x.Evaluate(progress, chance.x), force.y.Evaluate(progress, chance.y),
-                    force.z.Evaluate(progress, chance.z));
+Vector3 ParticleMotion::Field(const ParticleArrays& particles, std::size_t index, float progress) const {
+    const NoiseModule& noise = m_settings.noise;
+    const float chance = m_plan.noiseChance ? particles.Chance(index, kNoise) : 0;
+    const float scroll = m_noiseTime * noise.scrollSpeed.Evaluate(progress, chance);
+    return NoiseField(particles.position[index] * noise.frequency + Vector3::One() * scroll,
+                      noise.octaveCount, noise.octaveMultiplier, noise.octaveScale);
+}
+
+// Exact for a steady force, so the flight does not depend on the frame rate. A force whose numbers are
+// constant is read once for all the particles.
+void ParticleMotion::Accelerate(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds,
+                                Random& random) const {
+    const ForceOverLifetimeModule& force = m_settings.forceOverLifetime;
+    const bool inWorld = InWorld();
+    const auto accelerate = [&](std::size_t index, Vector3 worldPart, Vector3 localPart) {
+        const Vector3 acceleration = inWorld ? worldPart + m_localToWorld.MultiplyVector(localPart)
+                                             : localPart + m_worldToLocal.MultiplyVector(worldPart);
+        Vector3& velocity = particles.velocity[index];
+        m_displacement[index] = (velocity + acceleration * (seconds / 2)) * seconds;
+        velocity += acceleration * seconds;
+        particles.animatedVelocity[index] = {};
+    };
+    const float* const gravity = particles.gravityModifier.data();
+    const float* const age = particles.age.data();
+    const float* const lifetime = particles.lifetime.data();
+    float* const progress = m_progress.data();
+    for (std::size_t index = from; index < to; ++index)
+        progress[index] = (age[index] + seconds / 2) / lifetime[index];
+    if (!force.enabled) {
+        for (std::size_t index = from; index < to; ++index)
+            accelerate(index, kGravity * gravity[index], {});
+        return;
     }
-    return InWorld() ? inWorld + m_localToWorld.MultiplyVector(inLocal)
-                     : inLocal + m_worldToLocal.MultiplyVector(inWorld);
+    const bool local = force.space == SimulationSpace::Local;
+    if (!force.randomized && Steady(force.x) && Steady(force.y) && Steady(force.z)) {
+        const Vector3 push(force.x.constantMax, force.y.constantMax, force.z.constantMax);
+        for (std::size_t index = from; index < to; ++index) {
+            Vector3 worldPart = kGravity * gravity[index], localPart;
+            (local ? localPart : worldPart) += push;
+            accelerate(index, worldPart, localPart);
+        }
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        const Vector3 chance = force.randomized ? Vector3(random.Unit(), random.Unit(), random.Unit())
+                                                : particles.forceChance[index];
+        Vector3 worldPart = kGravity * gravity[index], localPart;
+        (local ? localPart : worldPart) +=
+            Vector3(force.x.Evaluate(progress[index], chance.x), force.y.Evaluate(progress[index], chance.y),
+                    force.z.Evaluate(progress[index], chance.z));
+        accelerate(index, worldPart, localPart);
+    }
+}
+
+// Numbers that are the same for every particle are read once for the pass.
+void ParticleMotion::Animate(ParticleArrays& particles, std::size_t from, std::size_t to,
+                             float seconds) const {
+    const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
+    if (m_plan.linear && m_plan.centre && Steady(module.orbitalX) && Steady(module.orbitalY) &&
+        Steady(module.orbitalZ) && Steady(module.radial) && Steady(module.speedModifier)) {
+        const Flow flow{
+            *m_plan.linear,
+            *m_plan.centre,
+            {module.orbitalX.constantMax, module.orbitalY.constantMax, module.orbitalZ.constantMax},
+            module.radial.constantMax,
+            module.speedModifier.constantMax};
+        for (std::size_t index = from; index < to; ++index)
+            m_displacement[index] += Animate(particles, index, flow, seconds);
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        const float progress = m_progress[index];
+        const float chance = m_plan.velocityChance ? particles.Chance(index, kVelocity) : 0;
+        const float orbitChance = m_plan.orbitChance ? particles.Chance(index, kOrbit) : 0;
+        const auto at = [&](const MinMaxCurve& curve, float pick) { return curve.Evaluate(progress, pick); };
+        const Flow flow{m_plan.linear
+                            ? *m_plan.linear
+                            : ToSimulation({at(module.x, chance), at(module.y, chance), at(module.z, chance)},
+                                           module.space),
+                        m_plan.centre ? *m_plan.centre
+                                      : m_centre + ToSimulation({at(module.orbitalOffsetX, orbitChance),
+                                                                 at(module.orbitalOffsetY, orbitChance),
+                                                                 at(module.orbitalOffsetZ, orbitChance)},
+                                                                module.space),
+                        {at(module.orbitalX, orbitChance), at(module.orbitalY, orbitChance),
+                         at(module.orbitalZ, orbitChance)},
+                        at(module.radial, chance),
+                        at(module.speedModifier, chance)};
+        m_displacement[index] += Animate(particles, index, flow, seconds);
+    }
 }
 
 // Answers the displacement that the module adds, and moves the particle round its orbit.
-Vector3 ParticleMotion::Animate(Particle& particle, float progress, float seconds) const {
-    const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
-    const float chance = m_plan.velocityChance ? particle.Chance(kVelocity) : 0;
-    const float orbitChance = m_plan.orbitChance ? particle.Chance(kOrbit) : 0;
-    const auto at = [&](const MinMaxCurve& curve, float pick) { return curve.Evaluate(progress, pick); };
-    const Vector3 linear =
-        m_plan.linear
-            ? *m_plan.linear
-            : ToSimulation({at(module.x, chance), at(module.y, chance), at(module.z, chance)}, module.space);
-    const Vector3 centre = m_plan.centre ? *m_plan.centre
-                                         : m_centre + ToSimulation({at(module.orbitalOffsetX, orbitChance),
-                                                                    at(module.orbitalOffsetY, orbitChance),
-                                                                    at(module.orbitalOffsetZ, orbitChance)},
-                                                                   module.space);
-    const Vector3 fromCentre = particle.position - centre;
-    Vector3 velocity = m_plan.radial ? linear + fromCentre.Normalized() * at(module.radial, chance) : linear;
-    const Vector3 orbit{at(module.orbitalX, orbitChance), at(module.orbitalY, orbitChance),
-                        at(module.orbitalZ, orbitChance)};
-    if (orbit != Vector3() && seconds > 0) {
-        const Vector3 turned = Rotated(fromCentre, orbit * seconds);
+Vector3 ParticleMotion::Animate(ParticleArrays& particles, std::size_t index, const Flow& flow,
+                                float seconds) const {
+    const Vector3 fromCentre = particles.position[index] - flow.centre;
+    Vector3 velocity = m_plan.radial ? flow.linear + fromCentre.Normalized() * flow.radial : flow.linear;
+    if (flow.orbit != Vector3() && seconds > 0) {
+        const Vector3 turned = Rotated(fromCentre, flow.orbit * seconds);
         velocity += (turned - fromCentre) / seconds;
     }
-    particle.animatedVelocity = velocity;
-    const float modifier = at(module.speedModifier, chance);
-    if (modifier != 1) {
+    particles.animatedVelocity[index] = velocity;
+    if (flow.modifier != 1) {
         // The particle's own movement this step is scaled too.
-        const Vector3 own = particle.velocity * seconds;
-        return velocity * (seconds * modifier) + own * (modifier - 1);
+        const Vector3 own = particles.velocity[index] * seconds;
+        return velocity * (seconds * flow.modifier) + own * (flow.modifier - 1);
     }
     return velocity * seconds;
 }
 
-Vector3 ParticleMotion::Turbulence(Particle& particle, Vector3 field, float progress, float seconds) const {
+void ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t from, std::size_t to,
+                                float seconds) const {
+    // The field is read where the particle was at the start of the step, which only the displacement has
+    // changed so far.
     const NoiseModule& noise = m_settings.noise;
-    const float chance = m_plan.noiseChance ? particle.Chance(kNoise) : 0;
+    if (m_plan.noiseStrength && !noise.remapEnabled && Steady(noise.scrollSpeed) &&
+        Steady(noise.rotationAmount) && Steady(noise.sizeAmount) && Steady(noise.positionAmount)) {
+        const Vector3 scroll = Vector3::One() * (m_noiseTime * noise.scrollSpeed.constantMax);
+        const Vector3 strength = *m_plan.noiseStrength;
+        const float turn = noise.rotationAmount.constantMax, grow = noise.sizeAmount.constantMax;
+        const float shift = noise.positionAmount.constantMax * seconds;
+        for (std::size_t index = from; index < to; ++index) {
+            const Vector3 push =
+                Vector3::Scale(NoiseField(particles.position[index] * noise.frequency + scroll,
+                                          noise.octaveCount, noise.octaveMultiplier, noise.octaveScale),
+                               strength);
+            particles.rotation[index] += push.x * turn * seconds;
+            particles.noiseSize[index] = push.y * grow;
+            m_displacement[index] += push * shift;
+        }
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        const float progress = m_progress[index];
+        m_displacement[index] +=
+            Turbulence(particles, index, Field(particles, index, progress), progress, seconds);
+    }
+}
+
+Vector3 ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t index, Vector3 field,
+                                   float progress, float seconds) const {
+    const NoiseModule& noise = m_settings.noise;
+    const float chance = m_plan.noiseChance ? particles.Chance(index, kNoise) : 0;
     if (noise.remapEnabled) {
         const auto remap = [&](const MinMaxCurve& curve, float value) {
             return curve.Evaluate((value + 1) / 2, chance);
@@ -268,8 +370,8 @@ Vector3 ParticleMotion::Turbulence(Particle& particle, Vector3 field, float prog
     }
     const Vector3 push =
         Vector3::Scale(field, m_plan.noiseStrength ? *m_plan.noiseStrength : NoiseStrength(progress, chance));
-    particle.rotation += push.x * noise.rotationAmount.Evaluate(progress, chance) * seconds;
-    particle.noiseSize = push.y * noise.sizeAmount.Evaluate(progress, chance);
+    particles.rotation[index] += push.x * noise.rotationAmount.Evaluate(progress, chance) * seconds;
+    particles.noiseSize[index] = push.y * noise.sizeAmount.Evaluate(progress, chance);
     return push * (noise.positionAmount.Evaluate(progress, chance) * seconds);
 }
 
@@ -285,96 +387,165 @@ Vector3 ParticleMotion::NoiseStrength(float progress, float chance) const {
     return strength;
 }
 
-float ParticleMotion::Limit(Particle& particle, float progress, float seconds) const {
+void ParticleMotion::Inherit(const ParticleArrays& particles, std::size_t from, std::size_t to,
+                             float seconds) const {
+    const MinMaxCurve& curve = m_settings.inheritVelocity.curve;
+    if (Steady(curve)) {
+        const Vector3 added = m_plan.inheritVelocity * (curve.constantMax * seconds);
+        for (std::size_t index = from; index < to; ++index)
+            m_displacement[index] += added;
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        const float chance = m_plan.inheritChance ? particles.Chance(index, kInherit) : 0;
+        m_displacement[index] +=
+            m_plan.inheritVelocity * (curve.Evaluate(m_progress[index], chance) * seconds);
+    }
+}
+
+// Limits and a drag that are the same for every particle are read once for the pass.
+void ParticleMotion::Limit(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const {
     const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
-    const float chance = m_plan.limitChance ? particle.Chance(kLimit) : 0;
     if (seconds != m_keep.seconds || module.dampen != m_keep.dampen)
         m_keep = {seconds, module.dampen, std::pow(1 - Math::Clamp01(module.dampen), seconds / kDampenStep)};
+    // The drag changes the speed, and so the size where that follows the speed.
+    const MinMaxCurve& bySpeed =
+        m_settings.sizeBySpeed.separateAxes ? m_settings.sizeBySpeed.x : m_settings.sizeBySpeed.size;
+    const bool sizeHolds = !m_settings.sizeBySpeed.enabled || Steady(bySpeed);
+    const auto brakes = [&](float progress, float chance, float dragChance) {
+        return Brakes{{module.limitX.Evaluate(progress, chance), module.limitY.Evaluate(progress, chance),
+                       module.limitZ.Evaluate(progress, chance)},
+                      module.limit.Evaluate(progress, chance),
+                      module.drag.Evaluate(progress, dragChance),
+                      sizeHolds};
+    };
+    const bool steady = module.separateAxes
+                            ? Steady(module.limitX) && Steady(module.limitY) && Steady(module.limitZ)
+                            : Steady(module.limit);
+    if (steady && Steady(module.drag)) {
+        const Brakes once = brakes(0, 0, 0);
+        for (std::size_t index = from; index < to; ++index)
+            m_size[index] = Limit(particles, index, once, seconds);
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        m_size[index] =
+            Limit(particles, index,
+                  brakes(m_progress[index], m_plan.limitChance ? particles.Chance(index, kLimit) : 0,
+                         m_plan.dragChance ? particles.Chance(index, kDrag) : 0),
+                  seconds);
+    }
+}
+
+float ParticleMotion::Limit(ParticleArrays& particles, std::size_t index, const Brakes& brakes,
+                            float seconds) const {
+    const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
     const float keep = m_keep.share;
     const auto brake = [&](float value, float limit) {
         limit = Positive(limit);
         const float size = std::abs(value);
         return size <= limit ? value : std::copysign(limit + (size - limit) * keep, value);
     };
+    Vector3& ownVelocity = particles.velocity[index];
     // The speed after braking, where it is known without another square root.
     float speed = std::nanf("");
     if (module.separateAxes) {
         const bool other = (module.space != SimulationSpace::Local) != InWorld();
         const Matrix4x4& into = InWorld() ? m_worldToLocal : m_localToWorld;
         const Matrix4x4& back = InWorld() ? m_localToWorld : m_worldToLocal;
-        Vector3 velocity = other ? into.MultiplyVector(particle.velocity) : particle.velocity;
-        velocity = {brake(velocity.x, module.limitX.Evaluate(progress, chance)),
-                    brake(velocity.y, module.limitY.Evaluate(progress, chance)),
-                    brake(velocity.z, module.limitZ.Evaluate(progress, chance))};
-        particle.velocity = other ? back.MultiplyVector(velocity) : velocity;
+        Vector3 velocity = other ? into.MultiplyVector(ownVelocity) : ownVelocity;
+        velocity = {brake(velocity.x, brakes.axes.x), brake(velocity.y, brakes.axes.y),
+                    brake(velocity.z, brakes.axes.z)};
+        ownVelocity = other ? back.MultiplyVector(velocity) : velocity;
     } else {
-        speed = particle.velocity.Magnitude();
-        if (const float braked = brake(speed, module.limit.Evaluate(progress, chance));
-            speed > 0 && braked != speed) {
-            particle.velocity = particle.velocity * (braked / speed);
+        speed = ownVelocity.Magnitude();
+        if (const float braked = brake(speed, brakes.limit); speed > 0 && braked != speed) {
+            ownVelocity = ownVelocity * (braked / speed);
             speed = std::nanf("");
         }
     }
 
-    float drag = module.drag.Evaluate(progress, m_plan.dragChance ? particle.Chance(kDrag) : 0);
+    float drag = brakes.drag;
     if (drag <= 0)
         return std::nanf("");
     float size = std::nanf("");
     if (module.multiplyDragByParticleSize) {
-        size = SizeOf(particle);
+        size = SizeOf(particles, index);
         drag *= size * size;
     }
     if (module.multiplyDragByParticleVelocity)
-        drag *= std::isnan(speed) ? particle.velocity.Magnitude() : speed;
-    particle.velocity = particle.velocity * Positive(1 - drag * seconds);
-    // The drag changed the speed, and so the size where that follows the speed.
-    const MinMaxCurve& bySpeed =
-        m_settings.sizeBySpeed.separateAxes ? m_settings.sizeBySpeed.x : m_settings.sizeBySpeed.size;
-    return m_settings.sizeBySpeed.enabled && bySpeed.mode != MinMaxCurve::Mode::Constant ? std::nanf("")
-                                                                                         : size;
+        drag *= std::isnan(speed) ? ownVelocity.Magnitude() : speed;
+    ownVelocity = ownVelocity * Positive(1 - drag * seconds);
+    return brakes.sizeHolds ? size : std::nanf("");
 }
 
-void ParticleMotion::Turn(Particle& particle, float progress, float seconds) const {
-    const float chance = m_plan.rotationChance ? particle.Chance(kRotation) : 0;
-    float turn = 0;
-    if (const auto& module = m_settings.rotationOverLifetime; module.enabled)
-        turn += module.z.Evaluate(progress, chance);
-    if (const auto& module = m_settings.rotationBySpeed; module.enabled) {
-        const float share =
-            module.z.mode == MinMaxCurve::Mode::Constant ? 0 : SpeedShare(SpeedOf(particle), module.range);
-        turn += module.z.Evaluate(share, chance);
+// A turn that is the same for every particle is worked out once.
+void ParticleMotion::Turn(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const {
+    const RotationOverLifetimeModule& overLifetime = m_settings.rotationOverLifetime;
+    const RotationBySpeedModule& bySpeed = m_settings.rotationBySpeed;
+    float* const rotation = particles.rotation.data();
+    const float* const spin = particles.spin.data();
+    if ((!overLifetime.enabled || Steady(overLifetime.z)) && (!bySpeed.enabled || Steady(bySpeed.z))) {
+        float turn = 0;
+        if (overLifetime.enabled)
+            turn += overLifetime.z.constantMax;
+        if (bySpeed.enabled)
+            turn += bySpeed.z.constantMax;
+        for (std::size_t index = from; index < to; ++index)
+            rotation[index] += turn * spin[index] * seconds;
+        return;
     }
-    particle.rotation += turn * particle.spin * seconds;
+    for (std::size_t index = from; index < to; ++index) {
+        const float progress = m_progress[index];
+        const float chance = m_plan.rotationChance ? particles.Chance(index, kRotation) : 0;
+        float turn = 0;
+        if (overLifetime.enabled)
+            turn += overLifetime.z.Evaluate(progress, chance);
+        if (bySpeed.enabled) {
+            const float share =
+                Steady(bySpeed.z) ? 0 : SpeedShare(particles.TotalVelocity(index).Magnitude(), bySpeed.range);
+            turn += bySpeed.z.Evaluate(share, chance);
+        }
+        rotation[index] += turn * spin[index] * seconds;
+    }
+}
+
+void ParticleMotion::Collide(ParticleArrays& particles, std::size_t from, std::size_t to,
+                             std::vector<SubEmission>& events) const {
+    for (std::size_t index = from; index < to; ++index)
+        Collide(particles, index, m_progress[index], m_size[index], events);
 }
 
 // A bounce changes the speed and the age, and so the size for the next plane.
-void ParticleMotion::Collide(Particle& particle, float progress, float size,
+void ParticleMotion::Collide(ParticleArrays& particles, std::size_t index, float progress, float size,
                              std::vector<SubEmission>& events) const {
     const CollisionModule& collision = m_settings.collision;
+    Vector3& position = particles.position[index];
+    Vector3& velocity = particles.velocity[index];
     for (const Plane& plane : m_planes) {
         if (std::isnan(size))
-            size = SizeOf(particle);
+            size = SizeOf(particles, index);
         const float radius = size / 2 * collision.radiusScale;
-        const float depth = Vector3::Dot(particle.position - plane.point, plane.normal) - radius;
+        const float depth = Vector3::Dot(position - plane.point, plane.normal) - radius;
         if (depth >= 0)
             continue;
-        particle.position -= plane.normal * depth;
-        const float into = Vector3::Dot(particle.velocity, plane.normal);
+        position -= plane.normal * depth;
+        const float into = Vector3::Dot(velocity, plane.normal);
         if (into >= 0)
             continue;
-        const float chance = particle.Chance(kCollision);
-        const Vector3 along = particle.velocity - plane.normal * into;
-        particle.velocity = along * Positive(1 - collision.dampen.Evaluate(progress, chance)) -
-                            plane.normal * (into * collision.bounce.Evaluate(progress, chance));
-        particle.age += particle.lifetime * collision.lifetimeLoss.Evaluate(progress, chance);
+        const float chance = particles.Chance(index, kCollision);
+        const Vector3 along = velocity - plane.normal * into;
+        velocity = along * Positive(1 - collision.dampen.Evaluate(progress, chance)) -
+                   plane.normal * (into * collision.bounce.Evaluate(progress, chance));
+        particles.age[index] += particles.lifetime[index] * collision.lifetimeLoss.Evaluate(progress, chance);
         size = std::nanf("");
-        const float speed = particle.velocity.Magnitude();
+        const float speed = velocity.Magnitude();
         if (speed < collision.minKillSpeed || speed > collision.maxKillSpeed)
-            particle.killed = true;
+            particles.killed[index] = 1;
         if (m_settings.subEmitters.enabled) {
-            events.push_back({SubEmitterType::Collision, PointToWorld(particle.position),
-                              VectorToWorld(particle.velocity), particle.startColor, SizeOf(particle),
-                              particle.rotation, particle.lifetime});
+            events.push_back({SubEmitterType::Collision, PointToWorld(position), VectorToWorld(velocity),
+                              particles.startColor[index], SizeOf(particles, index),
+                              particles.rotation[index], particles.lifetime[index]});
         }
     }
 }

@@ -1,0 +1,103 @@
+#include "engine/particles/ParticleArrays.h"
+
+namespace Engine {
+
+template <class Visit>
+void ParticleArrays::ForEach(Visit visit) {
+    visit(position), visit(velocity), visit(animatedVelocity), visit(age), visit(lifetime);
+    visit(startSize), visit(startSizeAxes), visit(rotation), visit(spin), visit(startColor);
+    visit(gravityModifier), visit(forceChance), visit(sizeChance), visit(colorChance), visit(seed);
+    visit(noiseSize), visit(trailLifetime), visit(trail), visit(killed);
+}
+
+void ParticleArrays::Clear() {
+    ForEach([](auto& values) { values.clear(); });
+}
+
+void ParticleArrays::Add(Particle particle) {
+    position.push_back(particle.position);
+    velocity.push_back(particle.velocity);
+    animatedVelocity.push_back(particle.animatedVelocity);
+    age.push_back(particle.age);
+    lifetime.push_back(particle.lifetime);
+    startSize.push_back(particle.startSize);
+    startSizeAxes.push_back(particle.startSizeAxes);
+    rotation.push_back(particle.rotation);
+    spin.push_back(particle.spin);
+    startColor.push_back(particle.startColor);
+    gravityModifier.push_back(particle.gravityModifier);
+    forceChance.push_back(particle.forceChance);
+    sizeChance.push_back(particle.sizeChance);
+    colorChance.push_back(particle.colorChance);
+    seed.push_back(particle.seed);
+    noiseSize.push_back(particle.noiseSize);
+    trailLifetime.push_back(particle.trailLifetime);
+    trail.push_back(std::move(particle.trail));
+    killed.push_back(particle.killed);
+}
+
+void ParticleArrays::RemoveFirst() {
+    ForEach([](auto& values) { values.erase(values.begin()); });
+}
+
+void ParticleArrays::Keep(const std::vector<std::uint8_t>& keep) {
+    const std::size_t size = Size();
+    std::size_t first = 0;
+    while (first < size && keep[first])
+        ++first;
+    if (first == size)
+        return;
+    ForEach([&](auto& values) {
+        std::size_t to = first;
+        for (std::size_t from = first + 1; from < size; ++from) {
+            if (keep[from])
+                values[to++] = std::move(values[from]);
+        }
+        values.resize(to);
+    });
+}
+
+void ParticleArrays::Read(std::size_t index, Particle& into) const {
+    into.position = position[index];
+    into.velocity = velocity[index];
+    into.animatedVelocity = animatedVelocity[index];
+    into.age = age[index];
+    into.lifetime = lifetime[index];
+    into.startSize = startSize[index];
+    into.startSizeAxes = startSizeAxes[index];
+    into.rotation = rotation[index];
+    into.spin = spin[index];
+    into.startColor = startColor[index];
+    into.gravityModifier = gravityModifier[index];
+    into.forceChance = forceChance[index];
+    into.sizeChance = sizeChance[index];
+    into.colorChance = colorChance[index];
+    into.seed = seed[index];
+    into.noiseSize = noiseSize[index];
+    into.trailLifetime = trailLifetime[index];
+    into.trail = trail[index];
+    into.killed = killed[index] != 0;
+}
+
+void ParticleArrays::Write(std::size_t index, const Particle& from) {
+    position[index] = from.position;
+    velocity[index] = from.velocity;
+    animatedVelocity[index] = from.animatedVelocity;
+    age[index] = from.age;
+    lifetime[index] = from.lifetime;
+    startSize[index] = from.startSize;
+    startSizeAxes[index] = from.startSizeAxes;
+    rotation[index] = from.rotation;
+    spin[index] = from.spin;
+    startColor[index] = from.startColor;
+    gravityModifier[index] = from.gravityModifier;
+    forceChance[index] = from.forceChance;
+    sizeChance[index] = from.sizeChance;
+    colorChance[index] = from.colorChance;
+    seed[index] = from.seed;
+    noiseSize[index] = from.noiseSize;
+    trailLifetime[index] = from.trailLifetime;
+    killed[index] = from.killed;
+}
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/particles/Particle.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// A system's living particles, the oldest first, with each field in an array of its own: a module's pass
+/// over them reads only the fields that it needs. Index i of every array is the same particle.
+struct ParticleArrays {
+    std::vector<Vector3> position, velocity, animatedVelocity;
+    std::vector<float> age, lifetime;
+    std::vector<float> startSize;
+    std::vector<Vector3> startSizeAxes;
+    std::vector<float> rotation, spin;
+    std::vector<Color> startColor;
+    std::vector<float> gravityModifier;
+    std::vector<Vector3> forceChance;
+    std::vector<float> sizeChance, colorChance;
+    std::vector<std::uint32_t> seed;
+    std::vector<float> noiseSize;
+    std::vector<float> trailLifetime;
+    std::vector<Wake> trail;
+    std::vector<std::uint8_t> killed;
+
+    std::size_t Size() const { return age.size(); }
+    bool Empty() const { return age.empty(); }
+    void Clear();
+    void Add(Particle particle);
+    /// Drops the oldest.
+    void RemoveFirst();
+    /// Keeps, in their order, the particles whose flag is set.
+    void Keep(const std::vector<std::uint8_t>& keep);
+
+    /// The particle as one value, and back.
+    void Read(std::size_t index, Particle& into) const;
+    void Write(std::size_t index, const Particle& from);
+
+    float Progress(std::size_t index) const { return age[index] / lifetime[index]; }
+    Vector3 TotalVelocity(std::size_t index) const { return velocity[index] + animatedVelocity[index]; }
+    float Chance(std::size_t index, std::uint32_t salt) const {
+        return HashToUnit(seed[index] ^ (salt * 0x9E3779B9u));
+    }
+    bool IsAlive(std::size_t index) const { return !killed[index] && age[index] < lifetime[index]; }
+
+private:
+    /// Calls the function with each array.
+    template <class Visit>
+    void ForEach(Visit visit);
+};
+
+} // namespace Engine
