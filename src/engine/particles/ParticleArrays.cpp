@@ -4,9 +4,11 @@ namespace Engine {
 
 template <class Visit>
 void ParticleArrays::ForEach(Visit visit) {
-    visit(position), visit(velocity), visit(animatedVelocity), visit(age), visit(lifetime);
+    for (Axes* axes : {&position, &velocity, &animatedVelocity, &forceChance})
+        visit(axes->x), visit(axes->y), visit(axes->z);
+    visit(age), visit(lifetime);
     visit(startSize), visit(startSizeAxes), visit(rotation), visit(spin), visit(startColor);
-    visit(gravityModifier), visit(forceChance), visit(sizeChance), visit(colorChance), visit(seed);
+    visit(gravityModifier), visit(sizeChance), visit(colorChance), visit(seed);
     visit(noiseSize), visit(trailLifetime), visit(trail), visit(killed);
 }
 
@@ -15,9 +17,14 @@ void ParticleArrays::Clear() {
 }
 
 void ParticleArrays::Add(Particle particle) {
-    position.push_back(particle.position);
-    velocity.push_back(particle.velocity);
-    animatedVelocity.push_back(particle.animatedVelocity);
+    const auto add = [](Axes& axes, Vector3 value) {
+        axes.x.push_back(value.x);
+        axes.y.push_back(value.y);
+        axes.z.push_back(value.z);
+    };
+    add(position, particle.position);
+    add(velocity, particle.velocity);
+    add(animatedVelocity, particle.animatedVelocity);
     age.push_back(particle.age);
     lifetime.push_back(particle.lifetime);
     startSize.push_back(particle.startSize);
@@ -26,7 +33,7 @@ void ParticleArrays::Add(Particle particle) {
     spin.push_back(particle.spin);
     startColor.push_back(particle.startColor);
     gravityModifier.push_back(particle.gravityModifier);
-    forceChance.push_back(particle.forceChance);
+    add(forceChance, particle.forceChance);
     sizeChance.push_back(particle.sizeChance);
     colorChance.push_back(particle.colorChance);
     seed.push_back(particle.seed);
@@ -77,27 +84,6 @@ void ParticleArrays::Read(std::size_t index, Particle& into) const {
     into.trailLifetime = trailLifetime[index];
     into.trail = trail[index];
     into.killed = killed[index] != 0;
-}
-
-void ParticleArrays::Write(std::size_t index, const Particle& from) {
-    position[index] = from.position;
-    velocity[index] = from.velocity;
-    animatedVelocity[index] = from.animatedVelocity;
-    age[index] = from.age;
-    lifetime[index] = from.lifetime;
-    startSize[index] = from.startSize;
-    startSizeAxes[index] = from.startSizeAxes;
-    rotation[index] = from.rotation;
-    spin[index] = from.spin;
-    startColor[index] = from.startColor;
-    gravityModifier[index] = from.gravityModifier;
-    forceChance[index] = from.forceChance;
-    sizeChance[index] = from.sizeChance;
-    colorChance[index] = from.colorChance;
-    seed[index] = from.seed;
-    noiseSize[index] = from.noiseSize;
-    trailLifetime[index] = from.trailLifetime;
-    killed[index] = from.killed;
 }
 
 } // namespace Engine

@@ -2,21 +2,37 @@
 
 #include "engine/particles/Particle.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
 
-/// A system's living particles, the oldest first, with each field in an array of its own: a module's pass
-/// over them reads only the fields that it needs. Index i of every array is the same particle.
+/// A system's living particles, the oldest first, with each field in an array of its own, and each axis of
+/// the places and velocities apart: a module's pass over them reads only the fields that it needs, in loops
+/// that the compiler can vectorise. Index i of every array is the same particle.
 struct ParticleArrays {
-    std::vector<Vector3> position, velocity, animatedVelocity;
+    /// A vector field, an array for each axis.
+    struct Axes {
+        std::vector<float> x, y, z;
+
+        Vector3 operator[](std::size_t index) const { return {x[index], y[index], z[index]}; }
+        /// The three arrays' floats, for a pass that works in them.
+        std::array<float*, 3> Data() { return {x.data(), y.data(), z.data()}; }
+        void Set(std::size_t index, Vector3 value) {
+            x[index] = value.x;
+            y[index] = value.y;
+            z[index] = value.z;
+        }
+    };
+
+    Axes position, velocity, animatedVelocity;
     std::vector<float> age, lifetime;
     std::vector<float> startSize;
     std::vector<Vector3> startSizeAxes;
     std::vector<float> rotation, spin;
     std::vector<Color> startColor;
     std::vector<float> gravityModifier;
-    std::vector<Vector3> forceChance;
+    Axes forceChance;
     std::vector<float> sizeChance, colorChance;
     std::vector<std::uint32_t> seed;
     std::vector<float> noiseSize;
@@ -33,9 +49,8 @@ struct ParticleArrays {
     /// Keeps, in their order, the particles whose flag is set.
     void Keep(const std::vector<std::uint8_t>& keep);
 
-    /// The particle as one value, and back.
+    /// The particle as one value.
     void Read(std::size_t index, Particle& into) const;
-    void Write(std::size_t index, const Particle& from);
 
     float Progress(std::size_t index) const { return age[index] / lifetime[index]; }
     Vector3 TotalVelocity(std::size_t index) const { return velocity[index] + animatedVelocity[index]; }

@@ -171,20 +171,70 @@ float ParticleMotion::SizeOf(const ParticleArrays& particles, std::size_t index)
                     [&] { return particles.TotalVelocity(index).Magnitude(); });
 }
 
+namespace {
+
+/// A number of a module that is one constant or lies between two: for a particle's chance it is
+/// `low + span * Math::Clamp01(chance)`, the sum that MinMaxCurve::Evaluate gives, which a pass works out
+/// without a call so that it vectorises.
+struct Constants {
+    explicit Constants(const MinMaxCurve& curve)
+        : low(curve.mode == MinMaxCurve::Mode::TwoConstants ? curve.constantMin : curve.constantMax),
+          span(curve.mode == MinMaxCurve::Mode::TwoConstants ? curve.constantMax - curve.constantMin : 0) {}
+
+    float low, span;
+};
+
+bool WithoutCurve(const MinMaxCurve& curve) {
+    return curve.mode == MinMaxCurve::Mode::Constant || curve.mode == MinMaxCurve::Mode::TwoConstants;
+}
+
+/// One axis's turn of a step, the same for every particle.
+struct Turning {
+    explicit Turning(float angle) : cos(std::cos(angle)), sin(std::sin(angle)) {}
+
+    /// Turns `a` towards `b`, as ParticleMotion::Angle does.
+    static void Turn(float& a, float& b, float cos, float sin) {
+        const float turnedA = a * cos - b * sin;
+        b = a * sin + b * cos;
+        a = turnedA;
+    }
+
+    float cos, sin;
+};
+
+/// Calls the function with each flag as a compile-time constant, so that a pass's loop has no branch on them.
+template <class Function>
+void WithFlags(Function&& function, bool a, bool b, bool c) {
+    const auto with = [&](auto first, auto second) {
+        c ? function(first, second, std::true_type()) : function(first, second, std::false_type());
+    };
+    const auto withFirst = [&](auto first) {
+        b ? with(first, std::true_type()) : with(first, std::false_type());
+    };
+    a ? withFirst(std::true_type()) : withFirst(std::false_type());
+}
+
+void Grow(ParticleArrays::Axes& axes, std::size_t size) {
+    if (axes.x.size() < size)
+        axes.x.resize(size), axes.y.resize(size), axes.z.resize(size);
+}
+
+} // namespace
+
 // Each pass reads a step's figures for a particle from the scratch arrays, which the earlier passes wrote:
 // its progress at the middle of the step, its displacement so far and, after the limit, its size where that
-// was worked out. Flattened, so that the passes and the modules' steps
-// inline into its loops.
-[[gnu::flatten]] void ParticleMotion::Move(ParticleArrays& particles, std::size_t from, std::size_t to,
-                                           float seconds, Random& random,
-                                           std::vector<SubEmission>& events) const {
+// was worked out. A pass over numbers that are the same for every particle runs without calls, so that the
+// compiler vectorises it.
+void ParticleMotion::Move(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds,
+                          Random& random, std::vector<SubEmission>& events) const {
     if (from >= to)
         return;
     if (m_progress.size() < to) {
         m_progress.resize(to);
         m_size.resize(to);
-        m_displacement.resize(to);
+        m_speed.resize(to);
     }
+    Grow(m_displacement, to);
     Accelerate(particles, from, to, seconds, random);
     if (m_plan.velocity)
         Animate(particles, from, to, seconds);
@@ -192,10 +242,14 @@ float ParticleMotion::SizeOf(const ParticleArrays& particles, std::size_t index)
         Turbulence(particles, from, to, seconds);
     if (m_plan.inherit)
         Inherit(particles, from, to, seconds);
-    Vector3* const position = particles.position.data();
-    const Vector3* const displacement = m_displacement.data();
-    for (std::size_t index = from; index < to; ++index)
-        position[index] += displacement[index];
+    for (auto [place, shift] : {std::pair{&particles.position.x, &m_displacement.x},
+                                {&particles.position.y, &m_displacement.y},
+                                {&particles.position.z, &m_displacement.z}}) {
+        float* __restrict const into = place->data();
+        const float* __restrict const by = shift->data();
+        for (std::size_t index = from; index < to; ++index)
+            into[index] += by[index];
+    }
 
     if (m_plan.limit)
         Limit(particles, from, to, seconds);
@@ -205,11 +259,12 @@ float ParticleMotion::SizeOf(const ParticleArrays& particles, std::size_t index)
         Turn(particles, from, to, seconds);
     if (!m_planes.empty())
         Collide(particles, from, to, events);
-    float* const age = particles.age.data();
+    float* __restrict const age = particles.age.data();
+    for (std::size_t index = from; index < to; ++index)
+        age[index] += seconds;
     const float* const trailLifetime = particles.trailLifetime.data();
     const float minDistance = m_settings.trails.minVertexDistance;
     for (std::size_t index = from; index < to; ++index) {
-        age[index] += seconds;
         if (trailLifetime[index] > 0)
             particles.trail[index].Follow(particles.position[index], seconds / trailLifetime[index],
                                           minDistance);
@@ -224,66 +279,105 @@ Vector3 ParticleMotion::Field(const ParticleArrays& particles, std::size_t index
                       noise.octaveCount, noise.octaveMultiplier, noise.octaveScale);
 }
 
-// Exact for a steady force, so the flight does not depend on the frame rate. A force whose numbers are
-// constant is read once for all the particles.
+// Exact for a steady force, so the flight does not depend on the frame rate. A force without curves is
+// worked out in the pass itself, in single floats and with the spaces and the force's kind fixed for the
+// loop, so that it vectorises; its sums are those of the vector types, in their order.
 void ParticleMotion::Accelerate(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds,
                                 Random& random) const {
     const ForceOverLifetimeModule& force = m_settings.forceOverLifetime;
-    const bool inWorld = InWorld();
-    const auto accelerate = [&](std::size_t index, Vector3 worldPart, Vector3 localPart) {
-        const Vector3 acceleration = inWorld ? worldPart + m_localToWorld.MultiplyVector(localPart)
-                                             : localPart + m_worldToLocal.MultiplyVector(worldPart);
-        Vector3& velocity = particles.velocity[index];
-        m_displacement[index] = (velocity + acceleration * (seconds / 2)) * seconds;
-        velocity += acceleration * seconds;
-        particles.animatedVelocity[index] = {};
-    };
-    const float* const gravity = particles.gravityModifier.data();
-    const float* const age = particles.age.data();
-    const float* const lifetime = particles.lifetime.data();
-    float* const progress = m_progress.data();
+    const float half = seconds / 2;
+    const float* __restrict const gravity = particles.gravityModifier.data();
+    const float* __restrict const age = particles.age.data();
+    const float* __restrict const lifetime = particles.lifetime.data();
+    float* __restrict const progress = m_progress.data();
     for (std::size_t index = from; index < to; ++index)
-        progress[index] = (age[index] + seconds / 2) / lifetime[index];
-    if (!force.enabled) {
-        for (std::size_t index = from; index < to; ++index)
-            accelerate(index, kGravity * gravity[index], {});
-        return;
-    }
-    const bool local = force.space == SimulationSpace::Local;
-    if (!force.randomized && Steady(force.x) && Steady(force.y) && Steady(force.z)) {
-        const Vector3 push(force.x.constantMax, force.y.constantMax, force.z.constantMax);
+        progress[index] = (age[index] + half) / lifetime[index];
+
+    const bool steady = !force.enabled || (!force.randomized && WithoutCurve(force.x) &&
+                                           WithoutCurve(force.y) && WithoutCurve(force.z));
+    if (!steady) {
+        const bool inWorld = InWorld(), local = force.space == SimulationSpace::Local;
         for (std::size_t index = from; index < to; ++index) {
+            const Vector3 chance = force.randomized ? Vector3(random.Unit(), random.Unit(), random.Unit())
+                                                    : particles.forceChance[index];
             Vector3 worldPart = kGravity * gravity[index], localPart;
-            (local ? localPart : worldPart) += push;
-            accelerate(index, worldPart, localPart);
+            (local ? localPart : worldPart) += Vector3(force.x.Evaluate(progress[index], chance.x),
+                                                       force.y.Evaluate(progress[index], chance.y),
+                                                       force.z.Evaluate(progress[index], chance.z));
+            const Vector3 acceleration = inWorld ? worldPart + m_localToWorld.MultiplyVector(localPart)
+                                                 : localPart + m_worldToLocal.MultiplyVector(worldPart);
+            const Vector3 velocity = particles.velocity[index];
+            m_displacement.Set(index, (velocity + acceleration * half) * seconds);
+            particles.velocity.Set(index, velocity + acceleration * seconds);
+            particles.animatedVelocity.Set(index, {});
         }
         return;
     }
-    for (std::size_t index = from; index < to; ++index) {
-        const Vector3 chance = force.randomized ? Vector3(random.Unit(), random.Unit(), random.Unit())
-                                                : particles.forceChance[index];
-        Vector3 worldPart = kGravity * gravity[index], localPart;
-        (local ? localPart : worldPart) +=
-            Vector3(force.x.Evaluate(progress[index], chance.x), force.y.Evaluate(progress[index], chance.y),
-                    force.z.Evaluate(progress[index], chance.z));
-        accelerate(index, worldPart, localPart);
-    }
+
+    // The matrix that turns the other space's part into the simulation's.
+    const std::array<float, 16> turn = InWorld() ? m_localToWorld.values : m_worldToLocal.values;
+    const Constants x(force.x), y(force.y), z(force.z);
+    const auto [cx, cy, cz] = particles.forceChance.Data();
+    const auto [vx, vy, vz] = particles.velocity.Data();
+    const auto [ax, ay, az] = particles.animatedVelocity.Data();
+    const auto [dx, dy, dz] = m_displacement.Data();
+    // Plain numbers, which the vectoriser keeps in registers, where it would not the members of a struct.
+    const float m0 = turn[0], m1 = turn[1], m2 = turn[2], m4 = turn[4], m5 = turn[5], m6 = turn[6];
+    const float m8 = turn[8], m9 = turn[9], m10 = turn[10];
+    // The fourth column's share of a direction, which has no w.
+    const float wx = turn[12] * 0.0f, wy = turn[13] * 0.0f, wz = turn[14] * 0.0f;
+    const float gx = kGravity.x, gy = kGravity.y, gz = kGravity.z;
+    const float lowX = x.low, spanX = x.span, lowY = y.low, spanY = y.span, lowZ = z.low, spanZ = z.span;
+    const auto pass = [=](auto inWorld, auto pushed, auto localPush) {
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            // Gravity pulls in the world; a force pulls in its own space.
+            float worldX = gx * gravity[index], worldY = gy * gravity[index], worldZ = gz * gravity[index];
+            float localX = 0, localY = 0, localZ = 0;
+            if constexpr (pushed) {
+                const float pushX = lowX + spanX * Math::Clamp01(cx[index]);
+                const float pushY = lowY + spanY * Math::Clamp01(cy[index]);
+                const float pushZ = lowZ + spanZ * Math::Clamp01(cz[index]);
+                if constexpr (localPush)
+                    localX = localX + pushX, localY = localY + pushY, localZ = localZ + pushZ;
+                else
+                    worldX = worldX + pushX, worldY = worldY + pushY, worldZ = worldZ + pushZ;
+            }
+            // Here the simulation's own part, and the part that the matrix turns into it.
+            const float ownX = inWorld ? worldX : localX, ownY = inWorld ? worldY : localY,
+                        ownZ = inWorld ? worldZ : localZ;
+            const float otherX = inWorld ? localX : worldX, otherY = inWorld ? localY : worldY,
+                        otherZ = inWorld ? localZ : worldZ;
+            const float accelerationX = ownX + (((m0 * otherX + m4 * otherY) + m8 * otherZ) + wx);
+            const float accelerationY = ownY + (((m1 * otherX + m5 * otherY) + m9 * otherZ) + wy);
+            const float accelerationZ = ownZ + (((m2 * otherX + m6 * otherY) + m10 * otherZ) + wz);
+            dx[index] = (vx[index] + accelerationX * half) * seconds;
+            dy[index] = (vy[index] + accelerationY * half) * seconds;
+            dz[index] = (vz[index] + accelerationZ * half) * seconds;
+            vx[index] = vx[index] + accelerationX * seconds;
+            vy[index] = vy[index] + accelerationY * seconds;
+            vz[index] = vz[index] + accelerationZ * seconds;
+            ax[index] = ay[index] = az[index] = 0;
+        }
+    };
+    const bool pushed = force.enabled, localPush = force.space == SimulationSpace::Local;
+    WithFlags(
+        [&](auto inWorld, auto push, auto inLocal) {
+            if constexpr (!push && inLocal)
+                return;
+            else
+                pass(inWorld, push, inLocal);
+        },
+        InWorld(), pushed, pushed && localPush);
 }
 
-// Numbers that are the same for every particle are read once for the pass.
+// Numbers that are the same for every particle are read once for the pass, which then makes no call.
 void ParticleMotion::Animate(ParticleArrays& particles, std::size_t from, std::size_t to,
                              float seconds) const {
     const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
     if (m_plan.linear && m_plan.centre && Steady(module.orbitalX) && Steady(module.orbitalY) &&
         Steady(module.orbitalZ) && Steady(module.radial) && Steady(module.speedModifier)) {
-        const Flow flow{
-            *m_plan.linear,
-            *m_plan.centre,
-            {module.orbitalX.constantMax, module.orbitalY.constantMax, module.orbitalZ.constantMax},
-            module.radial.constantMax,
-            module.speedModifier.constantMax};
-        for (std::size_t index = from; index < to; ++index)
-            m_displacement[index] += Animate(particles, index, flow, seconds);
+        AnimateSteadily(particles, from, to, seconds);
         return;
     }
     for (std::size_t index = from; index < to; ++index) {
@@ -304,26 +398,85 @@ void ParticleMotion::Animate(ParticleArrays& particles, std::size_t from, std::s
                          at(module.orbitalZ, orbitChance)},
                         at(module.radial, chance),
                         at(module.speedModifier, chance)};
-        m_displacement[index] += Animate(particles, index, flow, seconds);
+        const Vector3 fromCentre = particles.position[index] - flow.centre;
+        Vector3 velocity = m_plan.radial ? flow.linear + fromCentre.Normalized() * flow.radial : flow.linear;
+        if (flow.orbit != Vector3() && seconds > 0) {
+            const Vector3 turned = Rotated(fromCentre, flow.orbit * seconds);
+            velocity += (turned - fromCentre) / seconds;
+        }
+        particles.animatedVelocity.Set(index, velocity);
+        m_displacement.Set(index, m_displacement[index] + Displacement(velocity, particles.velocity[index],
+                                                                       flow.modifier, seconds));
     }
 }
 
-// Answers the displacement that the module adds, and moves the particle round its orbit.
-Vector3 ParticleMotion::Animate(ParticleArrays& particles, std::size_t index, const Flow& flow,
-                                float seconds) const {
-    const Vector3 fromCentre = particles.position[index] - flow.centre;
-    Vector3 velocity = m_plan.radial ? flow.linear + fromCentre.Normalized() * flow.radial : flow.linear;
-    if (flow.orbit != Vector3() && seconds > 0) {
-        const Vector3 turned = Rotated(fromCentre, flow.orbit * seconds);
-        velocity += (turned - fromCentre) / seconds;
-    }
-    particles.animatedVelocity[index] = velocity;
-    if (flow.modifier != 1) {
+[[gnu::always_inline]] inline Vector3 ParticleMotion::Displacement(Vector3 velocity, Vector3 ownVelocity,
+                                                                   float modifier, float seconds) {
+    if (modifier != 1) {
         // The particle's own movement this step is scaled too.
-        const Vector3 own = particles.velocity[index] * seconds;
-        return velocity * (seconds * flow.modifier) + own * (flow.modifier - 1);
+        const Vector3 own = ownVelocity * seconds;
+        return velocity * (seconds * modifier) + own * (modifier - 1);
     }
     return velocity * seconds;
+}
+
+// The same as the pass above for a flow that every particle shares, in single floats so that it vectorises;
+// its sums are those of the vector types, in their order. An axis that does not turn is turned by 0, which
+// leaves the offset as it is.
+void ParticleMotion::AnimateSteadily(ParticleArrays& particles, std::size_t from, std::size_t to,
+                                     float seconds) const {
+    const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
+    const Vector3 linear = *m_plan.linear, centre = *m_plan.centre;
+    const Vector3 orbit{module.orbitalX.constantMax, module.orbitalY.constantMax,
+                        module.orbitalZ.constantMax};
+    const float radial = module.radial.constantMax, modifier = module.speedModifier.constantMax;
+    const Vector3 angles = orbit * seconds;
+    const Turning aboutZ(angles.z), aboutX(angles.x), aboutY(angles.y);
+    const float own = modifier - 1, scaled = seconds * modifier;
+    const auto [px, py, pz] = particles.position.Data();
+    const auto [vx, vy, vz] = particles.velocity.Data();
+    const auto [ax, ay, az] = particles.animatedVelocity.Data();
+    const auto [dx, dy, dz] = m_displacement.Data();
+    // Plain numbers, which the vectoriser keeps in registers, where it would not the members of a struct.
+    const float centreX = centre.x, centreY = centre.y, centreZ = centre.z;
+    const float linearX = linear.x, linearY = linear.y, linearZ = linear.z;
+    const float cosZ = aboutZ.cos, sinZ = aboutZ.sin, cosX = aboutX.cos, sinX = aboutX.sin;
+    const float cosY = aboutY.cos, sinY = aboutY.sin;
+    const auto pass = [=](auto radiates, auto orbits, auto modified) {
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            const float fromX = px[index] - centreX, fromY = py[index] - centreY, fromZ = pz[index] - centreZ;
+            float velocityX = linearX, velocityY = linearY, velocityZ = linearZ;
+            if constexpr (radiates) {
+                const float length = std::sqrt((fromX * fromX + fromY * fromY) + fromZ * fromZ);
+                const bool away = length > 1e-5f;
+                velocityX = linearX + (away ? fromX / length : 0.0f) * radial;
+                velocityY = linearY + (away ? fromY / length : 0.0f) * radial;
+                velocityZ = linearZ + (away ? fromZ / length : 0.0f) * radial;
+            }
+            if constexpr (orbits) {
+                float turnedX = fromX, turnedY = fromY, turnedZ = fromZ;
+                Turning::Turn(turnedX, turnedY, cosZ, sinZ);
+                Turning::Turn(turnedY, turnedZ, cosX, sinX);
+                Turning::Turn(turnedZ, turnedX, cosY, sinY);
+                velocityX = velocityX + (turnedX - fromX) / seconds;
+                velocityY = velocityY + (turnedY - fromY) / seconds;
+                velocityZ = velocityZ + (turnedZ - fromZ) / seconds;
+            }
+            ax[index] = velocityX, ay[index] = velocityY, az[index] = velocityZ;
+            if constexpr (modified) {
+                // The particle's own movement this step is scaled too.
+                dx[index] = dx[index] + (velocityX * scaled + (vx[index] * seconds) * own);
+                dy[index] = dy[index] + (velocityY * scaled + (vy[index] * seconds) * own);
+                dz[index] = dz[index] + (velocityZ * scaled + (vz[index] * seconds) * own);
+            } else {
+                dx[index] = dx[index] + velocityX * seconds;
+                dy[index] = dy[index] + velocityY * seconds;
+                dz[index] = dz[index] + velocityZ * seconds;
+            }
+        }
+    };
+    WithFlags(pass, m_plan.radial, orbit != Vector3() && seconds > 0, modifier != 1);
 }
 
 void ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t from, std::size_t to,
@@ -344,14 +497,15 @@ void ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t from, std
                                strength);
             particles.rotation[index] += push.x * turn * seconds;
             particles.noiseSize[index] = push.y * grow;
-            m_displacement[index] += push * shift;
+            m_displacement.Set(index, m_displacement[index] + push * shift);
         }
         return;
     }
     for (std::size_t index = from; index < to; ++index) {
         const float progress = m_progress[index];
-        m_displacement[index] +=
-            Turbulence(particles, index, Field(particles, index, progress), progress, seconds);
+        m_displacement.Set(index, m_displacement[index] + Turbulence(particles, index,
+                                                                     Field(particles, index, progress),
+                                                                     progress, seconds));
     }
 }
 
@@ -392,18 +546,25 @@ void ParticleMotion::Inherit(const ParticleArrays& particles, std::size_t from, 
     const MinMaxCurve& curve = m_settings.inheritVelocity.curve;
     if (Steady(curve)) {
         const Vector3 added = m_plan.inheritVelocity * (curve.constantMax * seconds);
-        for (std::size_t index = from; index < to; ++index)
-            m_displacement[index] += added;
+        for (auto [axis, by] : {std::pair{&m_displacement.x, added.x},
+                                {&m_displacement.y, added.y},
+                                {&m_displacement.z, added.z}}) {
+            float* __restrict const into = axis->data();
+            for (std::size_t index = from; index < to; ++index)
+                into[index] += by;
+        }
         return;
     }
     for (std::size_t index = from; index < to; ++index) {
         const float chance = m_plan.inheritChance ? particles.Chance(index, kInherit) : 0;
-        m_displacement[index] +=
-            m_plan.inheritVelocity * (curve.Evaluate(m_progress[index], chance) * seconds);
+        m_displacement.Set(index,
+                           m_displacement[index] + m_plan.inheritVelocity *
+                                                       (curve.Evaluate(m_progress[index], chance) * seconds));
     }
 }
 
-// Limits and a drag that are the same for every particle are read once for the pass.
+// Limits and a drag that are the same for every particle are read once, and worked in passes without calls:
+// the braking, then the sizes that the drag asks for, then the drag.
 void ParticleMotion::Limit(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const {
     const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
     if (seconds != m_keep.seconds || module.dampen != m_keep.dampen)
@@ -422,49 +583,90 @@ void ParticleMotion::Limit(ParticleArrays& particles, std::size_t from, std::siz
     const bool steady = module.separateAxes
                             ? Steady(module.limitX) && Steady(module.limitY) && Steady(module.limitZ)
                             : Steady(module.limit);
-    if (steady && Steady(module.drag)) {
-        const Brakes once = brakes(0, 0, 0);
-        for (std::size_t index = from; index < to; ++index)
-            m_size[index] = Limit(particles, index, once, seconds);
+    if (!steady || !Steady(module.drag)) {
+        for (std::size_t index = from; index < to; ++index) {
+            const Brakes own =
+                brakes(m_progress[index], m_plan.limitChance ? particles.Chance(index, kLimit) : 0,
+                       m_plan.dragChance ? particles.Chance(index, kDrag) : 0);
+            m_speed[index] = Brake(particles, index, own);
+            m_size[index] = Drag(particles, index, own, m_speed[index], seconds);
+        }
         return;
     }
-    for (std::size_t index = from; index < to; ++index) {
-        m_size[index] =
-            Limit(particles, index,
-                  brakes(m_progress[index], m_plan.limitChance ? particles.Chance(index, kLimit) : 0,
-                         m_plan.dragChance ? particles.Chance(index, kDrag) : 0),
-                  seconds);
+    const Brakes once = brakes(0, 0, 0);
+    BrakeAll(particles, from, to, once);
+    if (once.drag <= 0) {
+        std::fill(m_size.begin() + from, m_size.begin() + to, std::nanf(""));
+        return;
     }
+    for (std::size_t index = from; index < to; ++index)
+        m_size[index] = module.multiplyDragByParticleSize ? SizeOf(particles, index) : std::nanf("");
+    DragAll(particles, from, to, once, seconds);
 }
 
-float ParticleMotion::Limit(ParticleArrays& particles, std::size_t index, const Brakes& brakes,
-                            float seconds) const {
+namespace {
+
+/// Brakes a speed to its limit, keeping that share of what lies over it.
+float Braked(float value, float limit, float keep) {
+    limit = Positive(limit);
+    const float size = std::abs(value);
+    return size <= limit ? value : std::copysign(limit + (size - limit) * keep, value);
+}
+
+} // namespace
+
+float ParticleMotion::Brake(ParticleArrays& particles, std::size_t index, const Brakes& brakes) const {
     const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
     const float keep = m_keep.share;
-    const auto brake = [&](float value, float limit) {
-        limit = Positive(limit);
-        const float size = std::abs(value);
-        return size <= limit ? value : std::copysign(limit + (size - limit) * keep, value);
-    };
-    Vector3& ownVelocity = particles.velocity[index];
-    // The speed after braking, where it is known without another square root.
-    float speed = std::nanf("");
+    const Vector3 ownVelocity = particles.velocity[index];
     if (module.separateAxes) {
         const bool other = (module.space != SimulationSpace::Local) != InWorld();
         const Matrix4x4& into = InWorld() ? m_worldToLocal : m_localToWorld;
         const Matrix4x4& back = InWorld() ? m_localToWorld : m_worldToLocal;
         Vector3 velocity = other ? into.MultiplyVector(ownVelocity) : ownVelocity;
-        velocity = {brake(velocity.x, brakes.axes.x), brake(velocity.y, brakes.axes.y),
-                    brake(velocity.z, brakes.axes.z)};
-        ownVelocity = other ? back.MultiplyVector(velocity) : velocity;
-    } else {
-        speed = ownVelocity.Magnitude();
-        if (const float braked = brake(speed, brakes.limit); speed > 0 && braked != speed) {
-            ownVelocity = ownVelocity * (braked / speed);
-            speed = std::nanf("");
-        }
+        velocity = {Braked(velocity.x, brakes.axes.x, keep), Braked(velocity.y, brakes.axes.y, keep),
+                    Braked(velocity.z, brakes.axes.z, keep)};
+        particles.velocity.Set(index, other ? back.MultiplyVector(velocity) : velocity);
+        return std::nanf("");
     }
+    const float speed = ownVelocity.Magnitude();
+    if (const float braked = Braked(speed, brakes.limit, keep); speed > 0 && braked != speed) {
+        particles.velocity.Set(index, ownVelocity * (braked / speed));
+        return std::nanf("");
+    }
+    return speed;
+}
 
+// The same as Brake for every particle, one limit for all of them, in single floats so that it vectorises.
+void ParticleMotion::BrakeAll(ParticleArrays& particles, std::size_t from, std::size_t to,
+                              const Brakes& brakes) const {
+    if (m_settings.limitVelocityOverLifetime.separateAxes) {
+        for (std::size_t index = from; index < to; ++index)
+            m_speed[index] = Brake(particles, index, brakes);
+        return;
+    }
+    const float keep = m_keep.share, limit = Positive(brakes.limit), unknown = std::nanf("");
+    const auto [vx, vy, vz] = particles.velocity.Data();
+    float* __restrict const speeds = m_speed.data();
+#pragma omp simd
+    for (std::size_t index = from; index < to; ++index) {
+        const float speed =
+            std::sqrt((vx[index] * vx[index] + vy[index] * vy[index]) + vz[index] * vz[index]);
+        const float braked = speed <= limit ? speed : limit + (speed - limit) * keep;
+        const bool slowed = speed > 0 ? braked != speed : false;
+        // A velocity that is not slowed is multiplied by 1, which leaves it as it is, rather than branched
+        // round, so that the loop vectorises.
+        const float share = slowed ? braked / speed : 1.0f;
+        vx[index] = vx[index] * share, vy[index] = vy[index] * share, vz[index] = vz[index] * share;
+        speeds[index] = slowed ? unknown : speed;
+    }
+}
+
+// `speed` is the particle's speed where the braking knows it, else NaN. Answers its size if the drag needed
+// it and left it, else NaN.
+float ParticleMotion::Drag(ParticleArrays& particles, std::size_t index, const Brakes& brakes, float speed,
+                           float seconds) const {
+    const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
     float drag = brakes.drag;
     if (drag <= 0)
         return std::nanf("");
@@ -473,18 +675,49 @@ float ParticleMotion::Limit(ParticleArrays& particles, std::size_t index, const 
         size = SizeOf(particles, index);
         drag *= size * size;
     }
+    const Vector3 velocity = particles.velocity[index];
     if (module.multiplyDragByParticleVelocity)
-        drag *= std::isnan(speed) ? ownVelocity.Magnitude() : speed;
-    ownVelocity = ownVelocity * Positive(1 - drag * seconds);
+        drag *= std::isnan(speed) ? velocity.Magnitude() : speed;
+    particles.velocity.Set(index, velocity * Positive(1 - drag * seconds));
     return brakes.sizeHolds ? size : std::nanf("");
+}
+
+// The same as Drag for every particle, with the sizes that it asks for worked out already, in single floats
+// so that it vectorises.
+void ParticleMotion::DragAll(ParticleArrays& particles, std::size_t from, std::size_t to,
+                             const Brakes& brakes, float seconds) const {
+    const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
+    const float drag = brakes.drag, unknown = std::nanf("");
+    const auto [vx, vy, vz] = particles.velocity.Data();
+    float* __restrict const sizes = m_size.data();
+    const float* __restrict const speeds = m_speed.data();
+    const auto pass = [=](auto bySize, auto bySpeed, auto sizeHolds) {
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            float own = drag;
+            if constexpr (bySize)
+                own = own * (sizes[index] * sizes[index]);
+            if constexpr (bySpeed) {
+                const float speed =
+                    std::sqrt((vx[index] * vx[index] + vy[index] * vy[index]) + vz[index] * vz[index]);
+                own = own * (std::isnan(speeds[index]) ? speed : speeds[index]);
+            }
+            const float kept = Positive(1 - own * seconds);
+            vx[index] = vx[index] * kept, vy[index] = vy[index] * kept, vz[index] = vz[index] * kept;
+            if constexpr (!sizeHolds)
+                sizes[index] = unknown;
+        }
+    };
+    WithFlags(pass, module.multiplyDragByParticleSize, module.multiplyDragByParticleVelocity,
+              brakes.sizeHolds);
 }
 
 // A turn that is the same for every particle is worked out once.
 void ParticleMotion::Turn(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const {
     const RotationOverLifetimeModule& overLifetime = m_settings.rotationOverLifetime;
     const RotationBySpeedModule& bySpeed = m_settings.rotationBySpeed;
-    float* const rotation = particles.rotation.data();
-    const float* const spin = particles.spin.data();
+    float* __restrict const rotation = particles.rotation.data();
+    const float* __restrict const spin = particles.spin.data();
     if ((!overLifetime.enabled || Steady(overLifetime.z)) && (!bySpeed.enabled || Steady(bySpeed.z))) {
         float turn = 0;
         if (overLifetime.enabled)
@@ -520,8 +753,8 @@ void ParticleMotion::Collide(ParticleArrays& particles, std::size_t from, std::s
 void ParticleMotion::Collide(ParticleArrays& particles, std::size_t index, float progress, float size,
                              std::vector<SubEmission>& events) const {
     const CollisionModule& collision = m_settings.collision;
-    Vector3& position = particles.position[index];
-    Vector3& velocity = particles.velocity[index];
+    Vector3 position = particles.position[index];
+    Vector3 velocity = particles.velocity[index];
     for (const Plane& plane : m_planes) {
         if (std::isnan(size))
             size = SizeOf(particles, index);
@@ -530,6 +763,7 @@ void ParticleMotion::Collide(ParticleArrays& particles, std::size_t index, float
         if (depth >= 0)
             continue;
         position -= plane.normal * depth;
+        particles.position.Set(index, position);
         const float into = Vector3::Dot(velocity, plane.normal);
         if (into >= 0)
             continue;
@@ -537,6 +771,7 @@ void ParticleMotion::Collide(ParticleArrays& particles, std::size_t index, float
         const Vector3 along = velocity - plane.normal * into;
         velocity = along * Positive(1 - collision.dampen.Evaluate(progress, chance)) -
                    plane.normal * (into * collision.bounce.Evaluate(progress, chance));
+        particles.velocity.Set(index, velocity);
         particles.age[index] += particles.lifetime[index] * collision.lifetimeLoss.Evaluate(progress, chance);
         size = std::nanf("");
         const float speed = velocity.Magnitude();

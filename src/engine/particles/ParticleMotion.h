@@ -82,6 +82,7 @@ private:
     void Accelerate(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds,
                     Random& random) const;
     void Animate(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
+    void AnimateSteadily(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
     void Turbulence(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
     void Inherit(const ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
     void Limit(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
@@ -94,8 +95,8 @@ private:
         Vector3 linear, centre, orbit;
         float radial, modifier;
     };
-    /// The velocity module's displacement of one particle, which it also moves round its orbit.
-    Vector3 Animate(ParticleArrays& particles, std::size_t index, const Flow& flow, float seconds) const;
+    /// The velocity module's displacement of a particle in the step, from the velocity that it adds.
+    static Vector3 Displacement(Vector3 velocity, Vector3 ownVelocity, float modifier, float seconds);
     /// The noise module's field where the particle is, before its strength.
     Vector3 Field(const ParticleArrays& particles, std::size_t index, float progress) const;
     Vector3 Turbulence(ParticleArrays& particles, std::size_t index, Vector3 field, float progress,
@@ -108,8 +109,14 @@ private:
         /// The drag leaves the size as it was.
         bool sizeHolds;
     };
-    /// Answers the particle's size if the drag needed it and left it, else NaN.
-    float Limit(ParticleArrays& particles, std::size_t index, const Brakes& brakes, float seconds) const;
+    /// Brakes the particle to its limit, and answers its speed where that is known without another square
+    /// root, else NaN.
+    float Brake(ParticleArrays& particles, std::size_t index, const Brakes& brakes) const;
+    void BrakeAll(ParticleArrays& particles, std::size_t from, std::size_t to, const Brakes& brakes) const;
+    float Drag(ParticleArrays& particles, std::size_t index, const Brakes& brakes, float speed,
+               float seconds) const;
+    void DragAll(ParticleArrays& particles, std::size_t from, std::size_t to, const Brakes& brakes,
+                 float seconds) const;
     /// `size` is the particle's size as it stands, or NaN when it is to be worked out.
     void Collide(ParticleArrays& particles, std::size_t index, float progress, float size,
                  std::vector<SubEmission>& events) const;
@@ -129,8 +136,8 @@ private:
     mutable std::array<Angle, 3> m_turns;
     mutable Keep m_keep;
     /// A step's figures for each particle, between the passes; kept so that a steady system allocates none.
-    mutable std::vector<float> m_progress, m_size;
-    mutable std::vector<Vector3> m_displacement;
+    mutable std::vector<float> m_progress, m_size, m_speed;
+    mutable ParticleArrays::Axes m_displacement;
 };
 
 /// A by-speed module's place in its range, from 0 to 1.

@@ -40,7 +40,7 @@ float ParticleScale(const Transform& emitter, ScalingMode mode) {
 }
 
 void ParticleSimulation::Advance(float seconds, const Transform& emitter) {
-    TakeBackView();
+    ForgetView();
     if (m_phase == Phase::Unused || m_phase == Phase::Rewound)
         Begin(emitter);
     const Vector3 from = m_place;
@@ -55,7 +55,7 @@ void ParticleSimulation::Advance(float seconds, const Transform& emitter) {
 }
 
 void ParticleSimulation::Emit(int count, const Transform& emitter) {
-    TakeBackView();
+    ForgetView();
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
@@ -66,7 +66,7 @@ void ParticleSimulation::Emit(int count, const Transform& emitter) {
 
 void ParticleSimulation::EmitFrom(const SubEmission& source, int count, int properties,
                                   const Transform& emitter) {
-    TakeBackView();
+    ForgetView();
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
@@ -330,14 +330,6 @@ const std::vector<Particle>& ParticleSimulation::Particles() const {
         m_viewFresh = true;
     }
     return m_view;
-}
-
-// Callers may have written to the particles that they were given.
-void ParticleSimulation::TakeBackView() {
-    if (!std::exchange(m_viewFresh, false))
-        return;
-    for (std::size_t index = 0; index < m_view.size(); ++index)
-        m_particles.Write(index, m_view[index]);
 }
 
 float ParticleSimulation::Duration() const {

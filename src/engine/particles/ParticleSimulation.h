@@ -32,7 +32,7 @@ public:
     }
     void StopEmitting() { m_phase = Phase::Stopped; }
     void Clear() {
-        TakeBackView();
+        ForgetView();
         m_particles.Clear();
     }
     /// Puts the clock of the present cycle at the time, kept within the cycle. A system that has not begun,
@@ -56,7 +56,7 @@ public:
     /// Seconds into the present cycle.
     float CycleTime() const;
     /// The particles one value each, the oldest first, made when asked for and fresh until the next call that
-    /// changes them; what a caller writes into one of them is taken back into the system at that call.
+    /// changes them.
     const std::vector<Particle>& Particles() const;
     int ParticleCount() const { return static_cast<int>(m_particles.Size()); }
 
@@ -87,8 +87,8 @@ private:
     void RemoveDead();
     void Report(SubEmitterType type, const Particle& particle);
     void Report(SubEmitterType type, std::size_t index);
-    /// Takes what may have been changed in the particles that Particles() gave back into the arrays.
-    void TakeBackView();
+    /// The particles are about to change.
+    void ForgetView() { m_viewFresh = false; }
 
     float Duration() const;
     int MostParticles() const;
