@@ -4,10 +4,10 @@ namespace Engine {
 
 template <class Visit>
 void ParticleArrays::ForEach(Visit visit) {
-    for (Axes* axes : {&position, &velocity, &animatedVelocity, &forceChance})
+    for (Axes* axes : {&position, &velocity, &animatedVelocity, &startSizeAxes, &forceChance})
         visit(axes->x), visit(axes->y), visit(axes->z);
     visit(age), visit(lifetime);
-    visit(startSize), visit(startSizeAxes), visit(rotation), visit(spin), visit(startColor);
+    visit(startSize), visit(rotation), visit(spin), visit(startColor);
     visit(gravityModifier), visit(sizeChance), visit(colorChance), visit(seed);
     visit(noiseSize), visit(trailLifetime), visit(trail), visit(killed);
 }
@@ -28,7 +28,7 @@ void ParticleArrays::Add(Particle particle) {
     age.push_back(particle.age);
     lifetime.push_back(particle.lifetime);
     startSize.push_back(particle.startSize);
-    startSizeAxes.push_back(particle.startSizeAxes);
+    add(startSizeAxes, particle.startSizeAxes);
     rotation.push_back(particle.rotation);
     spin.push_back(particle.spin);
     startColor.push_back(particle.startColor);

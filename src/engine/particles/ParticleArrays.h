@@ -28,7 +28,7 @@ struct ParticleArrays {
     Axes position, velocity, animatedVelocity;
     std::vector<float> age, lifetime;
     std::vector<float> startSize;
-    std::vector<Vector3> startSizeAxes;
+    Axes startSizeAxes;
     std::vector<float> rotation, spin;
     std::vector<Color> startColor;
     std::vector<float> gravityModifier;

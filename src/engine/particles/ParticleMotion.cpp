@@ -166,9 +166,102 @@ float ParticleMotion::SizeOf(const Particle& particle) const {
 }
 
 float ParticleMotion::SizeOf(const ParticleArrays& particles, std::size_t index) const {
-    return SizeFrom(particles.startSize[index] * particles.startSizeAxes[index].x, particles.Progress(index),
+    return SizeFrom(particles.startSize[index] * particles.startSizeAxes.x[index], particles.Progress(index),
                     particles.sizeChance[index], particles.noiseSize[index],
                     [&] { return particles.TotalVelocity(index).Magnitude(); });
+}
+
+namespace {
+
+/// Calls the function with each flag as a compile-time constant, so that a pass's loop has no branch on them.
+template <class Function>
+void WithFlags(Function&& function, bool a, bool b, bool c) {
+    const auto with = [&](auto first, auto second) {
+        c ? function(first, second, std::true_type()) : function(first, second, std::false_type());
+    };
+    const auto withFirst = [&](auto first) {
+        b ? with(first, std::true_type()) : with(first, std::false_type());
+    };
+    a ? withFirst(std::true_type()) : withFirst(std::false_type());
+}
+
+/// A curve of two keys whose one segment is a plain cubic: the sum of Curve::Evaluate for a time from the
+/// first key up to the second, in its order, without a call.
+struct PlainSegment {
+    static std::optional<PlainSegment> Of(const Curve& curve) {
+        const auto& keys = curve.Keys();
+        if (keys.size() != 2 || keys[0].weightedMode != WeightedMode::None ||
+            keys[1].weightedMode != WeightedMode::None || std::isinf(keys[0].outTangent) ||
+            std::isinf(keys[1].inTangent))
+            return std::nullopt;
+        return PlainSegment{keys[0].time,     keys[1].time,  keys[1].time - keys[0].time,
+                            keys[0].value,    keys[1].value, keys[0].outTangent,
+                            keys[1].inTangent};
+    }
+
+    float from, to, span, fromValue, toValue, outTangent, inTangent;
+};
+
+} // namespace
+
+// The sizes of the particles from `from` up to `to`, as SizeOf gives them. A size over lifetime of one curve
+// of two keys, or of constants, and a size by speed of one constant are worked in a pass without calls; a
+// particle whose age lies outside the curve's keys, and every particle of other curves, is sized one at a
+// time.
+void ParticleMotion::SizesOf(const ParticleArrays& particles, std::size_t from, std::size_t to,
+                             float* sizes) const {
+    const auto& overLifetime = m_settings.sizeOverLifetime;
+    const auto& bySpeed = m_settings.sizeBySpeed;
+    const MinMaxCurve& lifeCurve = overLifetime.separateAxes ? overLifetime.x : overLifetime.size;
+    const MinMaxCurve& speedCurve = bySpeed.separateAxes ? bySpeed.x : bySpeed.size;
+    const std::optional<PlainSegment> segment =
+        lifeCurve.mode == MinMaxCurve::Mode::Curve ? PlainSegment::Of(lifeCurve.curveMax) : std::nullopt;
+    if ((overLifetime.enabled && !segment && lifeCurve.mode != MinMaxCurve::Mode::Constant) ||
+        (bySpeed.enabled && !Steady(speedCurve))) {
+        for (std::size_t index = from; index < to; ++index)
+            sizes[index] = SizeOf(particles, index);
+        return;
+    }
+    const float* __restrict const startSize = particles.startSize.data();
+    const float* __restrict const width = particles.startSizeAxes.x.data();
+    const float* __restrict const age = particles.age.data();
+    const float* __restrict const lifetime = particles.lifetime.data();
+    const float* __restrict const noiseSize = particles.noiseSize.data();
+    const bool byLife = overLifetime.enabled, curved = byLife && segment.has_value();
+    const PlainSegment plain = segment.value_or(PlainSegment{});
+    const float multiplier = lifeCurve.curveMultiplier, lifeConstant = lifeCurve.constantMax;
+    const float speedFactor = speedCurve.constantMax;
+    const bool bySpeedOn = bySpeed.enabled;
+    // Where the age lies outside the curve's keys, for the particles sized one at a time.
+    float* __restrict const outside = m_meets.data();
+    const auto pass = [=](auto curved, auto byLife, auto bySpeedOn) {
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            float size = startSize[index] * width[index];
+            const float time = age[index] / lifetime[index];
+            if constexpr (curved) {
+                const float t = (time - plain.from) / plain.span;
+                const float rest = 1 - t;
+                const float value =
+                    rest * rest * ((1 + 2 * t) * plain.fromValue + t * plain.span * plain.outTangent) +
+                    t * t * ((3 - 2 * t) * plain.toValue - rest * plain.span * plain.inTangent);
+                size = size * (value * multiplier);
+                outside[index] = time >= plain.from ? (time < plain.to ? 1.0f : -1.0f) : -1.0f;
+            } else if constexpr (byLife) {
+                size = size * lifeConstant;
+            }
+            if constexpr (bySpeedOn)
+                size = size * speedFactor;
+            sizes[index] = size * Positive(1 + noiseSize[index]);
+        }
+    };
+    WithFlags(pass, curved, byLife, bySpeedOn);
+    if (!curved)
+        return;
+    for (std::size_t index = from; index < to; ++index) {
+        if (outside[index] < 0)
+            sizes[index] = SizeOf(particles, index);
+    }
 }
 
 namespace {
@@ -202,18 +295,6 @@ struct Turning {
     float cos, sin;
 };
 
-/// Calls the function with each flag as a compile-time constant, so that a pass's loop has no branch on them.
-template <class Function>
-void WithFlags(Function&& function, bool a, bool b, bool c) {
-    const auto with = [&](auto first, auto second) {
-        c ? function(first, second, std::true_type()) : function(first, second, std::false_type());
-    };
-    const auto withFirst = [&](auto first) {
-        b ? with(first, std::true_type()) : with(first, std::false_type());
-    };
-    a ? withFirst(std::true_type()) : withFirst(std::false_type());
-}
-
 void Grow(ParticleArrays::Axes& axes, std::size_t size) {
     if (axes.x.size() < size)
         axes.x.resize(size), axes.y.resize(size), axes.z.resize(size);
@@ -233,6 +314,7 @@ void ParticleMotion::Move(ParticleArrays& particles, std::size_t from, std::size
         m_progress.resize(to);
         m_size.resize(to);
         m_speed.resize(to);
+        m_meets.resize(to);
     }
     Grow(m_displacement, to);
     Accelerate(particles, from, to, seconds, random);
@@ -599,8 +681,10 @@ void ParticleMotion::Limit(ParticleArrays& particles, std::size_t from, std::siz
         std::fill(m_size.begin() + from, m_size.begin() + to, std::nanf(""));
         return;
     }
-    for (std::size_t index = from; index < to; ++index)
-        m_size[index] = module.multiplyDragByParticleSize ? SizeOf(particles, index) : std::nanf("");
+    if (module.multiplyDragByParticleSize)
+        SizesOf(particles, from, to, m_size.data());
+    else
+        std::fill(m_size.begin() + from, m_size.begin() + to, std::nanf(""));
     DragAll(particles, from, to, once, seconds);
 }
 
@@ -743,10 +827,34 @@ void ParticleMotion::Turn(ParticleArrays& particles, std::size_t from, std::size
     }
 }
 
+// A particle that meets no plane as it stands is left as it is, which a pass over all of them in single
+// floats finds; those that meet one are worked one at a time, every plane in turn.
 void ParticleMotion::Collide(ParticleArrays& particles, std::size_t from, std::size_t to,
                              std::vector<SubEmission>& events) const {
-    for (std::size_t index = from; index < to; ++index)
-        Collide(particles, index, m_progress[index], m_size[index], events);
+    float* __restrict const sizes = m_size.data();
+    for (std::size_t index = from; index < to; ++index) {
+        if (std::isnan(sizes[index]))
+            sizes[index] = SizeOf(particles, index);
+    }
+    const float radiusScale = m_settings.collision.radiusScale;
+    const auto [px, py, pz] = particles.position.Data();
+    // Negative where the particle meets a plane, or its place is not a number.
+    float* __restrict const meets = m_meets.data();
+    std::fill(m_meets.begin() + from, m_meets.begin() + to, 1.0f);
+    for (const Plane& plane : m_planes) {
+        const float pointX = plane.point.x, pointY = plane.point.y, pointZ = plane.point.z;
+        const float normalX = plane.normal.x, normalY = plane.normal.y, normalZ = plane.normal.z;
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            const float depth = ((px[index] - pointX) * normalX + (py[index] - pointY) * normalY) +
+                                (pz[index] - pointZ) * normalZ - sizes[index] / 2 * radiusScale;
+            meets[index] = depth >= 0 ? meets[index] : -1.0f;
+        }
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        if (meets[index] < 0)
+            Collide(particles, index, m_progress[index], sizes[index], events);
+    }
 }
 
 // A bounce changes the speed and the age, and so the size for the next plane.

@@ -30,6 +30,8 @@ public:
     /// The particle's size and speed as the modules see them.
     float SizeOf(const Particle& particle) const;
     float SizeOf(const ParticleArrays& particles, std::size_t index) const;
+    /// The same for the particles from `from` up to `to`, into `sizes`.
+    void SizesOf(const ParticleArrays& particles, std::size_t from, std::size_t to, float* sizes) const;
     float SpeedOf(const Particle& particle) const { return particle.TotalVelocity().Magnitude(); }
 
     /// A module's space into the simulation's.
@@ -136,7 +138,7 @@ private:
     mutable std::array<Angle, 3> m_turns;
     mutable Keep m_keep;
     /// A step's figures for each particle, between the passes; kept so that a steady system allocates none.
-    mutable std::vector<float> m_progress, m_size, m_speed;
+    mutable std::vector<float> m_progress, m_size, m_speed, m_meets;
     mutable ParticleArrays::Axes m_displacement;
 };
 

@@ -208,5 +208,36 @@ TEST_F(ParticleSteps, MoveAlikeWhetherTheirModulesAreConstantOrRangesOfOneValue)
     }
 }
 
+// The drag and the collisions read the particles' sizes, which a pass works out for a size over lifetime of
+// two keys and a size by speed of one constant, and which other curves, and ages outside the keys, give one
+// particle at a time. Both must size the particles alike.
+TEST_F(ParticleSteps, SizeAlikeWhetherWorkedForAllOrOneAtATime) {
+    const auto plane = SceneObject::Create("Floor");
+    plane->GetTransform().SetPosition({0, -1.5f, 0});
+    const auto make = [&](bool oneAtATime) {
+        const auto system = SceneObject::Create("System")->AddComponent<ParticleSystem>();
+        SetUpEveryModule(*system, plane->GetTransform());
+        system->limitVelocityOverLifetime.limit = 3;
+        system->sizeOverLifetime.size = MinMaxCurve(Curve::Linear(0.2f, 1, 0.8f, 0.5f));
+        // The same size of 1 at every speed, as a curve or as a constant.
+        system->sizeBySpeed.size = oneAtATime ? MinMaxCurve(Curve::Linear(0, 1, 1, 1)) : MinMaxCurve(1);
+        system->Restart();
+        return system;
+    };
+    const auto forAll = make(false), oneAtATime = make(true);
+    for (int step = 1; step <= 50; ++step) {
+        forAll->Advance(0.02f);
+        oneAtATime->Advance(0.02f);
+    }
+    ASSERT_EQ(forAll->ParticleCount(), oneAtATime->ParticleCount());
+    for (std::size_t index = 0; index < forAll->Particles().size(); ++index) {
+        const auto want = Values(*oneAtATime, oneAtATime->Particles()[index]);
+        const auto got = Values(*forAll, forAll->Particles()[index]);
+        for (std::size_t at = 0; at < want.size(); ++at)
+            ASSERT_NEAR(got[at], want[at], kTolerance * std::max(1.0f, std::abs(want[at])))
+                << "particle " << index << ", value " << at;
+    }
+}
+
 } // namespace
 } // namespace Engine
