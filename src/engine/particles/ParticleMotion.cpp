@@ -295,7 +295,7 @@ struct Turning {
     float cos, sin;
 };
 
-void Grow(ParticleArrays::Axes& axes, std::size_t size) {
+void Grow(AxisArrays<std::vector<float>>& axes, std::size_t size) {
     if (axes.x.size() < size)
         axes.x.resize(size), axes.y.resize(size), axes.z.resize(size);
 }
