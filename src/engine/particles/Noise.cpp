@@ -92,6 +92,25 @@ float ValueNoise(Vector3 point, std::uint32_t seed) {
     return std::lerp(std::lerp(edge(0, 0), edge(1, 0), v), std::lerp(edge(0, 1), edge(1, 1), v), w);
 }
 
+void NoiseFields(const float* x, const float* y, const float* z, std::size_t from, std::size_t to,
+                 float frequency, Vector3 offset, int octaves, float multiplier, float scale, float* fieldX,
+                 float* fieldY, float* fieldZ) {
+    const auto point = [&](std::size_t index) {
+        return Vector3(x[index], y[index], z[index]) * frequency + offset;
+    };
+    const auto keep = [&](std::size_t index, Vector3 field) {
+        fieldX[index] = field.x, fieldY[index] = field.y, fieldZ[index] = field.z;
+    };
+    // The loop of one octave, the usual case, calls nothing.
+    if (octaves <= 1) {
+        for (std::size_t index = from; index < to; ++index)
+            keep(index, ValueNoise3(point(index)));
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index)
+        keep(index, NoiseField(point(index), octaves, multiplier, scale));
+}
+
 Vector3 NoiseField(Vector3 point, int octaves, float multiplier, float scale) {
     // One octave is the field itself, divided by its weight of 1.
     if (octaves <= 1)

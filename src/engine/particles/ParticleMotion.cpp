@@ -569,17 +569,27 @@ void ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t from, std
     if (m_plan.noiseStrength && !noise.remapEnabled && Steady(noise.scrollSpeed) &&
         Steady(noise.rotationAmount) && Steady(noise.sizeAmount) && Steady(noise.positionAmount)) {
         const Vector3 scroll = Vector3::One() * (m_noiseTime * noise.scrollSpeed.constantMax);
+        Grow(m_field, to);
+        const auto [px, py, pz] = particles.position.Data();
+        const auto [fx, fy, fz] = m_field.Data();
+        NoiseFields(px, py, pz, from, to, noise.frequency, scroll, noise.octaveCount, noise.octaveMultiplier,
+                    noise.octaveScale, fx, fy, fz);
         const Vector3 strength = *m_plan.noiseStrength;
+        const float strengthX = strength.x, strengthY = strength.y, strengthZ = strength.z;
         const float turn = noise.rotationAmount.constantMax, grow = noise.sizeAmount.constantMax;
         const float shift = noise.positionAmount.constantMax * seconds;
+        float* __restrict const rotation = particles.rotation.data();
+        float* __restrict const noiseSize = particles.noiseSize.data();
+        const auto [dx, dy, dz] = m_displacement.Data();
+#pragma omp simd
         for (std::size_t index = from; index < to; ++index) {
-            const Vector3 push =
-                Vector3::Scale(NoiseField(particles.position[index] * noise.frequency + scroll,
-                                          noise.octaveCount, noise.octaveMultiplier, noise.octaveScale),
-                               strength);
-            particles.rotation[index] += push.x * turn * seconds;
-            particles.noiseSize[index] = push.y * grow;
-            m_displacement.Set(index, m_displacement[index] + push * shift);
+            const float pushX = fx[index] * strengthX, pushY = fy[index] * strengthY,
+                        pushZ = fz[index] * strengthZ;
+            rotation[index] = rotation[index] + pushX * turn * seconds;
+            noiseSize[index] = pushY * grow;
+            dx[index] = dx[index] + pushX * shift;
+            dy[index] = dy[index] + pushY * shift;
+            dz[index] = dz[index] + pushZ * shift;
         }
         return;
     }

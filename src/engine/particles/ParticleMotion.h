@@ -139,7 +139,7 @@ private:
     mutable Keep m_keep;
     /// A step's figures for each particle, between the passes; kept so that a steady system allocates none.
     mutable std::vector<float> m_progress, m_size, m_speed, m_meets;
-    mutable AxisArrays<std::vector<float>> m_displacement;
+    mutable AxisArrays<std::vector<float>> m_displacement, m_field;
 };
 
 /// A by-speed module's place in its range, from 0 to 1.
