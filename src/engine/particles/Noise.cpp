@@ -68,7 +68,8 @@ int Cell(float value, float& floor) {
     return std::isfinite(value) ? static_cast<int>(std::fmod(value, 256.0f)) & 255 : 0;
 }
 
-Vector3 ValueNoise3(Vector3 point) {
+// Inline, so that a loop over many points schedules their lookups together.
+[[gnu::always_inline]] inline Vector3 ValueNoise3(Vector3 point) {
     float fx, fy, fz;
     const int x = Cell(point.x, fx), y = Cell(point.y, fy), z = Cell(point.z, fz);
     const float u = Smooth(point.x - fx), v = Smooth(point.y - fy), w = Smooth(point.z - fz);
