@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 #include "engine/host/Frame.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/render/effects/SfxManager.h"
 #include "support/Report.h"
 #include "support/TempFolder.h"
@@ -51,12 +52,33 @@ void MeasureReplay(SfxManager& manager) {
     Bench::Limit(0, "Replaying a parked effect", ObjectsMadeIn(replay), "objects loaded or cloned");
 }
 
-double SecondsPerLiveEffect(SfxManager& manager, int count) {
+/// Live effects, each ticked once so that their particle systems have begun.
+std::vector<SfxManager::Player> Live(SfxManager& manager, int count) {
     manager.StopAllSfx();
+    std::vector<SfxManager::Player> players;
     for (int effect = 0; effect < count; ++effect)
-        PlayAndLoad();
+        players.push_back(PlayAndLoad());
     manager.Tick(1, 1);
+    return players;
+}
+
+double SecondsPerLiveEffect(SfxManager& manager, int count) {
+    Live(manager, count);
     return Bench::SecondsPerCall([&] { manager.Tick(0.02f, 1); }) / count;
+}
+
+/// The same, and the particle systems of the same effects stepped by hand, with no player between.
+void MeasureTickAgainstItsParticles(SfxManager& manager, int count) {
+    std::vector<Handle<ParticleSystem>> systems;
+    for (const auto& player : Live(manager, count))
+        systems.insert(systems.end(), player->particleSystemArray.begin(), player->particleSystemArray.end());
+    const auto tick = [&] { manager.Tick(0.02f, 1); };
+    const auto step = [&] {
+        for (const auto& system : systems)
+            system->Advance(0.02f);
+    };
+    Bench::AtMostInTurns(
+        1.5, "An effect's tick among 1,000, against stepping its particle systems among them", tick, step);
 }
 
 } // namespace
@@ -71,6 +93,7 @@ int main() {
     const double few = SecondsPerLiveEffect(*manager, 100);
     Bench::AtMost(1.3, "An effect's tick among 1,000, against one among 100",
                   SecondsPerLiveEffect(*manager, 1000), few);
+    MeasureTickAgainstItsParticles(*manager, 1000);
 
     manager->Dispose();
     Application::Shutdown();

@@ -68,7 +68,8 @@ int Cell(float value, float& floor) {
     return std::isfinite(value) ? static_cast<int>(std::fmod(value, 256.0f)) & 255 : 0;
 }
 
-Vector3 ValueNoise3(Vector3 point) {
+// Inline, so that a loop over many points schedules their lookups together.
+[[gnu::always_inline]] inline Vector3 ValueNoise3(Vector3 point) {
     float fx, fy, fz;
     const int x = Cell(point.x, fx), y = Cell(point.y, fy), z = Cell(point.z, fz);
     const float u = Smooth(point.x - fx), v = Smooth(point.y - fy), w = Smooth(point.z - fz);
@@ -90,6 +91,25 @@ float ValueNoise(Vector3 point, std::uint32_t seed) {
         return std::lerp(Lattice(x, y + dy, z + dz, seed), Lattice(x + 1, y + dy, z + dz, seed), u);
     };
     return std::lerp(std::lerp(edge(0, 0), edge(1, 0), v), std::lerp(edge(0, 1), edge(1, 1), v), w);
+}
+
+void NoiseFields(const float* x, const float* y, const float* z, std::size_t from, std::size_t to,
+                 float frequency, Vector3 offset, int octaves, float multiplier, float scale, float* fieldX,
+                 float* fieldY, float* fieldZ) {
+    const auto point = [&](std::size_t index) {
+        return Vector3(x[index], y[index], z[index]) * frequency + offset;
+    };
+    const auto keep = [&](std::size_t index, Vector3 field) {
+        fieldX[index] = field.x, fieldY[index] = field.y, fieldZ[index] = field.z;
+    };
+    // The loop of one octave, the usual case, calls nothing.
+    if (octaves <= 1) {
+        for (std::size_t index = from; index < to; ++index)
+            keep(index, ValueNoise3(point(index)));
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index)
+        keep(index, NoiseField(point(index), octaves, multiplier, scale));
 }
 
 Vector3 NoiseField(Vector3 point, int octaves, float multiplier, float scale) {

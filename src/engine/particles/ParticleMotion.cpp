@@ -19,6 +19,11 @@ float Positive(float value) {
     return value > 0 ? value : 0;
 }
 
+/// One number for every particle at every age, which a pass reads once.
+bool Steady(const MinMaxCurve& curve) {
+    return curve.mode == MinMaxCurve::Mode::Constant;
+}
+
 } // namespace
 
 /// Turns `a` towards `b` by the angle, in the plane of the two axes.
@@ -141,122 +146,465 @@ Vector3 ParticleMotion::VectorToWorld(Vector3 vector) const {
 }
 
 // A by-speed curve that is one constant needs no speed, which would cost a square root.
-float ParticleMotion::SizeOf(const Particle& particle) const {
-    float size = particle.startSize * particle.startSizeAxes.x;
+template <class Speed>
+float ParticleMotion::SizeFrom(float startSize, float progress, float chance, float noiseSize,
+                               Speed speed) const {
+    float size = startSize;
     if (const auto& module = m_settings.sizeOverLifetime; module.enabled)
-        size *=
-            (module.separateAxes ? module.x : module.size).Evaluate(particle.Progress(), particle.sizeChance);
+        size *= (module.separateAxes ? module.x : module.size).Evaluate(progress, chance);
     if (const auto& module = m_settings.sizeBySpeed; module.enabled) {
         const MinMaxCurve& curve = module.separateAxes ? module.x : module.size;
-        const float share =
-            curve.mode == MinMaxCurve::Mode::Constant ? 0 : SpeedShare(SpeedOf(particle), module.range);
-        size *= curve.Evaluate(share, particle.sizeChance);
+        const float share = Steady(curve) ? 0 : SpeedShare(speed(), module.range);
+        size *= curve.Evaluate(share, chance);
     }
-    return size * Positive(1 + particle.noiseSize);
+    return size * Positive(1 + noiseSize);
 }
 
-void ParticleMotion::Move(Particle& particle, float seconds, Random& random,
-                          std::vector<SubEmission>& events) const {
-    const Vector3 field =
-        m_plan.noise ? Field(particle, (particle.age + seconds / 2) / particle.lifetime) : Vector3();
-    Move(particle, seconds, field, random, events);
+float ParticleMotion::SizeOf(const Particle& particle) const {
+    return SizeFrom(particle.startSize * particle.startSizeAxes.x, particle.Progress(), particle.sizeChance,
+                    particle.noiseSize, [&] { return SpeedOf(particle); });
 }
 
-// Flattened, so that a particle's steps through the modules inline into the loop's body.
-[[gnu::flatten]] void ParticleMotion::MoveAll(std::vector<Particle>& particles, float seconds, Random& random,
-                                              std::vector<SubEmission>& events) const {
-    for (Particle& particle : particles)
-        Move(particle, seconds, random, events);
+float ParticleMotion::SizeOf(const ParticleArrays& particles, std::size_t index) const {
+    return SizeFrom(particles.startSize[index] * particles.startSizeAxes.x[index], particles.Progress(index),
+                    particles.sizeChance[index], particles.noiseSize[index],
+                    [&] { return particles.TotalVelocity(index).Magnitude(); });
 }
 
-Vector3 ParticleMotion::Field(const Particle& particle, float progress) const {
-    const NoiseModule& noise = m_settings.noise;
-    const float chance = m_plan.noiseChance ? particle.Chance(kNoise) : 0;
-    const float scroll = m_noiseTime * noise.scrollSpeed.Evaluate(progress, chance);
-    return NoiseField(particle.position * noise.frequency + Vector3::One() * scroll, noise.octaveCount,
-                      noise.octaveMultiplier, noise.octaveScale);
+namespace {
+
+/// Calls the function with each flag as a compile-time constant, so that a pass's loop has no branch on them.
+template <class Function>
+void WithFlags(Function&& function, bool a, bool b, bool c) {
+    const auto with = [&](auto first, auto second) {
+        c ? function(first, second, std::true_type()) : function(first, second, std::false_type());
+    };
+    const auto withFirst = [&](auto first) {
+        b ? with(first, std::true_type()) : with(first, std::false_type());
+    };
+    a ? withFirst(std::true_type()) : withFirst(std::false_type());
 }
 
-[[gnu::flatten]] void ParticleMotion::Move(Particle& particle, float seconds, Vector3 field, Random& random,
-                                           std::vector<SubEmission>& events) const {
-    const float progress = (particle.age + seconds / 2) / particle.lifetime;
-    const Vector3 acceleration = Acceleration(particle, progress, random);
+/// A curve of two keys whose one segment is a plain cubic: the sum of Curve::Evaluate for a time from the
+/// first key up to the second, in its order, without a call.
+struct PlainSegment {
+    static std::optional<PlainSegment> Of(const Curve& curve) {
+        const auto& keys = curve.Keys();
+        if (keys.size() != 2 || keys[0].weightedMode != WeightedMode::None ||
+            keys[1].weightedMode != WeightedMode::None || std::isinf(keys[0].outTangent) ||
+            std::isinf(keys[1].inTangent))
+            return std::nullopt;
+        return PlainSegment{keys[0].time,     keys[1].time,  keys[1].time - keys[0].time,
+                            keys[0].value,    keys[1].value, keys[0].outTangent,
+                            keys[1].inTangent};
+    }
 
-    // Exact for a steady force, so the flight does not depend on the frame rate.
-    Vector3 displacement = (particle.velocity + acceleration * (seconds / 2)) * seconds;
-    particle.velocity += acceleration * seconds;
-    particle.animatedVelocity = {};
+    float from, to, span, fromValue, toValue, outTangent, inTangent;
+};
+
+} // namespace
+
+// The sizes of the particles from `from` up to `to`, as SizeOf gives them. A size over lifetime of one curve
+// of two keys, or of constants, and a size by speed of one constant are worked in a pass without calls; a
+// particle whose age lies outside the curve's keys, and every particle of other curves, is sized one at a
+// time.
+void ParticleMotion::SizesOf(const ParticleArrays& particles, std::size_t from, std::size_t to,
+                             float* sizes) const {
+    const auto& overLifetime = m_settings.sizeOverLifetime;
+    const auto& bySpeed = m_settings.sizeBySpeed;
+    const MinMaxCurve& lifeCurve = overLifetime.separateAxes ? overLifetime.x : overLifetime.size;
+    const MinMaxCurve& speedCurve = bySpeed.separateAxes ? bySpeed.x : bySpeed.size;
+    const std::optional<PlainSegment> segment =
+        lifeCurve.mode == MinMaxCurve::Mode::Curve ? PlainSegment::Of(lifeCurve.curveMax) : std::nullopt;
+    if ((overLifetime.enabled && !segment && lifeCurve.mode != MinMaxCurve::Mode::Constant) ||
+        (bySpeed.enabled && !Steady(speedCurve))) {
+        for (std::size_t index = from; index < to; ++index)
+            sizes[index] = SizeOf(particles, index);
+        return;
+    }
+    const float* __restrict const startSize = particles.startSize.data();
+    const float* __restrict const width = particles.startSizeAxes.x.data();
+    const float* __restrict const age = particles.age.data();
+    const float* __restrict const lifetime = particles.lifetime.data();
+    const float* __restrict const noiseSize = particles.noiseSize.data();
+    const bool byLife = overLifetime.enabled, curved = byLife && segment.has_value();
+    const PlainSegment plain = segment.value_or(PlainSegment{});
+    const float multiplier = lifeCurve.curveMultiplier, lifeConstant = lifeCurve.constantMax;
+    const float speedFactor = speedCurve.constantMax;
+    const bool bySpeedOn = bySpeed.enabled;
+    // Where the age lies outside the curve's keys, for the particles sized one at a time.
+    float* __restrict const outside = m_meets.data();
+    const auto pass = [=](auto curved, auto byLife, auto bySpeedOn) {
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            float size = startSize[index] * width[index];
+            const float time = age[index] / lifetime[index];
+            if constexpr (curved) {
+                const float t = (time - plain.from) / plain.span;
+                const float rest = 1 - t;
+                const float value =
+                    rest * rest * ((1 + 2 * t) * plain.fromValue + t * plain.span * plain.outTangent) +
+                    t * t * ((3 - 2 * t) * plain.toValue - rest * plain.span * plain.inTangent);
+                size = size * (value * multiplier);
+                outside[index] = time >= plain.from ? (time < plain.to ? 1.0f : -1.0f) : -1.0f;
+            } else if constexpr (byLife) {
+                size = size * lifeConstant;
+            }
+            if constexpr (bySpeedOn)
+                size = size * speedFactor;
+            sizes[index] = size * Positive(1 + noiseSize[index]);
+        }
+    };
+    WithFlags(pass, curved, byLife, bySpeedOn);
+    if (!curved)
+        return;
+    for (std::size_t index = from; index < to; ++index) {
+        if (outside[index] < 0)
+            sizes[index] = SizeOf(particles, index);
+    }
+}
+
+namespace {
+
+/// A number of a module that is one constant or lies between two: for a particle's chance it is
+/// `low + span * Math::Clamp01(chance)`, the sum that MinMaxCurve::Evaluate gives, which a pass works out
+/// without a call so that it vectorises.
+struct Constants {
+    explicit Constants(const MinMaxCurve& curve)
+        : low(curve.mode == MinMaxCurve::Mode::TwoConstants ? curve.constantMin : curve.constantMax),
+          span(curve.mode == MinMaxCurve::Mode::TwoConstants ? curve.constantMax - curve.constantMin : 0) {}
+
+    float low, span;
+};
+
+bool WithoutCurve(const MinMaxCurve& curve) {
+    return curve.mode == MinMaxCurve::Mode::Constant || curve.mode == MinMaxCurve::Mode::TwoConstants;
+}
+
+/// One axis's turn of a step, the same for every particle.
+struct Turning {
+    explicit Turning(float angle) : cos(std::cos(angle)), sin(std::sin(angle)) {}
+
+    /// Turns `a` towards `b`, as ParticleMotion::Angle does.
+    static void Turn(float& a, float& b, float cos, float sin) {
+        const float turnedA = a * cos - b * sin;
+        b = a * sin + b * cos;
+        a = turnedA;
+    }
+
+    float cos, sin;
+};
+
+void Grow(AxisArrays<std::vector<float>>& axes, std::size_t size) {
+    if (axes.x.size() < size)
+        axes.x.resize(size), axes.y.resize(size), axes.z.resize(size);
+}
+
+} // namespace
+
+// Each pass reads a step's figures for a particle from the scratch arrays, which the earlier passes wrote:
+// its progress at the middle of the step, its displacement so far and, after the limit, its size where that
+// was worked out. A pass over numbers that are the same for every particle runs without calls, so that the
+// compiler vectorises it.
+void ParticleMotion::Move(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds,
+                          Random& random, std::vector<SubEmission>& events) const {
+    if (from >= to)
+        return;
+    if (m_progress.size() < to) {
+        m_progress.resize(to);
+        m_size.resize(to);
+        m_speed.resize(to);
+        m_meets.resize(to);
+    }
+    Grow(m_displacement, to);
+    Accelerate(particles, from, to, seconds, random);
     if (m_plan.velocity)
-        displacement += Animate(particle, progress, seconds);
+        Animate(particles, from, to, seconds);
     if (m_plan.noise)
-        displacement += Turbulence(particle, field, progress, seconds);
-    if (m_plan.inherit) {
-        const float chance = m_plan.inheritChance ? particle.Chance(kInherit) : 0;
-        displacement +=
-            m_plan.inheritVelocity * (m_settings.inheritVelocity.curve.Evaluate(progress, chance) * seconds);
+        Turbulence(particles, from, to, seconds);
+    if (m_plan.inherit)
+        Inherit(particles, from, to, seconds);
+    for (auto [place, shift] : {std::pair{&particles.position.x, &m_displacement.x},
+                                {&particles.position.y, &m_displacement.y},
+                                {&particles.position.z, &m_displacement.z}}) {
+        float* __restrict const into = place->data();
+        const float* __restrict const by = shift->data();
+        for (std::size_t index = from; index < to; ++index)
+            into[index] += by[index];
     }
-    particle.position += displacement;
 
-    const float size = m_plan.limit ? Limit(particle, progress, seconds) : std::nanf("");
+    if (m_plan.limit)
+        Limit(particles, from, to, seconds);
+    else if (!m_planes.empty())
+        std::fill(m_size.begin() + from, m_size.begin() + to, std::nanf(""));
     if (m_plan.turn)
-        Turn(particle, progress, seconds);
+        Turn(particles, from, to, seconds);
     if (!m_planes.empty())
-        Collide(particle, progress, size, events);
-    particle.age += seconds;
-    if (particle.trailLifetime > 0)
-        particle.trail.Follow(particle.position, seconds / particle.trailLifetime,
-                              m_settings.trails.minVertexDistance);
-}
-
-Vector3 ParticleMotion::Acceleration(const Particle& particle, float progress, Random& random) const {
-    Vector3 inWorld = kGravity * particle.gravityModifier, inLocal;
-    if (const ForceOverLifetimeModule& force = m_settings.forceOverLifetime; force.enabled) {
-        const Vector3 chance =
-            force.randomized ? Vector3(random.Unit(), random.Unit(), random.Unit()) : particle.forceChance;
-        (force.space == SimulationSpace::Local ? inLocal : inWorld) +=
-            Vector3(force.x.Evaluate(progress, chance.x), force.y.Evaluate(progress, chance.y),
-                    force.z.Evaluate(progress, chance.z));
+        Collide(particles, from, to, events);
+    float* __restrict const age = particles.age.data();
+    for (std::size_t index = from; index < to; ++index)
+        age[index] += seconds;
+    const float* const trailLifetime = particles.trailLifetime.data();
+    const float minDistance = m_settings.trails.minVertexDistance;
+    for (std::size_t index = from; index < to; ++index) {
+        if (trailLifetime[index] > 0)
+            particles.trail[index].Follow(particles.position[index], seconds / trailLifetime[index],
+                                          minDistance);
     }
-    return InWorld() ? inWorld + m_localToWorld.MultiplyVector(inLocal)
-                     : inLocal + m_worldToLocal.MultiplyVector(inWorld);
 }
 
-// Answers the displacement that the module adds, and moves the particle round its orbit.
-Vector3 ParticleMotion::Animate(Particle& particle, float progress, float seconds) const {
+Vector3 ParticleMotion::Field(const ParticleArrays& particles, std::size_t index, float progress) const {
+    const NoiseModule& noise = m_settings.noise;
+    const float chance = m_plan.noiseChance ? particles.Chance(index, kNoise) : 0;
+    const float scroll = m_noiseTime * noise.scrollSpeed.Evaluate(progress, chance);
+    return NoiseField(particles.position[index] * noise.frequency + Vector3::One() * scroll,
+                      noise.octaveCount, noise.octaveMultiplier, noise.octaveScale);
+}
+
+// Exact for a steady force, so the flight does not depend on the frame rate. A force without curves is
+// worked out in the pass itself, in single floats and with the spaces and the force's kind fixed for the
+// loop, so that it vectorises; its sums are those of the vector types, in their order.
+void ParticleMotion::Accelerate(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds,
+                                Random& random) const {
+    const ForceOverLifetimeModule& force = m_settings.forceOverLifetime;
+    const float half = seconds / 2;
+    const float* __restrict const gravity = particles.gravityModifier.data();
+    const float* __restrict const age = particles.age.data();
+    const float* __restrict const lifetime = particles.lifetime.data();
+    float* __restrict const progress = m_progress.data();
+    for (std::size_t index = from; index < to; ++index)
+        progress[index] = (age[index] + half) / lifetime[index];
+
+    const bool steady = !force.enabled || (!force.randomized && WithoutCurve(force.x) &&
+                                           WithoutCurve(force.y) && WithoutCurve(force.z));
+    if (!steady) {
+        const bool inWorld = InWorld(), local = force.space == SimulationSpace::Local;
+        for (std::size_t index = from; index < to; ++index) {
+            const Vector3 chance = force.randomized ? Vector3(random.Unit(), random.Unit(), random.Unit())
+                                                    : particles.forceChance[index];
+            Vector3 worldPart = kGravity * gravity[index], localPart;
+            (local ? localPart : worldPart) += Vector3(force.x.Evaluate(progress[index], chance.x),
+                                                       force.y.Evaluate(progress[index], chance.y),
+                                                       force.z.Evaluate(progress[index], chance.z));
+            const Vector3 acceleration = inWorld ? worldPart + m_localToWorld.MultiplyVector(localPart)
+                                                 : localPart + m_worldToLocal.MultiplyVector(worldPart);
+            const Vector3 velocity = particles.velocity[index];
+            m_displacement.Set(index, (velocity + acceleration * half) * seconds);
+            particles.velocity.Set(index, velocity + acceleration * seconds);
+            particles.animatedVelocity.Set(index, {});
+        }
+        return;
+    }
+
+    // The matrix that turns the other space's part into the simulation's.
+    const std::array<float, 16> turn = InWorld() ? m_localToWorld.values : m_worldToLocal.values;
+    const Constants x(force.x), y(force.y), z(force.z);
+    const auto [cx, cy, cz] = particles.forceChance.Data();
+    const auto [vx, vy, vz] = particles.velocity.Data();
+    const auto [ax, ay, az] = particles.animatedVelocity.Data();
+    const auto [dx, dy, dz] = m_displacement.Data();
+    // Plain numbers, which the vectoriser keeps in registers, where it would not the members of a struct.
+    const float m0 = turn[0], m1 = turn[1], m2 = turn[2], m4 = turn[4], m5 = turn[5], m6 = turn[6];
+    const float m8 = turn[8], m9 = turn[9], m10 = turn[10];
+    // The fourth column's share of a direction, which has no w.
+    const float wx = turn[12] * 0.0f, wy = turn[13] * 0.0f, wz = turn[14] * 0.0f;
+    const float gx = kGravity.x, gy = kGravity.y, gz = kGravity.z;
+    const float lowX = x.low, spanX = x.span, lowY = y.low, spanY = y.span, lowZ = z.low, spanZ = z.span;
+    const auto pass = [=](auto inWorld, auto pushed, auto localPush) {
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            // Gravity pulls in the world; a force pulls in its own space.
+            float worldX = gx * gravity[index], worldY = gy * gravity[index], worldZ = gz * gravity[index];
+            float localX = 0, localY = 0, localZ = 0;
+            if constexpr (pushed) {
+                const float pushX = lowX + spanX * Math::Clamp01(cx[index]);
+                const float pushY = lowY + spanY * Math::Clamp01(cy[index]);
+                const float pushZ = lowZ + spanZ * Math::Clamp01(cz[index]);
+                if constexpr (localPush)
+                    localX = localX + pushX, localY = localY + pushY, localZ = localZ + pushZ;
+                else
+                    worldX = worldX + pushX, worldY = worldY + pushY, worldZ = worldZ + pushZ;
+            }
+            // Here the simulation's own part, and the part that the matrix turns into it.
+            const float ownX = inWorld ? worldX : localX, ownY = inWorld ? worldY : localY,
+                        ownZ = inWorld ? worldZ : localZ;
+            const float otherX = inWorld ? localX : worldX, otherY = inWorld ? localY : worldY,
+                        otherZ = inWorld ? localZ : worldZ;
+            const float accelerationX = ownX + (((m0 * otherX + m4 * otherY) + m8 * otherZ) + wx);
+            const float accelerationY = ownY + (((m1 * otherX + m5 * otherY) + m9 * otherZ) + wy);
+            const float accelerationZ = ownZ + (((m2 * otherX + m6 * otherY) + m10 * otherZ) + wz);
+            dx[index] = (vx[index] + accelerationX * half) * seconds;
+            dy[index] = (vy[index] + accelerationY * half) * seconds;
+            dz[index] = (vz[index] + accelerationZ * half) * seconds;
+            vx[index] = vx[index] + accelerationX * seconds;
+            vy[index] = vy[index] + accelerationY * seconds;
+            vz[index] = vz[index] + accelerationZ * seconds;
+            ax[index] = ay[index] = az[index] = 0;
+        }
+    };
+    const bool pushed = force.enabled, localPush = force.space == SimulationSpace::Local;
+    WithFlags(
+        [&](auto inWorld, auto push, auto inLocal) {
+            if constexpr (!push && inLocal)
+                return;
+            else
+                pass(inWorld, push, inLocal);
+        },
+        InWorld(), pushed, pushed && localPush);
+}
+
+// Numbers that are the same for every particle are read once for the pass, which then makes no call.
+void ParticleMotion::Animate(ParticleArrays& particles, std::size_t from, std::size_t to,
+                             float seconds) const {
     const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
-    const float chance = m_plan.velocityChance ? particle.Chance(kVelocity) : 0;
-    const float orbitChance = m_plan.orbitChance ? particle.Chance(kOrbit) : 0;
-    const auto at = [&](const MinMaxCurve& curve, float pick) { return curve.Evaluate(progress, pick); };
-    const Vector3 linear =
-        m_plan.linear
-            ? *m_plan.linear
-            : ToSimulation({at(module.x, chance), at(module.y, chance), at(module.z, chance)}, module.space);
-    const Vector3 centre = m_plan.centre ? *m_plan.centre
-                                         : m_centre + ToSimulation({at(module.orbitalOffsetX, orbitChance),
-                                                                    at(module.orbitalOffsetY, orbitChance),
-                                                                    at(module.orbitalOffsetZ, orbitChance)},
-                                                                   module.space);
-    const Vector3 fromCentre = particle.position - centre;
-    Vector3 velocity = m_plan.radial ? linear + fromCentre.Normalized() * at(module.radial, chance) : linear;
-    const Vector3 orbit{at(module.orbitalX, orbitChance), at(module.orbitalY, orbitChance),
-                        at(module.orbitalZ, orbitChance)};
-    if (orbit != Vector3() && seconds > 0) {
-        const Vector3 turned = Rotated(fromCentre, orbit * seconds);
-        velocity += (turned - fromCentre) / seconds;
+    if (m_plan.linear && m_plan.centre && Steady(module.orbitalX) && Steady(module.orbitalY) &&
+        Steady(module.orbitalZ) && Steady(module.radial) && Steady(module.speedModifier)) {
+        AnimateSteadily(particles, from, to, seconds);
+        return;
     }
-    particle.animatedVelocity = velocity;
-    const float modifier = at(module.speedModifier, chance);
+    for (std::size_t index = from; index < to; ++index) {
+        const float progress = m_progress[index];
+        const float chance = m_plan.velocityChance ? particles.Chance(index, kVelocity) : 0;
+        const float orbitChance = m_plan.orbitChance ? particles.Chance(index, kOrbit) : 0;
+        const auto at = [&](const MinMaxCurve& curve, float pick) { return curve.Evaluate(progress, pick); };
+        const Flow flow{m_plan.linear
+                            ? *m_plan.linear
+                            : ToSimulation({at(module.x, chance), at(module.y, chance), at(module.z, chance)},
+                                           module.space),
+                        m_plan.centre ? *m_plan.centre
+                                      : m_centre + ToSimulation({at(module.orbitalOffsetX, orbitChance),
+                                                                 at(module.orbitalOffsetY, orbitChance),
+                                                                 at(module.orbitalOffsetZ, orbitChance)},
+                                                                module.space),
+                        {at(module.orbitalX, orbitChance), at(module.orbitalY, orbitChance),
+                         at(module.orbitalZ, orbitChance)},
+                        at(module.radial, chance),
+                        at(module.speedModifier, chance)};
+        const Vector3 fromCentre = particles.position[index] - flow.centre;
+        Vector3 velocity = m_plan.radial ? flow.linear + fromCentre.Normalized() * flow.radial : flow.linear;
+        if (flow.orbit != Vector3() && seconds > 0) {
+            const Vector3 turned = Rotated(fromCentre, flow.orbit * seconds);
+            velocity += (turned - fromCentre) / seconds;
+        }
+        particles.animatedVelocity.Set(index, velocity);
+        m_displacement.Set(index, m_displacement[index] + Displacement(velocity, particles.velocity[index],
+                                                                       flow.modifier, seconds));
+    }
+}
+
+[[gnu::always_inline]] inline Vector3 ParticleMotion::Displacement(Vector3 velocity, Vector3 ownVelocity,
+                                                                   float modifier, float seconds) {
     if (modifier != 1) {
         // The particle's own movement this step is scaled too.
-        const Vector3 own = particle.velocity * seconds;
+        const Vector3 own = ownVelocity * seconds;
         return velocity * (seconds * modifier) + own * (modifier - 1);
     }
     return velocity * seconds;
 }
 
-Vector3 ParticleMotion::Turbulence(Particle& particle, Vector3 field, float progress, float seconds) const {
+// The same as the pass above for a flow that every particle shares, in single floats so that it vectorises;
+// its sums are those of the vector types, in their order. An axis that does not turn is turned by 0, which
+// leaves the offset as it is.
+void ParticleMotion::AnimateSteadily(ParticleArrays& particles, std::size_t from, std::size_t to,
+                                     float seconds) const {
+    const VelocityOverLifetimeModule& module = m_settings.velocityOverLifetime;
+    const Vector3 linear = *m_plan.linear, centre = *m_plan.centre;
+    const Vector3 orbit{module.orbitalX.constantMax, module.orbitalY.constantMax,
+                        module.orbitalZ.constantMax};
+    const float radial = module.radial.constantMax, modifier = module.speedModifier.constantMax;
+    const Vector3 angles = orbit * seconds;
+    const Turning aboutZ(angles.z), aboutX(angles.x), aboutY(angles.y);
+    const float own = modifier - 1, scaled = seconds * modifier;
+    const auto [px, py, pz] = particles.position.Data();
+    const auto [vx, vy, vz] = particles.velocity.Data();
+    const auto [ax, ay, az] = particles.animatedVelocity.Data();
+    const auto [dx, dy, dz] = m_displacement.Data();
+    // Plain numbers, which the vectoriser keeps in registers, where it would not the members of a struct.
+    const float centreX = centre.x, centreY = centre.y, centreZ = centre.z;
+    const float linearX = linear.x, linearY = linear.y, linearZ = linear.z;
+    const float cosZ = aboutZ.cos, sinZ = aboutZ.sin, cosX = aboutX.cos, sinX = aboutX.sin;
+    const float cosY = aboutY.cos, sinY = aboutY.sin;
+    const auto pass = [=](auto radiates, auto orbits, auto modified) {
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            const float fromX = px[index] - centreX, fromY = py[index] - centreY, fromZ = pz[index] - centreZ;
+            float velocityX = linearX, velocityY = linearY, velocityZ = linearZ;
+            if constexpr (radiates) {
+                const float length = std::sqrt((fromX * fromX + fromY * fromY) + fromZ * fromZ);
+                const bool away = length > 1e-5f;
+                velocityX = linearX + (away ? fromX / length : 0.0f) * radial;
+                velocityY = linearY + (away ? fromY / length : 0.0f) * radial;
+                velocityZ = linearZ + (away ? fromZ / length : 0.0f) * radial;
+            }
+            if constexpr (orbits) {
+                float turnedX = fromX, turnedY = fromY, turnedZ = fromZ;
+                Turning::Turn(turnedX, turnedY, cosZ, sinZ);
+                Turning::Turn(turnedY, turnedZ, cosX, sinX);
+                Turning::Turn(turnedZ, turnedX, cosY, sinY);
+                velocityX = velocityX + (turnedX - fromX) / seconds;
+                velocityY = velocityY + (turnedY - fromY) / seconds;
+                velocityZ = velocityZ + (turnedZ - fromZ) / seconds;
+            }
+            ax[index] = velocityX, ay[index] = velocityY, az[index] = velocityZ;
+            if constexpr (modified) {
+                // The particle's own movement this step is scaled too.
+                dx[index] = dx[index] + (velocityX * scaled + (vx[index] * seconds) * own);
+                dy[index] = dy[index] + (velocityY * scaled + (vy[index] * seconds) * own);
+                dz[index] = dz[index] + (velocityZ * scaled + (vz[index] * seconds) * own);
+            } else {
+                dx[index] = dx[index] + velocityX * seconds;
+                dy[index] = dy[index] + velocityY * seconds;
+                dz[index] = dz[index] + velocityZ * seconds;
+            }
+        }
+    };
+    WithFlags(pass, m_plan.radial, orbit != Vector3() && seconds > 0, modifier != 1);
+}
+
+void ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t from, std::size_t to,
+                                float seconds) const {
+    // The field is read where the particle was at the start of the step, which only the displacement has
+    // changed so far.
     const NoiseModule& noise = m_settings.noise;
-    const float chance = m_plan.noiseChance ? particle.Chance(kNoise) : 0;
+    if (m_plan.noiseStrength && !noise.remapEnabled && Steady(noise.scrollSpeed) &&
+        Steady(noise.rotationAmount) && Steady(noise.sizeAmount) && Steady(noise.positionAmount)) {
+        const Vector3 scroll = Vector3::One() * (m_noiseTime * noise.scrollSpeed.constantMax);
+        Grow(m_field, to);
+        const auto [px, py, pz] = particles.position.Data();
+        const auto [fx, fy, fz] = m_field.Data();
+        NoiseFields(px, py, pz, from, to, noise.frequency, scroll, noise.octaveCount, noise.octaveMultiplier,
+                    noise.octaveScale, fx, fy, fz);
+        const Vector3 strength = *m_plan.noiseStrength;
+        const float strengthX = strength.x, strengthY = strength.y, strengthZ = strength.z;
+        const float turn = noise.rotationAmount.constantMax, grow = noise.sizeAmount.constantMax;
+        const float shift = noise.positionAmount.constantMax * seconds;
+        float* __restrict const rotation = particles.rotation.data();
+        float* __restrict const noiseSize = particles.noiseSize.data();
+        const auto [dx, dy, dz] = m_displacement.Data();
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            const float pushX = fx[index] * strengthX, pushY = fy[index] * strengthY,
+                        pushZ = fz[index] * strengthZ;
+            rotation[index] = rotation[index] + pushX * turn * seconds;
+            noiseSize[index] = pushY * grow;
+            dx[index] = dx[index] + pushX * shift;
+            dy[index] = dy[index] + pushY * shift;
+            dz[index] = dz[index] + pushZ * shift;
+        }
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        const float progress = m_progress[index];
+        m_displacement.Set(index, m_displacement[index] + Turbulence(particles, index,
+                                                                     Field(particles, index, progress),
+                                                                     progress, seconds));
+    }
+}
+
+Vector3 ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t index, Vector3 field,
+                                   float progress, float seconds) const {
+    const NoiseModule& noise = m_settings.noise;
+    const float chance = m_plan.noiseChance ? particles.Chance(index, kNoise) : 0;
     if (noise.remapEnabled) {
         const auto remap = [&](const MinMaxCurve& curve, float value) {
             return curve.Evaluate((value + 1) / 2, chance);
@@ -268,8 +616,8 @@ Vector3 ParticleMotion::Turbulence(Particle& particle, Vector3 field, float prog
     }
     const Vector3 push =
         Vector3::Scale(field, m_plan.noiseStrength ? *m_plan.noiseStrength : NoiseStrength(progress, chance));
-    particle.rotation += push.x * noise.rotationAmount.Evaluate(progress, chance) * seconds;
-    particle.noiseSize = push.y * noise.sizeAmount.Evaluate(progress, chance);
+    particles.rotation[index] += push.x * noise.rotationAmount.Evaluate(progress, chance) * seconds;
+    particles.noiseSize[index] = push.y * noise.sizeAmount.Evaluate(progress, chance);
     return push * (noise.positionAmount.Evaluate(progress, chance) * seconds);
 }
 
@@ -285,96 +633,272 @@ Vector3 ParticleMotion::NoiseStrength(float progress, float chance) const {
     return strength;
 }
 
-float ParticleMotion::Limit(Particle& particle, float progress, float seconds) const {
+void ParticleMotion::Inherit(const ParticleArrays& particles, std::size_t from, std::size_t to,
+                             float seconds) const {
+    const MinMaxCurve& curve = m_settings.inheritVelocity.curve;
+    if (Steady(curve)) {
+        const Vector3 added = m_plan.inheritVelocity * (curve.constantMax * seconds);
+        for (auto [axis, by] : {std::pair{&m_displacement.x, added.x},
+                                {&m_displacement.y, added.y},
+                                {&m_displacement.z, added.z}}) {
+            float* __restrict const into = axis->data();
+            for (std::size_t index = from; index < to; ++index)
+                into[index] += by;
+        }
+        return;
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        const float chance = m_plan.inheritChance ? particles.Chance(index, kInherit) : 0;
+        m_displacement.Set(index,
+                           m_displacement[index] + m_plan.inheritVelocity *
+                                                       (curve.Evaluate(m_progress[index], chance) * seconds));
+    }
+}
+
+// Limits and a drag that are the same for every particle are read once, and worked in passes without calls:
+// the braking, then the sizes that the drag asks for, then the drag.
+void ParticleMotion::Limit(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const {
     const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
-    const float chance = m_plan.limitChance ? particle.Chance(kLimit) : 0;
     if (seconds != m_keep.seconds || module.dampen != m_keep.dampen)
         m_keep = {seconds, module.dampen, std::pow(1 - Math::Clamp01(module.dampen), seconds / kDampenStep)};
-    const float keep = m_keep.share;
-    const auto brake = [&](float value, float limit) {
-        limit = Positive(limit);
-        const float size = std::abs(value);
-        return size <= limit ? value : std::copysign(limit + (size - limit) * keep, value);
+    // The drag changes the speed, and so the size where that follows the speed.
+    const MinMaxCurve& bySpeed =
+        m_settings.sizeBySpeed.separateAxes ? m_settings.sizeBySpeed.x : m_settings.sizeBySpeed.size;
+    const bool sizeHolds = !m_settings.sizeBySpeed.enabled || Steady(bySpeed);
+    const auto brakes = [&](float progress, float chance, float dragChance) {
+        return Brakes{{module.limitX.Evaluate(progress, chance), module.limitY.Evaluate(progress, chance),
+                       module.limitZ.Evaluate(progress, chance)},
+                      module.limit.Evaluate(progress, chance),
+                      module.drag.Evaluate(progress, dragChance),
+                      sizeHolds};
     };
-    // The speed after braking, where it is known without another square root.
-    float speed = std::nanf("");
+    const bool steady = module.separateAxes
+                            ? Steady(module.limitX) && Steady(module.limitY) && Steady(module.limitZ)
+                            : Steady(module.limit);
+    if (!steady || !Steady(module.drag)) {
+        for (std::size_t index = from; index < to; ++index) {
+            const Brakes own =
+                brakes(m_progress[index], m_plan.limitChance ? particles.Chance(index, kLimit) : 0,
+                       m_plan.dragChance ? particles.Chance(index, kDrag) : 0);
+            m_speed[index] = Brake(particles, index, own);
+            m_size[index] = Drag(particles, index, own, m_speed[index], seconds);
+        }
+        return;
+    }
+    const Brakes once = brakes(0, 0, 0);
+    BrakeAll(particles, from, to, once);
+    if (once.drag <= 0) {
+        std::fill(m_size.begin() + from, m_size.begin() + to, std::nanf(""));
+        return;
+    }
+    if (module.multiplyDragByParticleSize)
+        SizesOf(particles, from, to, m_size.data());
+    else
+        std::fill(m_size.begin() + from, m_size.begin() + to, std::nanf(""));
+    DragAll(particles, from, to, once, seconds);
+}
+
+namespace {
+
+/// Brakes a speed to its limit, keeping that share of what lies over it.
+float Braked(float value, float limit, float keep) {
+    limit = Positive(limit);
+    const float size = std::abs(value);
+    return size <= limit ? value : std::copysign(limit + (size - limit) * keep, value);
+}
+
+} // namespace
+
+float ParticleMotion::Brake(ParticleArrays& particles, std::size_t index, const Brakes& brakes) const {
+    const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
+    const float keep = m_keep.share;
+    const Vector3 ownVelocity = particles.velocity[index];
     if (module.separateAxes) {
         const bool other = (module.space != SimulationSpace::Local) != InWorld();
         const Matrix4x4& into = InWorld() ? m_worldToLocal : m_localToWorld;
         const Matrix4x4& back = InWorld() ? m_localToWorld : m_worldToLocal;
-        Vector3 velocity = other ? into.MultiplyVector(particle.velocity) : particle.velocity;
-        velocity = {brake(velocity.x, module.limitX.Evaluate(progress, chance)),
-                    brake(velocity.y, module.limitY.Evaluate(progress, chance)),
-                    brake(velocity.z, module.limitZ.Evaluate(progress, chance))};
-        particle.velocity = other ? back.MultiplyVector(velocity) : velocity;
-    } else {
-        speed = particle.velocity.Magnitude();
-        if (const float braked = brake(speed, module.limit.Evaluate(progress, chance));
-            speed > 0 && braked != speed) {
-            particle.velocity = particle.velocity * (braked / speed);
-            speed = std::nanf("");
-        }
+        Vector3 velocity = other ? into.MultiplyVector(ownVelocity) : ownVelocity;
+        velocity = {Braked(velocity.x, brakes.axes.x, keep), Braked(velocity.y, brakes.axes.y, keep),
+                    Braked(velocity.z, brakes.axes.z, keep)};
+        particles.velocity.Set(index, other ? back.MultiplyVector(velocity) : velocity);
+        return std::nanf("");
     }
+    const float speed = ownVelocity.Magnitude();
+    if (const float braked = Braked(speed, brakes.limit, keep); speed > 0 && braked != speed) {
+        particles.velocity.Set(index, ownVelocity * (braked / speed));
+        return std::nanf("");
+    }
+    return speed;
+}
 
-    float drag = module.drag.Evaluate(progress, m_plan.dragChance ? particle.Chance(kDrag) : 0);
+// The same as Brake for every particle, one limit for all of them, in single floats so that it vectorises.
+void ParticleMotion::BrakeAll(ParticleArrays& particles, std::size_t from, std::size_t to,
+                              const Brakes& brakes) const {
+    if (m_settings.limitVelocityOverLifetime.separateAxes) {
+        for (std::size_t index = from; index < to; ++index)
+            m_speed[index] = Brake(particles, index, brakes);
+        return;
+    }
+    const float keep = m_keep.share, limit = Positive(brakes.limit), unknown = std::nanf("");
+    const auto [vx, vy, vz] = particles.velocity.Data();
+    float* __restrict const speeds = m_speed.data();
+#pragma omp simd
+    for (std::size_t index = from; index < to; ++index) {
+        const float speed =
+            std::sqrt((vx[index] * vx[index] + vy[index] * vy[index]) + vz[index] * vz[index]);
+        const float braked = speed <= limit ? speed : limit + (speed - limit) * keep;
+        const bool slowed = speed > 0 ? braked != speed : false;
+        // A velocity that is not slowed is multiplied by 1, which leaves it as it is, rather than branched
+        // round, so that the loop vectorises.
+        const float share = slowed ? braked / speed : 1.0f;
+        vx[index] = vx[index] * share, vy[index] = vy[index] * share, vz[index] = vz[index] * share;
+        speeds[index] = slowed ? unknown : speed;
+    }
+}
+
+// `speed` is the particle's speed where the braking knows it, else NaN. Answers its size if the drag needed
+// it and left it, else NaN.
+float ParticleMotion::Drag(ParticleArrays& particles, std::size_t index, const Brakes& brakes, float speed,
+                           float seconds) const {
+    const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
+    float drag = brakes.drag;
     if (drag <= 0)
         return std::nanf("");
     float size = std::nanf("");
     if (module.multiplyDragByParticleSize) {
-        size = SizeOf(particle);
+        size = SizeOf(particles, index);
         drag *= size * size;
     }
+    const Vector3 velocity = particles.velocity[index];
     if (module.multiplyDragByParticleVelocity)
-        drag *= std::isnan(speed) ? particle.velocity.Magnitude() : speed;
-    particle.velocity = particle.velocity * Positive(1 - drag * seconds);
-    // The drag changed the speed, and so the size where that follows the speed.
-    const MinMaxCurve& bySpeed =
-        m_settings.sizeBySpeed.separateAxes ? m_settings.sizeBySpeed.x : m_settings.sizeBySpeed.size;
-    return m_settings.sizeBySpeed.enabled && bySpeed.mode != MinMaxCurve::Mode::Constant ? std::nanf("")
-                                                                                         : size;
+        drag *= std::isnan(speed) ? velocity.Magnitude() : speed;
+    particles.velocity.Set(index, velocity * Positive(1 - drag * seconds));
+    return brakes.sizeHolds ? size : std::nanf("");
 }
 
-void ParticleMotion::Turn(Particle& particle, float progress, float seconds) const {
-    const float chance = m_plan.rotationChance ? particle.Chance(kRotation) : 0;
-    float turn = 0;
-    if (const auto& module = m_settings.rotationOverLifetime; module.enabled)
-        turn += module.z.Evaluate(progress, chance);
-    if (const auto& module = m_settings.rotationBySpeed; module.enabled) {
-        const float share =
-            module.z.mode == MinMaxCurve::Mode::Constant ? 0 : SpeedShare(SpeedOf(particle), module.range);
-        turn += module.z.Evaluate(share, chance);
+// The same as Drag for every particle, with the sizes that it asks for worked out already, in single floats
+// so that it vectorises.
+void ParticleMotion::DragAll(ParticleArrays& particles, std::size_t from, std::size_t to,
+                             const Brakes& brakes, float seconds) const {
+    const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
+    const float drag = brakes.drag, unknown = std::nanf("");
+    const auto [vx, vy, vz] = particles.velocity.Data();
+    float* __restrict const sizes = m_size.data();
+    const float* __restrict const speeds = m_speed.data();
+    const auto pass = [=](auto bySize, auto bySpeed, auto sizeHolds) {
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            float own = drag;
+            if constexpr (bySize)
+                own = own * (sizes[index] * sizes[index]);
+            if constexpr (bySpeed) {
+                const float speed =
+                    std::sqrt((vx[index] * vx[index] + vy[index] * vy[index]) + vz[index] * vz[index]);
+                own = own * (std::isnan(speeds[index]) ? speed : speeds[index]);
+            }
+            const float kept = Positive(1 - own * seconds);
+            vx[index] = vx[index] * kept, vy[index] = vy[index] * kept, vz[index] = vz[index] * kept;
+            if constexpr (!sizeHolds)
+                sizes[index] = unknown;
+        }
+    };
+    WithFlags(pass, module.multiplyDragByParticleSize, module.multiplyDragByParticleVelocity,
+              brakes.sizeHolds);
+}
+
+// A turn that is the same for every particle is worked out once.
+void ParticleMotion::Turn(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const {
+    const RotationOverLifetimeModule& overLifetime = m_settings.rotationOverLifetime;
+    const RotationBySpeedModule& bySpeed = m_settings.rotationBySpeed;
+    float* __restrict const rotation = particles.rotation.data();
+    const float* __restrict const spin = particles.spin.data();
+    if ((!overLifetime.enabled || Steady(overLifetime.z)) && (!bySpeed.enabled || Steady(bySpeed.z))) {
+        float turn = 0;
+        if (overLifetime.enabled)
+            turn += overLifetime.z.constantMax;
+        if (bySpeed.enabled)
+            turn += bySpeed.z.constantMax;
+        for (std::size_t index = from; index < to; ++index)
+            rotation[index] += turn * spin[index] * seconds;
+        return;
     }
-    particle.rotation += turn * particle.spin * seconds;
+    for (std::size_t index = from; index < to; ++index) {
+        const float progress = m_progress[index];
+        const float chance = m_plan.rotationChance ? particles.Chance(index, kRotation) : 0;
+        float turn = 0;
+        if (overLifetime.enabled)
+            turn += overLifetime.z.Evaluate(progress, chance);
+        if (bySpeed.enabled) {
+            const float share =
+                Steady(bySpeed.z) ? 0 : SpeedShare(particles.TotalVelocity(index).Magnitude(), bySpeed.range);
+            turn += bySpeed.z.Evaluate(share, chance);
+        }
+        rotation[index] += turn * spin[index] * seconds;
+    }
+}
+
+// A particle that meets no plane as it stands is left as it is, which a pass over all of them in single
+// floats finds; those that meet one are worked one at a time, every plane in turn.
+void ParticleMotion::Collide(ParticleArrays& particles, std::size_t from, std::size_t to,
+                             std::vector<SubEmission>& events) const {
+    float* __restrict const sizes = m_size.data();
+    for (std::size_t index = from; index < to; ++index) {
+        if (std::isnan(sizes[index]))
+            sizes[index] = SizeOf(particles, index);
+    }
+    const float radiusScale = m_settings.collision.radiusScale;
+    const auto [px, py, pz] = particles.position.Data();
+    // Negative where the particle meets a plane, or its place is not a number.
+    float* __restrict const meets = m_meets.data();
+    std::fill(m_meets.begin() + from, m_meets.begin() + to, 1.0f);
+    for (const Plane& plane : m_planes) {
+        const float pointX = plane.point.x, pointY = plane.point.y, pointZ = plane.point.z;
+        const float normalX = plane.normal.x, normalY = plane.normal.y, normalZ = plane.normal.z;
+#pragma omp simd
+        for (std::size_t index = from; index < to; ++index) {
+            const float depth = ((px[index] - pointX) * normalX + (py[index] - pointY) * normalY) +
+                                (pz[index] - pointZ) * normalZ - sizes[index] / 2 * radiusScale;
+            meets[index] = depth >= 0 ? meets[index] : -1.0f;
+        }
+    }
+    for (std::size_t index = from; index < to; ++index) {
+        if (meets[index] < 0)
+            Collide(particles, index, m_progress[index], sizes[index], events);
+    }
 }
 
 // A bounce changes the speed and the age, and so the size for the next plane.
-void ParticleMotion::Collide(Particle& particle, float progress, float size,
+void ParticleMotion::Collide(ParticleArrays& particles, std::size_t index, float progress, float size,
                              std::vector<SubEmission>& events) const {
     const CollisionModule& collision = m_settings.collision;
+    Vector3 position = particles.position[index];
+    Vector3 velocity = particles.velocity[index];
     for (const Plane& plane : m_planes) {
         if (std::isnan(size))
-            size = SizeOf(particle);
+            size = SizeOf(particles, index);
         const float radius = size / 2 * collision.radiusScale;
-        const float depth = Vector3::Dot(particle.position - plane.point, plane.normal) - radius;
+        const float depth = Vector3::Dot(position - plane.point, plane.normal) - radius;
         if (depth >= 0)
             continue;
-        particle.position -= plane.normal * depth;
-        const float into = Vector3::Dot(particle.velocity, plane.normal);
+        position -= plane.normal * depth;
+        particles.position.Set(index, position);
+        const float into = Vector3::Dot(velocity, plane.normal);
         if (into >= 0)
             continue;
-        const float chance = particle.Chance(kCollision);
-        const Vector3 along = particle.velocity - plane.normal * into;
-        particle.velocity = along * Positive(1 - collision.dampen.Evaluate(progress, chance)) -
-                            plane.normal * (into * collision.bounce.Evaluate(progress, chance));
-        particle.age += particle.lifetime * collision.lifetimeLoss.Evaluate(progress, chance);
+        const float chance = particles.Chance(index, kCollision);
+        const Vector3 along = velocity - plane.normal * into;
+        velocity = along * Positive(1 - collision.dampen.Evaluate(progress, chance)) -
+                   plane.normal * (into * collision.bounce.Evaluate(progress, chance));
+        particles.velocity.Set(index, velocity);
+        particles.age[index] += particles.lifetime[index] * collision.lifetimeLoss.Evaluate(progress, chance);
         size = std::nanf("");
-        const float speed = particle.velocity.Magnitude();
+        const float speed = velocity.Magnitude();
         if (speed < collision.minKillSpeed || speed > collision.maxKillSpeed)
-            particle.killed = true;
+            particles.killed[index] = 1;
         if (m_settings.subEmitters.enabled) {
-            events.push_back({SubEmitterType::Collision, PointToWorld(particle.position),
-                              VectorToWorld(particle.velocity), particle.startColor, SizeOf(particle),
-                              particle.rotation, particle.lifetime});
+            events.push_back({SubEmitterType::Collision, PointToWorld(position), VectorToWorld(velocity),
+                              particles.startColor[index], SizeOf(particles, index),
+                              particles.rotation[index], particles.lifetime[index]});
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Random.h"
-#include "engine/particles/Particle.h"
+#include "engine/particles/ParticleArrays.h"
 #include "engine/particles/SubEmission.h"
 #include "engine/particles/settings/ParticleSettings.h"
 
@@ -21,14 +21,17 @@ public:
     void Prepare(const Matrix4x4& localToWorld, const Matrix4x4& worldToLocal, Vector3 emitterVelocity,
                  double noiseTime);
 
-    /// Collisions and their events go to `events` when the collision sub-emitters are on.
-    void Move(Particle& particle, float seconds, Random& random, std::vector<SubEmission>& events) const;
-    /// The same for each particle in turn.
-    void MoveAll(std::vector<Particle>& particles, float seconds, Random& random,
-                 std::vector<SubEmission>& events) const;
+    /// Moves the particles from `from` up to `to` by that many seconds, one module at a time over all of
+    /// them; a module that is off costs nothing. Collisions and their events go to `events` when the
+    /// collision sub-emitters are on.
+    void Move(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds, Random& random,
+              std::vector<SubEmission>& events) const;
 
     /// The particle's size and speed as the modules see them.
     float SizeOf(const Particle& particle) const;
+    float SizeOf(const ParticleArrays& particles, std::size_t index) const;
+    /// The same for the particles from `from` up to `to`, into `sizes`.
+    void SizesOf(const ParticleArrays& particles, std::size_t from, std::size_t to, float* sizes) const;
     float SpeedOf(const Particle& particle) const { return particle.TotalVelocity().Magnitude(); }
 
     /// A module's space into the simulation's.
@@ -77,19 +80,51 @@ private:
     bool InWorld() const { return m_settings.main.simulationSpace != SimulationSpace::Local; }
 
     void MakePlan();
-    Vector3 Acceleration(const Particle& particle, float progress, Random& random) const;
-    Vector3 Animate(Particle& particle, float progress, float seconds) const;
-    void Move(Particle& particle, float seconds, Vector3 field, Random& random,
-              std::vector<SubEmission>& events) const;
+    /// The passes of Move, each over the particles from `from` up to `to`.
+    void Accelerate(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds,
+                    Random& random) const;
+    void Animate(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
+    void AnimateSteadily(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
+    void Turbulence(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
+    void Inherit(const ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
+    void Limit(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
+    void Turn(ParticleArrays& particles, std::size_t from, std::size_t to, float seconds) const;
+    void Collide(ParticleArrays& particles, std::size_t from, std::size_t to,
+                 std::vector<SubEmission>& events) const;
+
+    /// The velocity module's numbers for a particle, in the simulation's space.
+    struct Flow {
+        Vector3 linear, centre, orbit;
+        float radial, modifier;
+    };
+    /// The velocity module's displacement of a particle in the step, from the velocity that it adds.
+    static Vector3 Displacement(Vector3 velocity, Vector3 ownVelocity, float modifier, float seconds);
     /// The noise module's field where the particle is, before its strength.
-    Vector3 Field(const Particle& particle, float progress) const;
-    Vector3 Turbulence(Particle& particle, Vector3 field, float progress, float seconds) const;
+    Vector3 Field(const ParticleArrays& particles, std::size_t index, float progress) const;
+    Vector3 Turbulence(ParticleArrays& particles, std::size_t index, Vector3 field, float progress,
+                       float seconds) const;
     Vector3 NoiseStrength(float progress, float chance) const;
-    /// Answers the particle's size if the drag needed it, else NaN.
-    float Limit(Particle& particle, float progress, float seconds) const;
-    void Turn(Particle& particle, float progress, float seconds) const;
+    /// The limit module's numbers for a particle.
+    struct Brakes {
+        Vector3 axes;
+        float limit, drag;
+        /// The drag leaves the size as it was.
+        bool sizeHolds;
+    };
+    /// Brakes the particle to its limit, and answers its speed where that is known without another square
+    /// root, else NaN.
+    float Brake(ParticleArrays& particles, std::size_t index, const Brakes& brakes) const;
+    void BrakeAll(ParticleArrays& particles, std::size_t from, std::size_t to, const Brakes& brakes) const;
+    float Drag(ParticleArrays& particles, std::size_t index, const Brakes& brakes, float speed,
+               float seconds) const;
+    void DragAll(ParticleArrays& particles, std::size_t from, std::size_t to, const Brakes& brakes,
+                 float seconds) const;
     /// `size` is the particle's size as it stands, or NaN when it is to be worked out.
-    void Collide(Particle& particle, float progress, float size, std::vector<SubEmission>& events) const;
+    void Collide(ParticleArrays& particles, std::size_t index, float progress, float size,
+                 std::vector<SubEmission>& events) const;
+    /// A size from the particle's fields; `speed` gives its speed, which only a varying by-speed curve asks.
+    template <class Speed>
+    float SizeFrom(float startSize, float progress, float chance, float noiseSize, Speed speed) const;
 
     const ParticleSettings& m_settings;
     Matrix4x4 m_localToWorld, m_worldToLocal;
@@ -102,6 +137,9 @@ private:
     /// Worked out once and reused while they stay the same; the system steps on one thread.
     mutable std::array<Angle, 3> m_turns;
     mutable Keep m_keep;
+    /// A step's figures for each particle, between the passes; kept so that a steady system allocates none.
+    mutable std::vector<float> m_progress, m_size, m_speed, m_meets;
+    mutable AxisArrays<std::vector<float>> m_displacement, m_field;
 };
 
 /// A by-speed module's place in its range, from 0 to 1.

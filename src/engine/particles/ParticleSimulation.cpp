@@ -40,6 +40,7 @@ float ParticleScale(const Transform& emitter, ScalingMode mode) {
 }
 
 void ParticleSimulation::Advance(float seconds, const Transform& emitter) {
+    ForgetView();
     if (m_phase == Phase::Unused || m_phase == Phase::Rewound)
         Begin(emitter);
     const Vector3 from = m_place;
@@ -47,13 +48,14 @@ void ParticleSimulation::Advance(float seconds, const Transform& emitter) {
 
     seconds = std::min(AtLeast(0, seconds * AtLeast(0, m_settings.main.simulationSpeed)), kLongestAdvance);
     const float steps = std::ceil(seconds / kLongestStep);
-    for (float step = 0; step < steps && (IsEmitting() || !m_particles.empty()); ++step) {
+    for (float step = 0; step < steps && (IsEmitting() || !m_particles.Empty()); ++step) {
         Step(seconds / steps, Math::Lerp(from, m_place, step / steps),
              Math::Lerp(from, m_place, (step + 1) / steps));
     }
 }
 
 void ParticleSimulation::Emit(int count, const Transform& emitter) {
+    ForgetView();
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
@@ -64,6 +66,7 @@ void ParticleSimulation::Emit(int count, const Transform& emitter) {
 
 void ParticleSimulation::EmitFrom(const SubEmission& source, int count, int properties,
                                   const Transform& emitter) {
+    ForgetView();
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
@@ -130,7 +133,7 @@ void ParticleSimulation::TakePose(const Transform& emitter) {
 void ParticleSimulation::Step(float seconds, Vector3 fromPlace, Vector3 toPlace) {
     m_emitterVelocity = (toPlace - fromPlace) / seconds;
     m_motion.Prepare(m_localToWorld, m_worldToLocal, m_emitterVelocity, m_clock);
-    m_motion.MoveAll(m_particles, seconds, m_random, m_emissions);
+    m_motion.Move(m_particles, 0, m_particles.Size(), seconds, m_random, m_emissions);
     m_clock += seconds;
     RemoveDead();
     EmitInStep(seconds, fromPlace, toPlace);
@@ -139,27 +142,38 @@ void ParticleSimulation::Step(float seconds, Vector3 fromPlace, Vector3 toPlace)
 // A full ring buffer keeps its particles: they hold at their end, or loop within the range, until replaced.
 void ParticleSimulation::RemoveDead() {
     const MainModule& main = m_settings.main;
+    ParticleArrays& particles = m_particles;
+    const std::size_t count = particles.Size();
     if (main.ringBufferMode != RingBufferMode::Disabled) {
         const float from = Math::Clamp01(main.ringBufferLoopRange.x),
                     to = Math::Clamp01(main.ringBufferLoopRange.y);
-        for (Particle& particle : m_particles) {
-            if (particle.killed || particle.age < particle.lifetime)
+        for (std::size_t index = 0; index < count; ++index) {
+            float &age = particles.age[index], lifetime = particles.lifetime[index];
+            if (particles.killed[index] || age < lifetime)
                 continue;
             if (main.ringBufferMode == RingBufferMode::LoopUntilReplaced && to > from) {
-                const float start = from * particle.lifetime, length = (to - from) * particle.lifetime;
-                particle.age = start + std::fmod(particle.age - start, length);
+                const float start = from * lifetime, length = (to - from) * lifetime;
+                age = start + std::fmod(age - start, length);
             } else {
-                particle.age = std::nextafter(particle.lifetime, 0.0f);
+                age = std::nextafter(lifetime, 0.0f);
             }
         }
     }
+    std::size_t firstDead = 0;
+    while (firstDead < count && particles.IsAlive(firstDead))
+        ++firstDead;
+    if (firstDead == count)
+        return;
+    m_keep.assign(count, 1);
+    for (std::size_t index = firstDead; index < count; ++index)
+        m_keep[index] = particles.IsAlive(index);
     if (Reports(SubEmitterType::Death)) {
-        for (const Particle& particle : m_particles) {
-            if (!particle.IsAlive())
-                Report(SubEmitterType::Death, particle);
+        for (std::size_t index = 0; index < count; ++index) {
+            if (!m_keep[index])
+                Report(SubEmitterType::Death, index);
         }
     }
-    std::erase_if(m_particles, [](const Particle& particle) { return !particle.IsAlive(); });
+    particles.Keep(m_keep);
 }
 
 // Cuts the step where the delay or a cycle ends.
@@ -280,12 +294,12 @@ void ParticleSimulation::Place(Particle particle, Vector3 worldOrigin, float age
     }
     if (!(age < particle.lifetime))
         return;
-    if (m_particles.size() >= static_cast<std::size_t>(MostParticles()))
-        m_particles.erase(m_particles.begin());
+    if (m_particles.Size() >= static_cast<std::size_t>(MostParticles()))
+        m_particles.RemoveFirst();
     if (Reports(SubEmitterType::Birth))
         Report(SubEmitterType::Birth, particle);
-    m_motion.Move(particle, age, m_random, m_emissions);
-    m_particles.push_back(std::move(particle));
+    m_particles.Add(std::move(particle));
+    m_motion.Move(m_particles, m_particles.Size() - 1, m_particles.Size(), age, m_random, m_emissions);
 }
 
 bool ParticleSimulation::Reports(SubEmitterType type) const {
@@ -300,6 +314,24 @@ void ParticleSimulation::Report(SubEmitterType type, const Particle& particle) {
                            m_motion.SizeOf(particle), particle.rotation, particle.lifetime});
 }
 
+void ParticleSimulation::Report(SubEmitterType type, std::size_t index) {
+    const ParticleArrays& particles = m_particles;
+    m_emissions.push_back({type, m_motion.PointToWorld(particles.position[index]),
+                           m_motion.VectorToWorld(particles.velocity[index]), particles.startColor[index],
+                           m_motion.SizeOf(particles, index), particles.rotation[index],
+                           particles.lifetime[index]});
+}
+
+const std::vector<Particle>& ParticleSimulation::Particles() const {
+    if (!m_viewFresh) {
+        m_view.resize(m_particles.Size());
+        for (std::size_t index = 0; index < m_view.size(); ++index)
+            m_particles.Read(index, m_view[index]);
+        m_viewFresh = true;
+    }
+    return m_view;
+}
+
 float ParticleSimulation::Duration() const {
     return AtLeast(kShortestPeriod, m_settings.main.duration);
 }
@@ -311,7 +343,7 @@ int ParticleSimulation::MostParticles() const {
 int ParticleSimulation::Room() const {
     if (m_settings.main.ringBufferMode != RingBufferMode::Disabled)
         return MostParticles();
-    return MostParticles() - static_cast<int>(m_particles.size());
+    return MostParticles() - static_cast<int>(m_particles.Size());
 }
 
 } // namespace Engine

@@ -31,7 +31,10 @@ public:
             m_startAt.reset();
     }
     void StopEmitting() { m_phase = Phase::Stopped; }
-    void Clear() { m_particles.clear(); }
+    void Clear() {
+        ForgetView();
+        m_particles.Clear();
+    }
     /// Puts the clock of the present cycle at the time, kept within the cycle. A system that has not begun,
     /// or is rewound, begins there at its next advance, without its start delay.
     void Seek(float seconds);
@@ -52,7 +55,10 @@ public:
     bool IsEmitting() const;
     /// Seconds into the present cycle.
     float CycleTime() const;
-    const std::vector<Particle>& Particles() const { return m_particles; }
+    /// The particles one value each, the oldest first, made when asked for and fresh until the next call that
+    /// changes them.
+    const std::vector<Particle>& Particles() const;
+    int ParticleCount() const { return static_cast<int>(m_particles.Size()); }
 
 private:
     enum class Phase { Unused, Rewound, Running, Stopped };
@@ -80,6 +86,9 @@ private:
     void Place(Particle particle, Vector3 worldOrigin, float age, bool elsewhere);
     void RemoveDead();
     void Report(SubEmitterType type, const Particle& particle);
+    void Report(SubEmitterType type, std::size_t index);
+    /// The particles are about to change.
+    void ForgetView() { m_viewFresh = false; }
 
     float Duration() const;
     int MostParticles() const;
@@ -89,7 +98,12 @@ private:
 
     const ParticleSettings& m_settings;
     ParticleMotion m_motion;
-    std::vector<Particle> m_particles;
+    ParticleArrays m_particles;
+    /// What Particles() gives, made when asked for; fresh until the particles change.
+    mutable std::vector<Particle> m_view;
+    mutable bool m_viewFresh = false;
+    /// Which particles live on, for the step's removal of the dead.
+    std::vector<std::uint8_t> m_keep;
     std::vector<SubEmission> m_emissions;
     Random m_random{Random::Shared().Next()};
 

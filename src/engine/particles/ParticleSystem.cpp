@@ -84,7 +84,7 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() {
     m_simulation.StopEmitting();
-    m_drive = Particles().empty() ? Drive::Idle : Drive::Playing;
+    m_drive = ParticleCount() == 0 ? Drive::Idle : Drive::Playing;
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -207,7 +207,7 @@ void ParticleSystem::StepPlaying() {
         if (!system->IsPlaying())
             continue;
         system->Simulate(system->main.useUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
-        if (!system->IsEmitting() && system->Particles().empty()) {
+        if (!system->IsEmitting() && system->ParticleCount() == 0) {
             system->m_drive = Drive::Idle;
             if (system->main.stopAction != StopAction::None)
                 ended.emplace_back(*system);

@@ -45,7 +45,7 @@ public:
 
     /// The oldest first.
     const std::vector<Particle>& Particles() const { return m_simulation.Particles(); }
-    int ParticleCount() const { return static_cast<int>(Particles().size()); }
+    int ParticleCount() const { return m_simulation.ParticleCount(); }
     /// A particle's present look. The size is its width.
     float SizeOf(const Particle& particle) const;
     /// Width, height and depth.

@@ -13,6 +13,16 @@ Vector3 Unscale(Vector3 value, Vector3 scale) {
     return Vector3::Zip(value, scale, [](float v, float s) { return s == 0 ? 0 : v / s; });
 }
 
+// Exactly, unlike ==, which forgives a little: a setter given what it holds leaves the world matrices below
+// it alone, since effects and followers set their place every frame whether it moved or not.
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 } // namespace
 
 void Transform::Describe(TypeBuilder<Transform>& type) {
@@ -27,16 +37,23 @@ void Transform::SetLocalPosition(Vector3 position) {
 }
 
 void Transform::Place(Vector3 localPosition) {
+    if (Same(localPosition, m_position))
+        return;
     m_position = localPosition;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    m_rotation = rotation.Normalized();
+    rotation = rotation.Normalized();
+    if (Same(rotation, m_rotation))
+        return;
+    m_rotation = rotation;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (Same(scale, m_scale))
+        return;
     m_scale = scale;
     Invalidate();
 }

@@ -227,7 +227,7 @@ TEST_F(Particles, TrailsFollowFadeAndCanBeHeld) {
 }
 
 TEST_F(Particles, MoveByTheVelocityModulesWithoutKeepingTheirVelocity) {
-    const std::string burst = R"("emission": {"bursts": [{"count": 1}]}, "main": {"startSpeed": 0},
+    const std::string still = R"("emission": {"rateOverTime": 0}, "main": {"startSpeed": 0},
         "shape": {"enabled": false}, )";
     const struct {
         std::string modules;
@@ -240,11 +240,13 @@ TEST_F(Particles, MoveByTheVelocityModulesWithoutKeepingTheirVelocity) {
         {R"("main": {"startSpeed": 10}, "limitVelocityOverLifetime": {"limit": 2})", {}, {0, 0, 2}},
     };
     for (const auto& [modules, start, expected] : cases) {
-        const auto system = System(burst + modules);
+        const auto system = System(still + modules);
         system->GetTransform().SetPosition({});
-        system->Restart(1e-4f);
+        system->Restart(0);
+        // One particle where the case starts it, as a sub-emitter's would be, and braked by a limit.
+        system->EmitFrom({.position = start}, 0);
+        system->Advance(1e-4f);
         ASSERT_EQ(system->ParticleCount(), 1) << modules;
-        const_cast<Particle&>(system->Particles()[0]).position = start;
         system->Advance(1);
         EXPECT_LT(Vector3::Distance(system->Particles()[0].position, expected), 0.1f)
             << modules << ": " << system->Particles()[0].position.x << ", "

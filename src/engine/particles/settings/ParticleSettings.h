@@ -57,43 +57,45 @@ enum class EmitterVelocityMode { Transform, Rigidbody, Custom };
 struct MainModule {
     static void Describe(TypeBuilder<MainModule>& type);
 
+    // What every step reads comes first, in a cache line or two; the curves read at births follow.
     float duration = 5;
     bool loop = true;
     /// A looping system starts as if it had run one cycle.
     bool prewarm = false;
-    MinMaxCurve startDelay = 0;
-    MinMaxCurve startLifetime = 5;
-    MinMaxCurve startSpeed = 5;
-    /// With it, x and y size the particle's width and height.
-    bool startSize3D = false;
-    MinMaxCurve startSize = 1;
-    MinMaxCurve startSizeX = 1, startSizeY = 1, startSizeZ = 1;
-    /// With it, z is the angle in the view.
-    bool startRotation3D = false;
-    /// Degrees, clockwise.
-    MinMaxCurve startRotation = 0;
-    MinMaxCurve startRotationX = 0, startRotationY = 0, startRotationZ = 0;
-    /// The share of particles that turn the other way.
-    float flipRotation = 0;
-    MinMaxGradient startColor;
-    /// 1 is the earth's.
-    MinMaxCurve gravityModifier = 0;
-    SimulationSpace simulationSpace = SimulationSpace::Local;
-    Handle<Transform> customSimulationSpace;
-    /// Multiplies the time that the system is given.
-    float simulationSpeed = 1;
     /// A playing system then ignores the game's time scale.
     bool useUnscaledTime = false;
-    ScalingMode scalingMode = ScalingMode::Hierarchy;
     bool playOnAwake = true;
+    /// With it, x and y size the particle's width and height.
+    bool startSize3D = false;
+    /// With it, z is the angle in the view.
+    bool startRotation3D = false;
+    SimulationSpace simulationSpace = SimulationSpace::Local;
+    /// Multiplies the time that the system is given.
+    float simulationSpeed = 1;
+    ScalingMode scalingMode = ScalingMode::Hierarchy;
     int maxParticles = 1000;
     EmitterVelocityMode emitterVelocityMode = EmitterVelocityMode::Transform;
     StopAction stopAction = StopAction::None;
     RingBufferMode ringBufferMode = RingBufferMode::Disabled;
     /// The share of the lifetime within which looping particles loop.
     Vector2 ringBufferLoopRange{0, 1};
+    /// The share of particles that turn the other way.
+    float flipRotation = 0;
     /// Stored only: every system is simulated.
     int cullingMode = 0;
+    Handle<Transform> customSimulationSpace;
+
+    MinMaxCurve startDelay = 0;
+    MinMaxCurve startLifetime = 5;
+    MinMaxCurve startSpeed = 5;
+    MinMaxCurve startSize = 1;
+    MinMaxCurve startSizeX = 1, startSizeY = 1, startSizeZ = 1;
+    /// Degrees, clockwise.
+    MinMaxCurve startRotation = 0;
+    MinMaxCurve startRotationX = 0, startRotationY = 0, startRotationZ = 0;
+    MinMaxGradient startColor;
+    /// 1 is the earth's.
+    MinMaxCurve gravityModifier = 0;
 };
 
 struct Burst {
@@ -216,28 +218,30 @@ struct ParticleSettings {
     /// Every start differs; otherwise the seed decides.
     bool useAutoRandomSeed = true;
 
-    MainModule main;
+    // The modules that every step reads, if only to see that they are off, lie together, the small ones
+    // first; those that only drawing, births or a module that is on reads come after them.
     EmissionModule emission;
-    ShapeModule shape;
-    VelocityOverLifetimeModule velocityOverLifetime;
-    LimitVelocityOverLifetimeModule limitVelocityOverLifetime;
+    SubEmittersModule subEmitters;
+    TriggerModule trigger;
     InheritVelocityModule inheritVelocity;
     LifetimeByEmitterSpeedModule lifetimeByEmitterSpeed;
+    MainModule main;
     ForceOverLifetimeModule forceOverLifetime;
+    RotationOverLifetimeModule rotationOverLifetime;
+    RotationBySpeedModule rotationBySpeed;
+    CollisionModule collision;
+    LimitVelocityOverLifetimeModule limitVelocityOverLifetime;
+    TrailModule trails;
+    ShapeModule shape;
+    VelocityOverLifetimeModule velocityOverLifetime;
+    NoiseModule noise;
     ColorOverLifetimeModule colorOverLifetime;
     ColorBySpeedModule colorBySpeed;
     SizeOverLifetimeModule sizeOverLifetime;
     SizeBySpeedModule sizeBySpeed;
-    RotationOverLifetimeModule rotationOverLifetime;
-    RotationBySpeedModule rotationBySpeed;
     ExternalForcesModule externalForces;
-    NoiseModule noise;
-    CollisionModule collision;
-    TriggerModule trigger;
-    SubEmittersModule subEmitters;
     TextureSheetAnimationModule textureSheetAnimation;
     LightsModule lights;
-    TrailModule trails;
     CustomDataModule customData;
 };
 
