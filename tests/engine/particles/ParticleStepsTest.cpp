@@ -144,7 +144,7 @@ TEST_F(ParticleSteps, StayWhatTheyWereWithEveryModule) {
                 out << value << ' ';
             out << '\n';
         }
-        GTEST_SKIP() << "wrote " << path;
+        // Then read back below, which checks what was written.
     }
     std::ifstream in(path);
     ASSERT_TRUE(in) << path;
