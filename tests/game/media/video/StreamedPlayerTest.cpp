@@ -61,10 +61,17 @@ protected:
         return start->result.value_or(-100);
     }
 
-    /// The frames shown until the video completes, each checked for its colour. Frames wait for the network
-    /// in real time.
+    /// The frames shown until the video completes, each checked for its colour, the one that the start may
+    /// have shown already first. Frames wait for the network in real time.
     std::vector<std::int64_t> PlayToTheEnd(VireoVideoDecoderBase& player, int mostFrames = 200) {
         std::vector<std::int64_t> shown;
+        const auto see = [&](std::int64_t frame) {
+            shown.push_back(frame);
+            EXPECT_THAT(Testing::Picture().At(32, 24), Testing::IsColor(ColourOf(frame), kTolerance))
+                << "frame " << frame;
+        };
+        if (player.PlayFrameIndex() >= 1)
+            see(player.PlayFrameIndex());
         for (int step = 0; step < mostFrames && m_completed == 0; ++step) {
             const std::int64_t before = player.PlayFrameIndex();
             if (!StepUntil(
@@ -77,11 +84,8 @@ protected:
                 break;
             }
             const std::int64_t frame = player.PlayFrameIndex();
-            if (frame < 1 || frame == before)
-                continue;
-            shown.push_back(frame);
-            EXPECT_THAT(Testing::Picture().At(32, 24), Testing::IsColor(ColourOf(frame), kTolerance))
-                << "frame " << frame;
+            if (frame >= 1 && frame != before)
+                see(frame);
         }
         return shown;
     }
