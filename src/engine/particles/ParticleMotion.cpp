@@ -403,7 +403,7 @@ void ParticleMotion::Accelerate(ParticleArrays& particles, std::size_t from, std
     const auto [vx, vy, vz] = particles.velocity.Data();
     const auto [ax, ay, az] = particles.animatedVelocity.Data();
     const auto [dx, dy, dz] = m_displacement.Data();
-    // Plain numbers, which the vectoriser keeps in registers, where it would not the members of a struct.
+    // The numbers that the loop reads, as plain floats.
     const float m0 = turn[0], m1 = turn[1], m2 = turn[2], m4 = turn[4], m5 = turn[5], m6 = turn[6];
     const float m8 = turn[8], m9 = turn[9], m10 = turn[10];
     // The fourth column's share of a direction, which has no w.
@@ -519,7 +519,7 @@ void ParticleMotion::AnimateSteadily(ParticleArrays& particles, std::size_t from
     const auto [vx, vy, vz] = particles.velocity.Data();
     const auto [ax, ay, az] = particles.animatedVelocity.Data();
     const auto [dx, dy, dz] = m_displacement.Data();
-    // Plain numbers, which the vectoriser keeps in registers, where it would not the members of a struct.
+    // The numbers that the loop reads, as plain floats.
     const float centreX = centre.x, centreY = centre.y, centreZ = centre.z;
     const float linearX = linear.x, linearY = linear.y, linearZ = linear.z;
     const float cosZ = aboutZ.cos, sinZ = aboutZ.sin, cosX = aboutX.cos, sinX = aboutX.sin;
