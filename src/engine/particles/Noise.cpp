@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Engine {
@@ -68,17 +69,35 @@ int Cell(float value, float& floor) {
     return std::isfinite(value) ? static_cast<int>(std::fmod(value, 256.0f)) & 255 : 0;
 }
 
-// Inline, so that a loop over many points schedules their lookups together.
-[[gnu::always_inline]] inline Vector3 ValueNoise3(Vector3 point) {
-    float fx, fy, fz;
-    const int x = Cell(point.x, fx), y = Cell(point.y, fy), z = Cell(point.z, fz);
-    const float u = Smooth(point.x - fx), v = Smooth(point.y - fy), w = Smooth(point.z - fz);
+/// The cell of the value and its smoothed place within it, for a value below 2^23, as Cell and Smooth give
+/// them; false, leaving them unset, for any other. Without a branch, so that a loop over many values
+/// vectorises.
+bool SmallCell(float value, int& cell, float& place) {
+    constexpr float kWhole = 8388608.0f;
+    const bool small = std::abs(value) < kWhole;
+    const float kept = small ? value : 0.0f;
+    const int whole = static_cast<int>(kept);
+    const int floor = whole - static_cast<int>(static_cast<float>(whole) > kept);
+    cell = floor & 255;
+    place = Smooth(kept - static_cast<float>(floor));
+    return small;
+}
+
+/// The field at a point of the cells, `u`, `v` and `w` being its smoothed places within them. Inline, so that
+/// a loop over many points schedules their lookups together.
+[[gnu::always_inline]] inline Vector3 Corners(int x, int y, int z, float u, float v, float w) {
     const int near = kLattice.order[x], far = kLattice.order[x + 1];
     const auto edge = [&](int dy, int dz) {
         return Lerp(kLattice.At(near, y + dy, z + dz), kLattice.At(far, y + dy, z + dz), u);
     };
     const Lanes sum = Lerp(Lerp(edge(0, 0), edge(1, 0), v), Lerp(edge(0, 1), edge(1, 1), v), w);
     return {sum[0], sum[1], sum[2]};
+}
+
+Vector3 ValueNoise3(Vector3 point) {
+    float fx, fy, fz;
+    const int x = Cell(point.x, fx), y = Cell(point.y, fy), z = Cell(point.z, fz);
+    return Corners(x, y, z, Smooth(point.x - fx), Smooth(point.y - fy), Smooth(point.z - fz));
 }
 
 } // namespace
@@ -102,10 +121,31 @@ void NoiseFields(const float* x, const float* y, const float* z, std::size_t fro
     const auto keep = [&](std::size_t index, Vector3 field) {
         fieldX[index] = field.x, fieldY[index] = field.y, fieldZ[index] = field.z;
     };
-    // The loop of one octave, the usual case, calls nothing.
+    // One octave, the usual case: the cells of a batch of points first, in a loop that vectorises, then their
+    // corners one point at a time. A point that is not below 2^23 on every axis is worked alone.
     if (octaves <= 1) {
-        for (std::size_t index = from; index < to; ++index)
-            keep(index, ValueNoise3(point(index)));
+        constexpr std::size_t kBatch = 64;
+        std::array<int, kBatch> cellX, cellY, cellZ;
+        std::array<float, kBatch> placeX, placeY, placeZ;
+        std::array<int, kBatch> small;
+        const float offsetX = offset.x, offsetY = offset.y, offsetZ = offset.z;
+        for (std::size_t first = from; first < to; first += kBatch) {
+            const std::size_t count = std::min(kBatch, to - first);
+#pragma omp simd
+            for (std::size_t at = 0; at < count; ++at) {
+                const std::size_t index = first + at;
+                const bool inX = SmallCell(x[index] * frequency + offsetX, cellX[at], placeX[at]);
+                const bool inY = SmallCell(y[index] * frequency + offsetY, cellY[at], placeY[at]);
+                const bool inZ = SmallCell(z[index] * frequency + offsetZ, cellZ[at], placeZ[at]);
+                small[at] = inX & inY & inZ;
+            }
+            for (std::size_t at = 0; at < count; ++at) {
+                const std::size_t index = first + at;
+                keep(index, small[at]
+                                ? Corners(cellX[at], cellY[at], cellZ[at], placeX[at], placeY[at], placeZ[at])
+                                : ValueNoise3(point(index)));
+            }
+        }
         return;
     }
     for (std::size_t index = from; index < to; ++index)

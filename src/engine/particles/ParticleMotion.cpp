@@ -314,6 +314,7 @@ void ParticleMotion::Move(ParticleArrays& particles, std::size_t from, std::size
         m_progress.resize(to);
         m_size.resize(to);
         m_speed.resize(to);
+        m_share.resize(to);
         m_meets.resize(to);
     }
     Grow(m_displacement, to);
@@ -742,17 +743,23 @@ void ParticleMotion::BrakeAll(ParticleArrays& particles, std::size_t from, std::
     const float keep = m_keep.share, limit = Positive(brakes.limit), unknown = std::nanf("");
     const auto [vx, vy, vz] = particles.velocity.Data();
     float* __restrict const speeds = m_speed.data();
+    float* __restrict const shares = m_share.data();
 #pragma omp simd
     for (std::size_t index = from; index < to; ++index) {
         const float speed =
             std::sqrt((vx[index] * vx[index] + vy[index] * vy[index]) + vz[index] * vz[index]);
         const float braked = speed <= limit ? speed : limit + (speed - limit) * keep;
         const bool slowed = speed > 0 ? braked != speed : false;
-        // A velocity that is not slowed is multiplied by 1, which leaves it as it is, rather than branched
-        // round, so that the loop vectorises.
-        const float share = slowed ? braked / speed : 1.0f;
-        vx[index] = vx[index] * share, vy[index] = vy[index] * share, vz[index] = vz[index] * share;
+        shares[index] = slowed ? braked / speed : 1.0f;
         speeds[index] = slowed ? unknown : speed;
+    }
+    // A velocity that is not slowed is multiplied by 1, which leaves it as it is: in a pass of its own, which
+    // the compiler cannot turn into stores under a condition, so that both passes vectorise.
+#pragma omp simd
+    for (std::size_t index = from; index < to; ++index) {
+        vx[index] = vx[index] * shares[index];
+        vy[index] = vy[index] * shares[index];
+        vz[index] = vz[index] * shares[index];
     }
 }
 

@@ -138,7 +138,7 @@ private:
     mutable std::array<Angle, 3> m_turns;
     mutable Keep m_keep;
     /// A step's figures for each particle, between the passes; kept so that a steady system allocates none.
-    mutable std::vector<float> m_progress, m_size, m_speed, m_meets;
+    mutable std::vector<float> m_progress, m_size, m_speed, m_share, m_meets;
     mutable AxisArrays<std::vector<float>> m_displacement, m_field;
 };
 
