@@ -20,7 +20,10 @@ struct AxisArrays {
         z[index] = value.z;
     }
     /// The three arrays' floats, for a pass that works in them.
-    std::array<float*, 3> Data() { return {x.data(), y.data(), z.data()}; }
+    struct Floats {
+        float *x, *y, *z;
+    };
+    Floats Data() { return {x.data(), y.data(), z.data()}; }
 };
 
 /// A system's living particles, the oldest first, with each field in an array of its own, and each axis of

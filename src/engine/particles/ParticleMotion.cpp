@@ -400,10 +400,10 @@ void ParticleMotion::Accelerate(ParticleArrays& particles, std::size_t from, std
     // The matrix that turns the other space's part into the simulation's.
     const std::array<float, 16> turn = InWorld() ? m_localToWorld.values : m_worldToLocal.values;
     const Constants x(force.x), y(force.y), z(force.z);
-    const auto [cx, cy, cz] = particles.forceChance.Data();
-    const auto [vx, vy, vz] = particles.velocity.Data();
-    const auto [ax, ay, az] = particles.animatedVelocity.Data();
-    const auto [dx, dy, dz] = m_displacement.Data();
+    const auto chances = particles.forceChance.Data();
+    const auto velocities = particles.velocity.Data();
+    const auto animated = particles.animatedVelocity.Data();
+    const auto shifts = m_displacement.Data();
     // The numbers that the loop reads, as plain floats.
     const float m0 = turn[0], m1 = turn[1], m2 = turn[2], m4 = turn[4], m5 = turn[5], m6 = turn[6];
     const float m8 = turn[8], m9 = turn[9], m10 = turn[10];
@@ -418,9 +418,9 @@ void ParticleMotion::Accelerate(ParticleArrays& particles, std::size_t from, std
             float worldX = gx * gravity[index], worldY = gy * gravity[index], worldZ = gz * gravity[index];
             float localX = 0, localY = 0, localZ = 0;
             if constexpr (pushed) {
-                const float pushX = lowX + spanX * Math::Clamp01(cx[index]);
-                const float pushY = lowY + spanY * Math::Clamp01(cy[index]);
-                const float pushZ = lowZ + spanZ * Math::Clamp01(cz[index]);
+                const float pushX = lowX + spanX * Math::Clamp01(chances.x[index]);
+                const float pushY = lowY + spanY * Math::Clamp01(chances.y[index]);
+                const float pushZ = lowZ + spanZ * Math::Clamp01(chances.z[index]);
                 if constexpr (localPush)
                     localX = localX + pushX, localY = localY + pushY, localZ = localZ + pushZ;
                 else
@@ -434,13 +434,13 @@ void ParticleMotion::Accelerate(ParticleArrays& particles, std::size_t from, std
             const float accelerationX = ownX + (((m0 * otherX + m4 * otherY) + m8 * otherZ) + wx);
             const float accelerationY = ownY + (((m1 * otherX + m5 * otherY) + m9 * otherZ) + wy);
             const float accelerationZ = ownZ + (((m2 * otherX + m6 * otherY) + m10 * otherZ) + wz);
-            dx[index] = (vx[index] + accelerationX * half) * seconds;
-            dy[index] = (vy[index] + accelerationY * half) * seconds;
-            dz[index] = (vz[index] + accelerationZ * half) * seconds;
-            vx[index] = vx[index] + accelerationX * seconds;
-            vy[index] = vy[index] + accelerationY * seconds;
-            vz[index] = vz[index] + accelerationZ * seconds;
-            ax[index] = ay[index] = az[index] = 0;
+            shifts.x[index] = (velocities.x[index] + accelerationX * half) * seconds;
+            shifts.y[index] = (velocities.y[index] + accelerationY * half) * seconds;
+            shifts.z[index] = (velocities.z[index] + accelerationZ * half) * seconds;
+            velocities.x[index] = velocities.x[index] + accelerationX * seconds;
+            velocities.y[index] = velocities.y[index] + accelerationY * seconds;
+            velocities.z[index] = velocities.z[index] + accelerationZ * seconds;
+            animated.x[index] = animated.y[index] = animated.z[index] = 0;
         }
     };
     const bool pushed = force.enabled, localPush = force.space == SimulationSpace::Local;
@@ -516,10 +516,10 @@ void ParticleMotion::AnimateSteadily(ParticleArrays& particles, std::size_t from
     const Vector3 angles = orbit * seconds;
     const Turning aboutZ(angles.z), aboutX(angles.x), aboutY(angles.y);
     const float own = modifier - 1, scaled = seconds * modifier;
-    const auto [px, py, pz] = particles.position.Data();
-    const auto [vx, vy, vz] = particles.velocity.Data();
-    const auto [ax, ay, az] = particles.animatedVelocity.Data();
-    const auto [dx, dy, dz] = m_displacement.Data();
+    const auto places = particles.position.Data();
+    const auto velocities = particles.velocity.Data();
+    const auto animated = particles.animatedVelocity.Data();
+    const auto shifts = m_displacement.Data();
     // The numbers that the loop reads, as plain floats.
     const float centreX = centre.x, centreY = centre.y, centreZ = centre.z;
     const float linearX = linear.x, linearY = linear.y, linearZ = linear.z;
@@ -528,7 +528,8 @@ void ParticleMotion::AnimateSteadily(ParticleArrays& particles, std::size_t from
     const auto pass = [=](auto radiates, auto orbits, auto modified) {
 #pragma omp simd
         for (std::size_t index = from; index < to; ++index) {
-            const float fromX = px[index] - centreX, fromY = py[index] - centreY, fromZ = pz[index] - centreZ;
+            const float fromX = places.x[index] - centreX, fromY = places.y[index] - centreY,
+                        fromZ = places.z[index] - centreZ;
             float velocityX = linearX, velocityY = linearY, velocityZ = linearZ;
             if constexpr (radiates) {
                 const float length = std::sqrt((fromX * fromX + fromY * fromY) + fromZ * fromZ);
@@ -546,16 +547,19 @@ void ParticleMotion::AnimateSteadily(ParticleArrays& particles, std::size_t from
                 velocityY = velocityY + (turnedY - fromY) / seconds;
                 velocityZ = velocityZ + (turnedZ - fromZ) / seconds;
             }
-            ax[index] = velocityX, ay[index] = velocityY, az[index] = velocityZ;
+            animated.x[index] = velocityX, animated.y[index] = velocityY, animated.z[index] = velocityZ;
             if constexpr (modified) {
                 // The particle's own movement this step is scaled too.
-                dx[index] = dx[index] + (velocityX * scaled + (vx[index] * seconds) * own);
-                dy[index] = dy[index] + (velocityY * scaled + (vy[index] * seconds) * own);
-                dz[index] = dz[index] + (velocityZ * scaled + (vz[index] * seconds) * own);
+                shifts.x[index] =
+                    shifts.x[index] + (velocityX * scaled + (velocities.x[index] * seconds) * own);
+                shifts.y[index] =
+                    shifts.y[index] + (velocityY * scaled + (velocities.y[index] * seconds) * own);
+                shifts.z[index] =
+                    shifts.z[index] + (velocityZ * scaled + (velocities.z[index] * seconds) * own);
             } else {
-                dx[index] = dx[index] + velocityX * seconds;
-                dy[index] = dy[index] + velocityY * seconds;
-                dz[index] = dz[index] + velocityZ * seconds;
+                shifts.x[index] = shifts.x[index] + velocityX * seconds;
+                shifts.y[index] = shifts.y[index] + velocityY * seconds;
+                shifts.z[index] = shifts.z[index] + velocityZ * seconds;
             }
         }
     };
@@ -571,26 +575,26 @@ void ParticleMotion::Turbulence(ParticleArrays& particles, std::size_t from, std
         Steady(noise.rotationAmount) && Steady(noise.sizeAmount) && Steady(noise.positionAmount)) {
         const Vector3 scroll = Vector3::One() * (m_noiseTime * noise.scrollSpeed.constantMax);
         Grow(m_field, to);
-        const auto [px, py, pz] = particles.position.Data();
-        const auto [fx, fy, fz] = m_field.Data();
-        NoiseFields(px, py, pz, from, to, noise.frequency, scroll, noise.octaveCount, noise.octaveMultiplier,
-                    noise.octaveScale, fx, fy, fz);
+        const auto places = particles.position.Data();
+        const auto fields = m_field.Data();
+        NoiseFields(places.x, places.y, places.z, from, to, noise.frequency, scroll, noise.octaveCount,
+                    noise.octaveMultiplier, noise.octaveScale, fields.x, fields.y, fields.z);
         const Vector3 strength = *m_plan.noiseStrength;
         const float strengthX = strength.x, strengthY = strength.y, strengthZ = strength.z;
         const float turn = noise.rotationAmount.constantMax, grow = noise.sizeAmount.constantMax;
         const float shift = noise.positionAmount.constantMax * seconds;
         float* __restrict const rotation = particles.rotation.data();
         float* __restrict const noiseSize = particles.noiseSize.data();
-        const auto [dx, dy, dz] = m_displacement.Data();
+        const auto shifts = m_displacement.Data();
 #pragma omp simd
         for (std::size_t index = from; index < to; ++index) {
-            const float pushX = fx[index] * strengthX, pushY = fy[index] * strengthY,
-                        pushZ = fz[index] * strengthZ;
+            const float pushX = fields.x[index] * strengthX, pushY = fields.y[index] * strengthY,
+                        pushZ = fields.z[index] * strengthZ;
             rotation[index] = rotation[index] + pushX * turn * seconds;
             noiseSize[index] = pushY * grow;
-            dx[index] = dx[index] + pushX * shift;
-            dy[index] = dy[index] + pushY * shift;
-            dz[index] = dz[index] + pushZ * shift;
+            shifts.x[index] = shifts.x[index] + pushX * shift;
+            shifts.y[index] = shifts.y[index] + pushY * shift;
+            shifts.z[index] = shifts.z[index] + pushZ * shift;
         }
         return;
     }
@@ -741,13 +745,14 @@ void ParticleMotion::BrakeAll(ParticleArrays& particles, std::size_t from, std::
         return;
     }
     const float keep = m_keep.share, limit = Positive(brakes.limit), unknown = std::nanf("");
-    const auto [vx, vy, vz] = particles.velocity.Data();
+    const auto velocities = particles.velocity.Data();
     float* __restrict const speeds = m_speed.data();
     float* __restrict const shares = m_share.data();
 #pragma omp simd
     for (std::size_t index = from; index < to; ++index) {
-        const float speed =
-            std::sqrt((vx[index] * vx[index] + vy[index] * vy[index]) + vz[index] * vz[index]);
+        const float speed = std::sqrt(
+            (velocities.x[index] * velocities.x[index] + velocities.y[index] * velocities.y[index]) +
+            velocities.z[index] * velocities.z[index]);
         const float braked = speed <= limit ? speed : limit + (speed - limit) * keep;
         const bool slowed = speed > 0 ? braked != speed : false;
         shares[index] = slowed ? braked / speed : 1.0f;
@@ -757,9 +762,9 @@ void ParticleMotion::BrakeAll(ParticleArrays& particles, std::size_t from, std::
     // the compiler cannot turn into stores under a condition, so that both passes vectorise.
 #pragma omp simd
     for (std::size_t index = from; index < to; ++index) {
-        vx[index] = vx[index] * shares[index];
-        vy[index] = vy[index] * shares[index];
-        vz[index] = vz[index] * shares[index];
+        velocities.x[index] = velocities.x[index] * shares[index];
+        velocities.y[index] = velocities.y[index] * shares[index];
+        velocities.z[index] = velocities.z[index] * shares[index];
     }
 }
 
@@ -789,7 +794,7 @@ void ParticleMotion::DragAll(ParticleArrays& particles, std::size_t from, std::s
                              const Brakes& brakes, float seconds) const {
     const LimitVelocityOverLifetimeModule& module = m_settings.limitVelocityOverLifetime;
     const float drag = brakes.drag, unknown = std::nanf("");
-    const auto [vx, vy, vz] = particles.velocity.Data();
+    const auto velocities = particles.velocity.Data();
     float* __restrict const sizes = m_size.data();
     const float* __restrict const speeds = m_speed.data();
     const auto pass = [=](auto bySize, auto bySpeed, auto sizeHolds) {
@@ -799,12 +804,15 @@ void ParticleMotion::DragAll(ParticleArrays& particles, std::size_t from, std::s
             if constexpr (bySize)
                 own = own * (sizes[index] * sizes[index]);
             if constexpr (bySpeed) {
-                const float speed =
-                    std::sqrt((vx[index] * vx[index] + vy[index] * vy[index]) + vz[index] * vz[index]);
+                const float speed = std::sqrt(
+                    (velocities.x[index] * velocities.x[index] + velocities.y[index] * velocities.y[index]) +
+                    velocities.z[index] * velocities.z[index]);
                 own = own * (std::isnan(speeds[index]) ? speed : speeds[index]);
             }
             const float kept = Positive(1 - own * seconds);
-            vx[index] = vx[index] * kept, vy[index] = vy[index] * kept, vz[index] = vz[index] * kept;
+            velocities.x[index] = velocities.x[index] * kept,
+            velocities.y[index] = velocities.y[index] * kept,
+            velocities.z[index] = velocities.z[index] * kept;
             if constexpr (!sizeHolds)
                 sizes[index] = unknown;
         }
@@ -854,7 +862,7 @@ void ParticleMotion::Collide(ParticleArrays& particles, std::size_t from, std::s
             sizes[index] = SizeOf(particles, index);
     }
     const float radiusScale = m_settings.collision.radiusScale;
-    const auto [px, py, pz] = particles.position.Data();
+    const auto places = particles.position.Data();
     // Negative where the particle meets a plane, or its place is not a number.
     float* __restrict const meets = m_meets.data();
     std::fill(m_meets.begin() + from, m_meets.begin() + to, 1.0f);
@@ -863,8 +871,9 @@ void ParticleMotion::Collide(ParticleArrays& particles, std::size_t from, std::s
         const float normalX = plane.normal.x, normalY = plane.normal.y, normalZ = plane.normal.z;
 #pragma omp simd
         for (std::size_t index = from; index < to; ++index) {
-            const float depth = ((px[index] - pointX) * normalX + (py[index] - pointY) * normalY) +
-                                (pz[index] - pointZ) * normalZ - sizes[index] / 2 * radiusScale;
+            const float depth =
+                ((places.x[index] - pointX) * normalX + (places.y[index] - pointY) * normalY) +
+                (places.z[index] - pointZ) * normalZ - sizes[index] / 2 * radiusScale;
             meets[index] = depth >= 0 ? meets[index] : -1.0f;
         }
     }
