@@ -15,11 +15,13 @@ namespace Engine {
 /// noise, inherited velocity, rotation and collisions. ParticleSimulation prepares it for each step.
 class ParticleMotion {
 public:
-    explicit ParticleMotion(const ParticleSettings& settings) : m_settings(settings) {}
+    /// The settings and the system's pose, which its simulation keeps up to date, must outlive it.
+    ParticleMotion(const ParticleSettings& settings, const Matrix4x4& localToWorld,
+                   const Matrix4x4& worldToLocal)
+        : m_settings(settings), m_localToWorld(localToWorld), m_worldToLocal(worldToLocal) {}
 
-    /// The system's pose, and the way that it has come in this step, in the world.
-    void Prepare(const Matrix4x4& localToWorld, const Matrix4x4& worldToLocal, Vector3 emitterVelocity,
-                 double noiseTime);
+    /// For a step from the system's present pose, with the way that it has come in it, in the world.
+    void Prepare(Vector3 emitterVelocity, double noiseTime);
 
     /// Moves the particles from `from` up to `to` by that many seconds, one module at a time over all of
     /// them; a module that is off costs nothing. Collisions and their events go to `events` when the
@@ -117,14 +119,16 @@ private:
     template <class Speed>
     float SizeFrom(float startSize, float progress, float chance, float noiseSize, Speed speed) const;
 
+    // What every step reads comes first.
     const ParticleSettings& m_settings;
-    Matrix4x4 m_localToWorld, m_worldToLocal;
+    const Matrix4x4& m_localToWorld;
+    const Matrix4x4& m_worldToLocal;
+    Plan m_plan;
     Vector3 m_emitterVelocity;
     /// The system's origin in its simulation space.
     Vector3 m_centre;
     float m_noiseTime = 0;
     std::vector<Plane> m_planes;
-    Plan m_plan;
     /// Worked out once and reused while they stay the same; the system steps on one thread.
     mutable std::array<Angle, 3> m_turns;
     mutable Keep m_keep;

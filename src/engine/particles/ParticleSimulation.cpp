@@ -59,7 +59,7 @@ void ParticleSimulation::Emit(int count, const Transform& emitter) {
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
-    m_motion.Prepare(m_localToWorld, m_worldToLocal, {}, m_clock);
+    m_motion.Prepare({}, m_clock);
     for (int left = std::min(count, Room()); left > 0; --left)
         Spawn({CycleTime(), CycleTime(), m_place, m_place, 0}, 1);
 }
@@ -70,7 +70,7 @@ void ParticleSimulation::EmitFrom(const SubEmission& source, int count, int prop
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
-    m_motion.Prepare(m_localToWorld, m_worldToLocal, {}, m_clock);
+    m_motion.Prepare({}, m_clock);
     for (int index = 0, last = std::min(count, Room()); index < last; ++index) {
         Particle particle = Draw(CycleTime(), {CycleTime(), Duration(), index, last});
         if (properties & InheritColor)
@@ -132,7 +132,7 @@ void ParticleSimulation::TakePose(const Transform& emitter) {
 
 void ParticleSimulation::Step(float seconds, Vector3 fromPlace, Vector3 toPlace) {
     m_emitterVelocity = (toPlace - fromPlace) / seconds;
-    m_motion.Prepare(m_localToWorld, m_worldToLocal, m_emitterVelocity, m_clock);
+    m_motion.Prepare(m_emitterVelocity, m_clock);
     m_motion.Move(m_particles, 0, m_particles.Size(), seconds, m_random, m_emissions);
     m_clock += seconds;
     RemoveDead();
