@@ -99,7 +99,7 @@ void ParticleSystem::Restart(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-    m_simulation.Emit(count, GetTransform());
+    m_simulation.Emit(count, Emitter());
     DeliverEmissions();
     if (m_drive == Drive::Idle)
         m_drive = Drive::Playing;
@@ -109,7 +109,7 @@ void ParticleSystem::EmitFrom(const SubEmission& source, int properties) {
     int count = 0;
     for (const Burst& burst : emission.bursts)
         count += std::max(0, RoundToInt(burst.count.Evaluate(0, 0.5f)));
-    m_simulation.EmitFrom(source, emission.bursts.empty() ? 1 : count, properties, GetTransform());
+    m_simulation.EmitFrom(source, emission.bursts.empty() ? 1 : count, properties, Emitter());
     if (m_drive == Drive::Idle)
         m_drive = Drive::Playing;
 }
@@ -233,9 +233,16 @@ void ParticleSystem::OnDisable() {
     }
 }
 
+const Transform& ParticleSystem::Emitter() {
+    if (const Transform* emitter = m_emitter.Get())
+        return *emitter;
+    m_emitter = GetTransform();
+    return GetTransform();
+}
+
 void ParticleSystem::Simulate(float seconds) {
     ReportUndrawn();
-    m_simulation.Advance(seconds, GetTransform());
+    m_simulation.Advance(seconds, Emitter());
     DeliverEmissions();
 }
 

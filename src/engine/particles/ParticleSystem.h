@@ -16,9 +16,11 @@ protected:
     /// The settings need not be constructed yet, and must outlive it.
     explicit ParticleSystemState(const ParticleSettings& settings) : m_simulation(settings) {}
 
-    ParticleSimulation m_simulation;
+    /// The object's transform, which the handle follows when it is replaced.
+    Handle<Transform> m_emitter;
     Drive m_drive = Drive::Idle;
     bool m_reported = false;
+    ParticleSimulation m_simulation;
 };
 
 /// Emits and moves particles, which a ParticleSystemRenderer on the same object draws. Every call concerns
@@ -82,6 +84,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Reads the transform without going through the object.
+    const Transform& Emitter();
     void Simulate(float seconds);
     void DeliverEmissions();
     /// Says once for each system which of its modules are kept but not drawn.
