@@ -219,6 +219,26 @@ void ParticleSystem::StepPlaying() {
     }
 }
 
+// The lines that a step reads whichever modules are on: the simulation's state, the main module's scalars,
+// the emission, and the switch of every module that it looks at.
+void ParticleSystem::Prefetch() const {
+    constexpr std::size_t kLine = 64;
+    const auto lines = [](const void* from, std::size_t size) {
+        for (std::size_t offset = 0; offset < size; offset += kLine)
+            __builtin_prefetch(static_cast<const char*>(from) + offset);
+    };
+    lines(static_cast<const ParticleSystemState*>(this), sizeof(ParticleSystemState));
+    lines(&main, kLine);
+    lines(&emission, sizeof(emission));
+    if (const Transform* emitter = m_emitter.Get())
+        lines(emitter, sizeof(Transform));
+    for (const void* module : std::initializer_list<const void*>{
+             &subEmitters, &inheritVelocity, &lifetimeByEmitterSpeed, &forceOverLifetime,
+             &rotationOverLifetime, &rotationBySpeed, &collision, &limitVelocityOverLifetime, &trails,
+             &trails.minVertexDistance, &velocityOverLifetime, &noise})
+        __builtin_prefetch(module);
+}
+
 void ParticleSystem::OnEnable() {
     NeverDestroyed<State>().enabled.insert(this);
     if (main.playOnAwake && !IsPaused())

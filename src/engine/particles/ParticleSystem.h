@@ -80,6 +80,10 @@ public:
     /// The frame's step.
     static void StepPlaying();
 
+    /// Starts to bring what the next step reads into the caches; a caller that steps several systems calls it
+    /// for all of them first, so that their misses overlap.
+    void Prefetch() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
