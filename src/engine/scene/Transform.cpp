@@ -13,8 +13,8 @@ Vector3 Unscale(Vector3 value, Vector3 scale) {
     return Vector3::Zip(value, scale, [](float v, float s) { return s == 0 ? 0 : v / s; });
 }
 
-// Exactly, unlike ==, which forgives a little: a setter given what it holds leaves the world matrices below it
-// alone, since effects and followers set their place every frame whether it moved or not.
+// Exactly, unlike ==, which forgives a little: a setter given what it holds leaves the world matrices below
+// it alone, since effects and followers set their place every frame whether it moved or not.
 bool Same(Vector3 a, Vector3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
