@@ -15,11 +15,15 @@ namespace Engine {
 /// noise, inherited velocity, rotation and collisions. ParticleSimulation prepares it for each step.
 class ParticleMotion {
 public:
-    /// The settings and the system's pose, which its simulation keeps up to date, must outlive it.
-    ParticleMotion(const ParticleSettings& settings, const Matrix4x4& localToWorld,
-                   const Matrix4x4& worldToLocal)
-        : m_settings(settings), m_localToWorld(localToWorld), m_worldToLocal(worldToLocal) {}
+    explicit ParticleMotion(const ParticleSettings& settings) : m_settings(settings) {}
 
+    /// The system's pose in the world, which holds until it is set again.
+    void SetPose(const Matrix4x4& localToWorld) {
+        m_localToWorld = localToWorld;
+        m_worldToLocal = localToWorld.Inverse();
+    }
+    const Matrix4x4& LocalToWorld() const { return m_localToWorld; }
+    const Matrix4x4& WorldToLocal() const { return m_worldToLocal; }
     /// For a step from the system's present pose, with the way that it has come in it, in the world.
     void Prepare(Vector3 emitterVelocity, double noiseTime);
 
@@ -121,13 +125,12 @@ private:
 
     // What every step reads comes first.
     const ParticleSettings& m_settings;
-    const Matrix4x4& m_localToWorld;
-    const Matrix4x4& m_worldToLocal;
     Plan m_plan;
     Vector3 m_emitterVelocity;
     /// The system's origin in its simulation space.
     Vector3 m_centre;
     float m_noiseTime = 0;
+    Matrix4x4 m_localToWorld, m_worldToLocal;
     std::vector<Plane> m_planes;
     /// Worked out once and reused while they stay the same; the system steps on one thread.
     mutable std::array<Angle, 3> m_turns;

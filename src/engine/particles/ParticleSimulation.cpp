@@ -123,10 +123,9 @@ void ParticleSimulation::Begin(const Transform& emitter) {
 void ParticleSimulation::TakePose(const Transform& emitter) {
     const Matrix4x4& localToWorld = emitter.LocalToWorld();
     m_scale = ParticleScale(emitter, m_settings.main.scalingMode);
-    if (localToWorld == m_localToWorld)
+    if (localToWorld == m_motion.LocalToWorld())
         return;
-    m_localToWorld = localToWorld;
-    m_worldToLocal = localToWorld.Inverse();
+    m_motion.SetPose(localToWorld);
     m_place = emitter.Position();
 }
 
@@ -276,11 +275,11 @@ void ParticleSimulation::Place(Particle particle, Vector3 worldOrigin, float age
     if (MostParticles() == 0)
         return;
     if (InWorld()) {
-        particle.position = worldOrigin + m_localToWorld.MultiplyVector(particle.position);
-        particle.velocity = m_localToWorld.MultiplyVector(particle.velocity);
+        particle.position = worldOrigin + m_motion.LocalToWorld().MultiplyVector(particle.position);
+        particle.velocity = m_motion.LocalToWorld().MultiplyVector(particle.velocity);
         particle.startSize *= m_scale;
     } else if (elsewhere) {
-        particle.position += m_worldToLocal.MultiplyPoint(worldOrigin);
+        particle.position += m_motion.WorldToLocal().MultiplyPoint(worldOrigin);
     }
     if (const auto& inherit = m_settings.inheritVelocity;
         inherit.enabled && inherit.mode == InheritVelocityMode::Initial) {

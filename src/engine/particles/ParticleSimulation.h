@@ -21,9 +21,6 @@ public:
 
     /// The settings must outlive it, and may change at any time.
     explicit ParticleSimulation(const ParticleSettings& settings) : m_settings(settings) {}
-    /// The motion refers to the pose that this holds.
-    ParticleSimulation(const ParticleSimulation&) = delete;
-    ParticleSimulation& operator=(const ParticleSimulation&) = delete;
 
     /// The next advance starts the emission from its beginning, wherever the emitter is by then, or from
     /// where a seek put it unless that is to be forgotten. Living particles stay.
@@ -114,9 +111,8 @@ private:
     Vector3 m_place;
     /// In the world, over the last step.
     Vector3 m_emitterVelocity;
-    Matrix4x4 m_localToWorld;
-    Matrix4x4 m_worldToLocal;
-    ParticleMotion m_motion{m_settings, m_localToWorld, m_worldToLocal};
+    /// Holds the pose.
+    ParticleMotion m_motion{m_settings};
     ParticleArrays m_particles;
     /// Where the next beginning puts the clock, after a seek.
     std::optional<double> m_startAt;
