@@ -50,12 +50,9 @@ float SpeedShare(float speed, Vector2 range) {
     return range.y == range.x ? (speed >= range.y ? 1.0f : 0.0f) : Math::InverseLerp(range.x, range.y, speed);
 }
 
-void ParticleMotion::Prepare(const Matrix4x4& localToWorld, const Matrix4x4& worldToLocal,
-                             Vector3 emitterVelocity, double noiseTime) {
-    m_localToWorld = localToWorld;
-    m_worldToLocal = worldToLocal;
+void ParticleMotion::Prepare(Vector3 emitterVelocity, double noiseTime) {
     m_emitterVelocity = emitterVelocity;
-    m_centre = InWorld() ? localToWorld.Column(3).XYZ() : Vector3();
+    m_centre = InWorld() ? m_localToWorld.Column(3).XYZ() : Vector3();
     m_noiseTime = static_cast<float>(noiseTime);
     MakePlan();
 
@@ -70,8 +67,8 @@ void ParticleMotion::Prepare(const Matrix4x4& localToWorld, const Matrix4x4& wor
         if (InWorld())
             m_planes.push_back({point, normal});
         else
-            m_planes.push_back({worldToLocal.MultiplyPoint(point),
-                                worldToLocal.Inverse().Transposed().MultiplyVector(normal).Normalized()});
+            m_planes.push_back({m_worldToLocal.MultiplyPoint(point),
+                                m_worldToLocal.Inverse().Transposed().MultiplyVector(normal).Normalized()});
     }
 }
 

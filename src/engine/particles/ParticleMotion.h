@@ -17,9 +17,15 @@ class ParticleMotion {
 public:
     explicit ParticleMotion(const ParticleSettings& settings) : m_settings(settings) {}
 
-    /// The system's pose, and the way that it has come in this step, in the world.
-    void Prepare(const Matrix4x4& localToWorld, const Matrix4x4& worldToLocal, Vector3 emitterVelocity,
-                 double noiseTime);
+    /// The system's pose in the world, which holds until it is set again.
+    void SetPose(const Matrix4x4& localToWorld) {
+        m_localToWorld = localToWorld;
+        m_worldToLocal = localToWorld.Inverse();
+    }
+    const Matrix4x4& LocalToWorld() const { return m_localToWorld; }
+    const Matrix4x4& WorldToLocal() const { return m_worldToLocal; }
+    /// For a step from the system's present pose, with the way that it has come in it, in the world.
+    void Prepare(Vector3 emitterVelocity, double noiseTime);
 
     /// Moves the particles from `from` up to `to` by that many seconds, one module at a time over all of
     /// them; a module that is off costs nothing. Collisions and their events go to `events` when the
@@ -126,14 +132,15 @@ private:
     template <class Speed>
     float SizeFrom(float startSize, float progress, float chance, float noiseSize, Speed speed) const;
 
+    // What every step reads comes first.
     const ParticleSettings& m_settings;
-    Matrix4x4 m_localToWorld, m_worldToLocal;
+    Plan m_plan;
     Vector3 m_emitterVelocity;
     /// The system's origin in its simulation space.
     Vector3 m_centre;
     float m_noiseTime = 0;
+    Matrix4x4 m_localToWorld, m_worldToLocal;
     std::vector<Plane> m_planes;
-    Plan m_plan;
     /// Worked out once and reused while they stay the same; the system steps on one thread.
     mutable std::array<Angle, 3> m_turns;
     mutable Keep m_keep;

@@ -59,7 +59,7 @@ void ParticleSimulation::Emit(int count, const Transform& emitter) {
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
-    m_motion.Prepare(m_localToWorld, m_worldToLocal, {}, m_clock);
+    m_motion.Prepare({}, m_clock);
     for (int left = std::min(count, Room()); left > 0; --left)
         Spawn({CycleTime(), CycleTime(), m_place, m_place, 0}, 1);
 }
@@ -70,7 +70,7 @@ void ParticleSimulation::EmitFrom(const SubEmission& source, int count, int prop
     if (m_phase == Phase::Unused)
         StopEmitting();
     TakePose(emitter);
-    m_motion.Prepare(m_localToWorld, m_worldToLocal, {}, m_clock);
+    m_motion.Prepare({}, m_clock);
     for (int index = 0, last = std::min(count, Room()); index < last; ++index) {
         Particle particle = Draw(CycleTime(), {CycleTime(), Duration(), index, last});
         if (properties & InheritColor)
@@ -123,16 +123,15 @@ void ParticleSimulation::Begin(const Transform& emitter) {
 void ParticleSimulation::TakePose(const Transform& emitter) {
     const Matrix4x4& localToWorld = emitter.LocalToWorld();
     m_scale = ParticleScale(emitter, m_settings.main.scalingMode);
-    if (localToWorld == m_localToWorld)
+    if (localToWorld == m_motion.LocalToWorld())
         return;
-    m_localToWorld = localToWorld;
-    m_worldToLocal = localToWorld.Inverse();
+    m_motion.SetPose(localToWorld);
     m_place = emitter.Position();
 }
 
 void ParticleSimulation::Step(float seconds, Vector3 fromPlace, Vector3 toPlace) {
     m_emitterVelocity = (toPlace - fromPlace) / seconds;
-    m_motion.Prepare(m_localToWorld, m_worldToLocal, m_emitterVelocity, m_clock);
+    m_motion.Prepare(m_emitterVelocity, m_clock);
     m_motion.Move(m_particles, 0, m_particles.Size(), seconds, m_random, m_emissions);
     m_clock += seconds;
     RemoveDead();
@@ -276,11 +275,11 @@ void ParticleSimulation::Place(Particle particle, Vector3 worldOrigin, float age
     if (MostParticles() == 0)
         return;
     if (InWorld()) {
-        particle.position = worldOrigin + m_localToWorld.MultiplyVector(particle.position);
-        particle.velocity = m_localToWorld.MultiplyVector(particle.velocity);
+        particle.position = worldOrigin + m_motion.LocalToWorld().MultiplyVector(particle.position);
+        particle.velocity = m_motion.LocalToWorld().MultiplyVector(particle.velocity);
         particle.startSize *= m_scale;
     } else if (elsewhere) {
-        particle.position += m_worldToLocal.MultiplyPoint(worldOrigin);
+        particle.position += m_motion.WorldToLocal().MultiplyPoint(worldOrigin);
     }
     if (const auto& inherit = m_settings.inheritVelocity;
         inherit.enabled && inherit.mode == InheritVelocityMode::Initial) {

@@ -20,8 +20,7 @@ public:
     static constexpr float kLongestAdvance = 600;
 
     /// The settings must outlive it, and may change at any time.
-    explicit ParticleSimulation(const ParticleSettings& settings)
-        : m_settings(settings), m_motion(settings) {}
+    explicit ParticleSimulation(const ParticleSettings& settings) : m_settings(settings) {}
 
     /// The next advance starts the emission from its beginning, wherever the emitter is by then, or from
     /// where a seek put it unless that is to be forgotten. Living particles stay.
@@ -96,33 +95,32 @@ private:
     bool InWorld() const { return m_settings.main.simulationSpace != SimulationSpace::Local; }
     bool Reports(SubEmitterType type) const;
 
+    // What a tick reads lies together ahead of the rest, in a few cache lines: the clock, the pose and the
+    // motion's plan, then the particles' arrays.
     const ParticleSettings& m_settings;
-    ParticleMotion m_motion;
-    ParticleArrays m_particles;
-    /// What Particles() gives, made when asked for; fresh until the particles change.
-    mutable std::vector<Particle> m_view;
-    mutable bool m_viewFresh = false;
-    /// Which particles live on, for the step's removal of the dead.
-    std::vector<std::uint8_t> m_keep;
-    std::vector<SubEmission> m_emissions;
-    Random m_random{Random::Shared().Next()};
-
     Phase m_phase = Phase::Unused;
-    /// Where the next beginning puts the clock, after a seek.
-    std::optional<double> m_startAt;
+    mutable bool m_viewFresh = false;
+    float m_scale = 1;
     /// Seconds into the present cycle; negative during the start delay.
     double m_time = 0;
     /// The part of a particle that the rates have earned.
     double m_owed = 0;
     /// Seconds simulated in all, for the noise's scrolling.
     double m_clock = 0;
-
-    Matrix4x4 m_localToWorld;
-    Matrix4x4 m_worldToLocal;
+    Random m_random{Random::Shared().Next()};
     Vector3 m_place;
     /// In the world, over the last step.
     Vector3 m_emitterVelocity;
-    float m_scale = 1;
+    /// Holds the pose.
+    ParticleMotion m_motion{m_settings};
+    ParticleArrays m_particles;
+    /// Where the next beginning puts the clock, after a seek.
+    std::optional<double> m_startAt;
+    /// What Particles() gives, made when asked for; fresh until the particles change.
+    mutable std::vector<Particle> m_view;
+    /// Which particles live on, for the step's removal of the dead.
+    std::vector<std::uint8_t> m_keep;
+    std::vector<SubEmission> m_emissions;
 };
 
 /// How much a transform enlarges particles, which stay square: the mean of its three scales.

@@ -99,7 +99,7 @@ void ParticleSystem::Restart(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-    m_simulation.Emit(count, GetTransform());
+    m_simulation.Emit(count, Emitter());
     DeliverEmissions();
     if (m_drive == Drive::Idle)
         m_drive = Drive::Playing;
@@ -109,7 +109,7 @@ void ParticleSystem::EmitFrom(const SubEmission& source, int properties) {
     int count = 0;
     for (const Burst& burst : emission.bursts)
         count += std::max(0, RoundToInt(burst.count.Evaluate(0, 0.5f)));
-    m_simulation.EmitFrom(source, emission.bursts.empty() ? 1 : count, properties, GetTransform());
+    m_simulation.EmitFrom(source, emission.bursts.empty() ? 1 : count, properties, Emitter());
     if (m_drive == Drive::Idle)
         m_drive = Drive::Playing;
 }
@@ -219,6 +219,26 @@ void ParticleSystem::StepPlaying() {
     }
 }
 
+// The lines that a step reads whichever modules are on: the simulation's state, the main module's scalars,
+// the emission, and the switch of every module that it looks at.
+void ParticleSystem::Prefetch() const {
+    constexpr std::size_t kLine = 64;
+    const auto lines = [](const void* from, std::size_t size) {
+        for (std::size_t offset = 0; offset < size; offset += kLine)
+            __builtin_prefetch(static_cast<const char*>(from) + offset);
+    };
+    lines(static_cast<const ParticleSystemState*>(this), sizeof(ParticleSystemState));
+    lines(&main, kLine);
+    lines(&emission, sizeof(emission));
+    if (const Transform* emitter = m_emitter.Get())
+        lines(emitter, sizeof(Transform));
+    for (const void* module : std::initializer_list<const void*>{
+             &subEmitters, &inheritVelocity, &lifetimeByEmitterSpeed, &forceOverLifetime,
+             &rotationOverLifetime, &rotationBySpeed, &collision, &limitVelocityOverLifetime, &trails,
+             &trails.minVertexDistance, &velocityOverLifetime, &noise})
+        __builtin_prefetch(module);
+}
+
 void ParticleSystem::OnEnable() {
     NeverDestroyed<State>().enabled.insert(this);
     if (main.playOnAwake && !IsPaused())
@@ -233,9 +253,16 @@ void ParticleSystem::OnDisable() {
     }
 }
 
+const Transform& ParticleSystem::Emitter() {
+    if (const Transform* emitter = m_emitter.Get())
+        return *emitter;
+    m_emitter = GetTransform();
+    return GetTransform();
+}
+
 void ParticleSystem::Simulate(float seconds) {
     ReportUndrawn();
-    m_simulation.Advance(seconds, GetTransform());
+    m_simulation.Advance(seconds, Emitter());
     DeliverEmissions();
 }
 

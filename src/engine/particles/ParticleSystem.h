@@ -7,13 +7,31 @@
 
 namespace Engine {
 
+/// What a system's tick reads besides its settings. ParticleSystem derives from it ahead of its settings, so
+/// that it lies next to the settings that a tick reads, in the same pages, and not behind all of them.
+class ParticleSystemState {
+protected:
+    enum class Drive { Idle, Playing, Held };
+
+    /// The settings need not be constructed yet, and must outlive it.
+    explicit ParticleSystemState(const ParticleSettings& settings) : m_simulation(settings) {}
+
+    /// The object's transform, which the handle follows when it is replaced.
+    Handle<Transform> m_emitter;
+    Drive m_drive = Drive::Idle;
+    bool m_reported = false;
+    ParticleSimulation m_simulation;
+};
+
 /// Emits and moves particles, which a ParticleSystemRenderer on the same object draws. Every call concerns
 /// this system alone, and none below it.
 ///
 /// A system either plays, stepped by the engine after the late updates, or is held and stepped by hand. One
 /// that is not held is emptied when it is disabled, and with `playOnAwake` starts anew when it is enabled.
-class ParticleSystem final : public Behaviour, public ParticleSettings {
+class ParticleSystem final : public Behaviour, private ParticleSystemState, public ParticleSettings {
 public:
+    ParticleSystem() : ParticleSystemState(static_cast<const ParticleSettings&>(*this)) {}
+
     static void Describe(TypeBuilder<ParticleSystem>& type);
 
     /// Goes on from where it is, or from the beginning if the emission has ended.
@@ -62,21 +80,22 @@ public:
     /// The frame's step.
     static void StepPlaying();
 
-private:
-    enum class Drive { Idle, Playing, Held };
+    /// Starts to bring what the next step reads into the caches; a caller that steps several systems calls it
+    /// for all of them first, so that their misses overlap.
+    void Prefetch() const;
 
+private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Reads the transform without going through the object.
+    const Transform& Emitter();
     void Simulate(float seconds);
     void DeliverEmissions();
     /// Says once for each system which of its modules are kept but not drawn.
     void ReportUndrawn();
     void End();
 
-    ParticleSimulation m_simulation{*this};
-    Drive m_drive = Drive::Idle;
-    bool m_reported = false;
     /// Scratch memory.
     std::vector<SubEmission> m_delivering;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/particles/strips/LineRenderer.h"
 #include "engine/particles/strips/TrailRenderer.h"
 #include "support/engine/RenderTest.h"
@@ -78,6 +79,17 @@ TEST_F(Particles, FlyUnderGravityAndForceInEitherSpace) {
         const Vector3 expected(10 + 3 * 2 + 4, -19.62f, space == "Local" ? 5 : 0);
         EXPECT_LT(Vector3::Distance(world, expected), 1e-3f) << space;
     }
+}
+
+// A system keeps hold of its transform between steps, and must let go of one that another takes the place of.
+TEST_F(Particles, EmitFromATransformThatTakesThePlaceOfTheirObjects) {
+    const auto system = System(
+        R"("emission": {"bursts": [{"count": 1}]}, "main": {"startSpeed": 0, "simulationSpace": "World"})");
+    system->Advance(0.02f);
+    UI::RectTransform::Of(system->Owner()).SetPosition({5, 0, 0});
+    system->Restart(0.02f);
+    ASSERT_EQ(system->ParticleCount(), 1);
+    EXPECT_NEAR(system->Particles()[0].position.x, 5, 1e-4f);
 }
 
 TEST_F(Particles, AreSpreadAlongTheEmittersWay) {

@@ -232,9 +232,9 @@ struct ParticleSettings {
     CollisionModule collision;
     LimitVelocityOverLifetimeModule limitVelocityOverLifetime;
     TrailModule trails;
-    ShapeModule shape;
     VelocityOverLifetimeModule velocityOverLifetime;
     NoiseModule noise;
+    ShapeModule shape;
     ColorOverLifetimeModule colorOverLifetime;
     ColorBySpeedModule colorBySpeed;
     SizeOverLifetimeModule sizeOverLifetime;

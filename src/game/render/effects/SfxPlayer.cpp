@@ -376,7 +376,10 @@ void SfxPlayer::LeaveRemainsBehind() {
         standIn->TakePlace();
 }
 
+// The misses of all the systems overlap, where stepping them one after the other would meet them one by one.
 void SfxPlayer::StepParticles(float step) {
+    for (const auto& system : Living(particleSystemArray))
+        system->Prefetch();
     for (const auto& system : Living(particleSystemArray)) {
         // These leave marks in the world, so they start only now that the effect is in its place.
         if (m_isStarting && GroupOf(*system) != Group::Local)

@@ -72,6 +72,7 @@ public:
     /// This one leaves the local rotation alone, so it lasts only where the rotation is not linked.
     void SetWorldEulerAngles(Vector3 angles) { m_worldRotation = Quaternion::Euler(angles); }
 
+    // What a tick reads comes first, here and among the private members, in a few cache lines.
     int ID;
     /// Seconds of `lifeTime` after which the manager stops the effect; 0 or less for no limit.
     float TTL = 0;
@@ -79,28 +80,28 @@ public:
     float timeStamp = 0;
     /// Scaled seconds for which it has been shown in this play.
     float lifeTime = 0;
+    LoadState m_loadState = LoadState::Released;
+    e_SfxLinkType linkType = e_SfxLinkType::None;
+
+    Handle<SceneObject> sfxObj;
+    Handle<Transform> sfxTrans;
+    /// The components that were active when the instance was made.
+    std::vector<Handle<ParticleSystem>> particleSystemArray;
+    Handle<Transform> parent;
+    /// An effect whose rotation is linked looks at it.
+    Handle<Transform> target;
+    std::vector<Handle<TrailRenderer>> trailRendererArray;
+    std::vector<Handle<Animator>> animatorArray;
+    /// Each trail's time at speed 1.
+    std::vector<float> trailRendererTimeArray;
+    std::vector<Handle<MaterialCustomTimer>> matCustomTimerArray;
+    Handle<ParticleRemainer> remainer;
 
     /// Both get the id, and run once. OnResReady is only for an instance that is made after it was added to.
     Event<void(int)> OnStop;
     Event<void(int)> OnResReady;
 
     std::string resPath;
-    Handle<SceneObject> sfxObj;
-    Handle<Transform> sfxTrans;
-    /// The components that were active when the instance was made.
-    std::vector<Handle<ParticleSystem>> particleSystemArray;
-    std::vector<Handle<Animator>> animatorArray;
-    std::vector<Handle<TrailRenderer>> trailRendererArray;
-    /// Each trail's time at speed 1.
-    std::vector<float> trailRendererTimeArray;
-    std::vector<Handle<MaterialCustomTimer>> matCustomTimerArray;
-    Handle<ParticleRemainer> remainer;
-    LoadState m_loadState = LoadState::Released;
-
-    Handle<Transform> parent;
-    /// An effect whose rotation is linked looks at it.
-    Handle<Transform> target;
-    e_SfxLinkType linkType = e_SfxLinkType::None;
     /// Kept for scripts.
     std::string targetBone;
     std::string parentBone;
@@ -125,22 +126,21 @@ private:
     void ApplySpeeds();
     void ApplyLayer();
 
-    std::shared_ptr<IAssetRequest> m_request;
-    /// Changes whenever a load is given up, which tells its completion that it is stale.
-    unsigned m_loadSerial = 0;
-    /// Scaled seconds spent loading.
-    float m_loadTimer = 0;
-
     float m_timeScale = 1;
     float m_speed = 1;
+    /// Scaled seconds spent loading.
+    float m_loadTimer = 0;
     bool m_visible = true;
     bool m_enabled = true;
     /// The next tick is the first of this play.
     bool m_isStarting = true;
-    std::string m_layerName;
+    Vector3 m_worldPosition, m_localPosition;
+    Quaternion m_worldRotation, m_localRotation;
 
-    Vector3 m_localPosition, m_worldPosition;
-    Quaternion m_localRotation, m_worldRotation;
+    std::shared_ptr<IAssetRequest> m_request;
+    /// Changes whenever a load is given up, which tells its completion that it is stale.
+    unsigned m_loadSerial = 0;
+    std::string m_layerName;
 };
 
 } // namespace Game
