@@ -39,13 +39,18 @@ struct Lattice3 {
             std::swap(order[index], order[Hash(static_cast<std::uint32_t>(index)) % (index + 1)]);
         for (int index = 0; index < kCells; ++index)
             order[kCells + index] = order[index];
+        for (std::size_t index = 0; index < pairs.size(); ++index)
+            pairs[index] = {values[order[index]], values[order[index + 1]]};
     }
 
-    /// The corner past `column`, the cell's first hop along x, at y and z.
-    Lanes At(int column, int y, int z) const { return values[order[order[column + y] + z]]; }
+    /// The corners past `column`, the cell's first hop along x, at y, and at z and the next z: the values of
+    /// `order[order[column + y] + z]` and of the entry after it, which one load brings.
+    const std::array<Lanes, 2>& At(int column, int y, int z) const { return pairs[order[column + y] + z]; }
 
     std::array<std::uint8_t, 2 * kCells> order{};
     alignas(16) std::array<Lanes, kCells> values{};
+    /// The values of each entry of `order` and of the next.
+    alignas(32) std::array<std::array<Lanes, 2>, 2 * kCells - 1> pairs{};
 };
 
 const Lattice3 kLattice;
@@ -87,10 +92,14 @@ bool SmallCell(float value, int& cell, float& place) {
 /// a loop over many points schedules their lookups together.
 [[gnu::always_inline]] inline Vector3 Corners(int x, int y, int z, float u, float v, float w) {
     const int near = kLattice.order[x], far = kLattice.order[x + 1];
-    const auto edge = [&](int dy, int dz) {
-        return Lerp(kLattice.At(near, y + dy, z + dz), kLattice.At(far, y + dy, z + dz), u);
+    const std::array<Lanes, 2>&nearLow = kLattice.At(near, y, z), &farLow = kLattice.At(far, y, z);
+    const std::array<Lanes, 2>&nearHigh = kLattice.At(near, y + 1, z), &farHigh = kLattice.At(far, y + 1, z);
+    // The edges along x, at y or the next y (low, high) and z or the next z ([0], [1]).
+    const auto edge = [&](const std::array<Lanes, 2>& from, const std::array<Lanes, 2>& to, int dz) {
+        return Lerp(from[dz], to[dz], u);
     };
-    const Lanes sum = Lerp(Lerp(edge(0, 0), edge(1, 0), v), Lerp(edge(0, 1), edge(1, 1), v), w);
+    const Lanes sum = Lerp(Lerp(edge(nearLow, farLow, 0), edge(nearHigh, farHigh, 0), v),
+                           Lerp(edge(nearLow, farLow, 1), edge(nearHigh, farHigh, 1), v), w);
     return {sum[0], sum[1], sum[2]};
 }
 
