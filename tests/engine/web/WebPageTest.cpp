@@ -192,11 +192,16 @@ TEST_F(WebPageThreaded, TellsTheStatusOfAPageThatIsMissingAndTheErrorOfOneThatCa
     EXPECT_EQ(status, 404);
 
     std::string error;
-    page->LoadError += [&](int, const std::string& message) { error = message; };
+    // Read when the error comes: the browser may go on to show a page of its own about it, which loads anew.
+    bool loadingAtTheError = true;
+    page->LoadError += [&](int, const std::string& message) {
+        error = message;
+        loadingAtTheError = page->IsLoading();
+    };
     page->Load(Testing::HttpPeer::DeadUrl("/a.html"));
     ASSERT_TRUE(PumpUntil(*page, [&] { return !error.empty(); }));
     EXPECT_EQ(error, "net::ERR_CONNECTION_REFUSED");
-    EXPECT_FALSE(page->IsLoading());
+    EXPECT_FALSE(loadingAtTheError);
 }
 
 TEST_F(WebPageThreaded, AClickRunsThePagesScript) {
