@@ -30,8 +30,8 @@ constexpr int kShown = kFrames - 10;
 constexpr int kRounds = 3;
 
 /// Calls `each` with every frame of the file, decoded without the player, its textures or the engine, with
-/// the codec set up as the player sets up its own: two threads, frame and slice parallel, the loop filter
-/// off. Answers the seconds that it took.
+/// the codec set up as the player sets up its own: as many threads as the library chooses, frame and slice
+/// parallel, the loop filter off. Answers the seconds that it took.
 template <class Each>
 double DecodeBare(const std::filesystem::path& file, Each each) {
     AVFormatContext* format = nullptr;
@@ -41,7 +41,7 @@ double DecodeBare(const std::filesystem::path& file, Each each) {
     const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     AVCodecContext* context = avcodec_alloc_context3(codec);
     avcodec_parameters_to_context(context, format->streams[stream]->codecpar);
-    context->thread_count = 2;
+    context->thread_count = 0;
     context->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     context->skip_loop_filter = AVDISCARD_ALL;
     avcodec_open2(context, codec, nullptr);

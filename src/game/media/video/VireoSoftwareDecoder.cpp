@@ -107,10 +107,7 @@ int VireoSoftwareDecoder::InternalPlay(std::int64_t beginFrameIndex, bool syncDe
         return AVERROR(ENOMEM);
     if (const int result = avcodec_parameters_to_context(m_codec, parameters); result < 0)
         return result;
-    // Two threads decode a 720p clip several times faster than it plays and leave the other cores to the
-    // game; more would decode faster still, but the display, which takes one frame at a time, keeps up with
-    // fewer of them.
-    m_codec->thread_count = 2;
+    m_codec->thread_count = 0;
     m_codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
     if (m_fastDecode)
         m_codec->skip_loop_filter = AVDISCARD_ALL;
