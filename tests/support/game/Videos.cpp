@@ -56,21 +56,38 @@ Recipe RecipeOf(VideoKind kind) {
     throw Base::ArgumentError("unknown video kind");
 }
 
-void SetQuality(AVCodecContext* codec, VideoKind kind) {
-    switch (kind) {
+bool IsH264(VideoKind kind) {
+    return kind == VideoKind::H264InMp4 || kind == VideoKind::H264Yuv444InMp4 ||
+           kind == VideoKind::H264Bare || kind == VideoKind::H264InTs;
+}
+
+// Every fixture frame is a new flat colour, which the encoders would take for a scene cut and make a key
+// frame.
+void SetQuality(AVCodecContext* codec, const VideoSpec& spec) {
+    switch (spec.kind) {
     case VideoKind::Mpeg4InMp4:
     case VideoKind::Mpeg2InTs:
         codec->flags |= AV_CODEC_FLAG_QSCALE;
         codec->global_quality = FF_QP2LAMBDA * 2;
-        codec->max_b_frames = 0;
+        codec->max_b_frames = spec.bFrames;
+        av_opt_set_int(codec->priv_data, "sc_threshold", 1000000000, 0);
         break;
     case VideoKind::H264InMp4:
     case VideoKind::H264Yuv444InMp4:
     case VideoKind::H264Bare:
-    case VideoKind::H264InTs:
+    case VideoKind::H264InTs: {
         av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
-        av_opt_set(codec->priv_data, "crf", "8", 0);
+        std::string parameters = "scenecut=0:bframes=" + std::to_string(spec.bFrames);
+        if (spec.bitRate > 0) {
+            codec->bit_rate = codec->rc_max_rate = spec.bitRate;
+            codec->rc_buffer_size = spec.bitRate;
+            parameters += ":nal-hrd=cbr:filler=1";
+        } else {
+            av_opt_set(codec->priv_data, "crf", "8", 0);
+        }
+        av_opt_set(codec->priv_data, "x264-params", parameters.c_str(), 0);
         break;
+    }
     case VideoKind::Vp8InWebM:
     case VideoKind::Vp9InWebM:
         codec->bit_rate = 4000000;
@@ -95,10 +112,18 @@ public:
         m_codec->width = spec.width;
         m_codec->height = spec.height;
         m_codec->pix_fmt = m_recipe.pixels;
-        m_codec->time_base = {1, spec.rate};
-        m_codec->framerate = {spec.rate, 1};
-        m_codec->gop_size = 6;
-        SetQuality(m_codec, spec.kind);
+        if (spec.laterRate > 0 && (!IsH264(spec.kind) || spec.laterRate % spec.rate != 0))
+            throw Base::ArgumentError(
+                "a rate change needs H.264 and a later rate that is a multiple of the first");
+        if ((spec.indexAtEnd || spec.fragmented) && std::string_view(m_recipe.container) != "mp4")
+            throw Base::ArgumentError("only MP4 files have an index to place");
+        if (spec.bitRate > 0 && !IsH264(spec.kind))
+            throw Base::ArgumentError("only H.264 fixtures take a bit rate");
+        const int finest = std::max(spec.rate, spec.laterRate);
+        m_codec->time_base = {1, finest};
+        m_codec->framerate = {finest, 1};
+        m_codec->gop_size = spec.gop;
+        SetQuality(m_codec, spec);
         if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
             m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         Check(avcodec_open2(m_codec, codec, nullptr), "encoder");
@@ -109,7 +134,10 @@ public:
             AddSound();
         Check(avio_open(&m_format->pb, path.c_str(), AVIO_FLAG_WRITE), "file");
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "movflags", "faststart", 0);
+        if (spec.fragmented)
+            av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+        else if (!spec.indexAtEnd)
+            av_dict_set(&options, "movflags", "faststart", 0);
         const int written = avformat_write_header(m_format, &options);
         av_dict_free(&options);
         Check(written, "header");
@@ -130,7 +158,7 @@ public:
         for (int index = 0; index < m_spec.frames; ++index) {
             Fill(index);
             Send(m_frame);
-            SoundUntil(double(index + 1) / m_spec.rate);
+            SoundUntil(SecondsAfter(index));
         }
         Send(nullptr);
         if (m_soundCodec) {
@@ -154,7 +182,20 @@ private:
         }
         if (m_spec.detailed)
             AddDetail(index);
-        m_frame->pts = index;
+        m_frame->pts = PtsOf(index);
+    }
+
+    /// In ticks of the finer rate: the first rate's frames are `finest / rate` ticks apart.
+    std::int64_t PtsOf(int index) const {
+        if (m_spec.laterRate <= 0)
+            return index;
+        const int step = m_spec.laterRate / m_spec.rate;
+        const int before = std::min(index, m_spec.laterFrom);
+        return std::int64_t(before) * step + (index - before);
+    }
+
+    double SecondsAfter(int index) const {
+        return double(PtsOf(index) + 1) / double(std::max(m_spec.rate, m_spec.laterRate));
     }
 
     void AddDetail(int index) {

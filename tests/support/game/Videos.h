@@ -30,6 +30,22 @@ struct VideoSpec {
     bool detailed = false;
     /// A sound track of this many seconds beside the picture (AAC, Vorbis in WebM); none for 0.
     double audioSeconds = 0;
+    /// Frames from one key frame to the next. Scene cuts add none, though every frame differs from the last.
+    int gop = 6;
+    /// The most B-frames in a row (MPEG-4, MPEG-2 and H.264); none for 0.
+    int bFrames = 0;
+    /// From frame `laterFrom` on (counted from 0), frames come `laterRate` a second, as a phone records when
+    /// the light changes; 0 keeps `rate` throughout. Needs H.264 and a `laterRate` that is a multiple of
+    /// `rate`.
+    int laterFrom = 0;
+    int laterRate = 0;
+    /// MP4 only: the index after the samples, as a file written without faststart leaves it.
+    bool indexAtEnd = false;
+    /// MP4 only: fragments, each from a key frame, behind an empty index.
+    bool fragmented = false;
+    /// H.264 only: a constant rate in bits a second, filled up with padding, so that a small picture makes a
+    /// file as large as a camera's; 0 keeps the usual constant quality.
+    int bitRate = 0;
 };
 
 /// Red, green and blue from 0 to 255.
@@ -42,7 +58,7 @@ Rgb FrameColour(int index);
 std::array<int, 3> Yuv601(Rgb colour);
 
 /// A real file, encoded with the library's own encoders, each frame flat in its FrameColour. MP4 files have
-/// their index first.
+/// their index first unless the spec says otherwise.
 std::string MakeVideo(const VideoSpec& spec);
 
 /// The first `fraction` of a file, as a download cut short leaves it.
