@@ -1,5 +1,6 @@
 #include "base/http/HttpStream.h"
 #include "base/http/Url.h"
+#include "base/text/Strings.h"
 #include "support/HttpPeer.h"
 #include "support/Paths.h"
 #include "support/Process.h"
@@ -45,6 +46,23 @@ TEST(Http, SendsEachMethodAndFollowsRedirects) {
     HttpFetch({.url = peer.Url("/form"), .method = HttpMethod::Post, .headers = {{"X", "y"}}, .body = form});
     EXPECT_EQ(peer.Requests("/form").at(0).body, form);
     EXPECT_EQ(peer.Requests("/form").at(0).Header("X"), "y");
+}
+
+TEST(Http, CookiesGoOnlyToTheHostTheyWereGivenFor) {
+    HttpPeer peer;
+    peer.Serve("/echo", "echoed");
+    // Both names reach the same peer; "localhost" is another host to the client.
+    const std::string elsewhere = ReplaceAll(peer.Url("/echo"), "127.0.0.1", "localhost");
+    for (const auto& [target, carried] : {std::pair(elsewhere, false), {peer.Url("/echo"), true}}) {
+        peer.ForgetRequests();
+        peer.Next("/to", {HttpPeer::RedirectTo(target)});
+        const HttpResponse response = HttpFetch({.url = peer.Url("/to"), .cookies = "session=S3cretCookie"});
+        EXPECT_EQ(response.body, "echoed") << target;
+        const auto requests = peer.Requests();
+        ASSERT_EQ(requests.size(), 2u) << target;
+        EXPECT_EQ(requests[0].Header("Cookie"), "session=S3cretCookie");
+        EXPECT_EQ(requests[1].Header("Cookie"), carried ? "session=S3cretCookie" : "") << target;
+    }
 }
 
 TEST(Http, TellsFailuresApartAndKeepsLocalFilesFromRemoteAddresses) {

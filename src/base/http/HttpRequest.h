@@ -24,7 +24,8 @@ struct HttpRequest {
     HttpHeaders headers = {};
     /// What a POST sends; as a form, unless a header names another type.
     std::string body = {};
-    /// "name=value; other=value". Unlike a header, it does not follow a redirect to another host.
+    /// "name=value; other=value". Sent only to the host that the request is for: a redirect elsewhere, or
+    /// to another port or scheme, goes on without them.
     std::string cookies = {};
 
     /// Seconds for the whole exchange; 0 for no limit.

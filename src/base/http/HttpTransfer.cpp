@@ -163,9 +163,11 @@ private:
             Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_request.body.size()));
             Set(CURLOPT_POSTFIELDS, m_request.body.data());
         }
-        if (!m_request.cookies.empty())
-            Set(CURLOPT_COOKIE, m_request.cookies.c_str());
         m_headers.reset(curl_slist_append(nullptr, "Expect:"));
+        // As a header, the library sends them again only to the host, port and scheme that the transfer
+        // began with; given as its cookie option, they would follow every redirect.
+        if (!m_request.cookies.empty())
+            m_headers.reset(curl_slist_append(m_headers.release(), ("Cookie: " + m_request.cookies).c_str()));
         for (const auto& [name, value] : m_request.headers)
             m_headers.reset(curl_slist_append(m_headers.release(), (name + ": " + value).c_str()));
         Set(CURLOPT_HTTPHEADER, m_headers.get());
