@@ -106,10 +106,12 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitFrom(const SubEmission& source, int properties) {
-    int count = 0;
+    // Scripts may set any counts, so the sum is kept within the ceiling, as a single burst is.
+    std::int64_t count = 0;
     for (const Burst& burst : emission.bursts)
         count += std::max(0, RoundToInt(burst.count.Evaluate(0, 0.5f)));
-    m_simulation.EmitFrom(source, emission.bursts.empty() ? 1 : count, properties, Emitter());
+    const int bounded = static_cast<int>(std::min<std::int64_t>(count, ParticleSimulation::kMostParticles));
+    m_simulation.EmitFrom(source, emission.bursts.empty() ? 1 : bounded, properties, Emitter());
     if (m_drive == Drive::Idle)
         m_drive = Drive::Playing;
 }

@@ -322,6 +322,25 @@ TEST_F(Particles, GiveTheirSubEmittersTheirBirthsAndDeaths) {
     }
 }
 
+TEST_F(Particles, GiveASubEmitterNoMoreThanItHasRoomForHoweverLargeItsBursts) {
+    const auto child =
+        System(R"("emission": {"enabled": false}, "main": {"maxParticles": 50, "playOnAwake": false})");
+    // A script may set any counts; two large bursts together must not wrap round to nothing.
+    for (const float count : {1.5e9f, static_cast<float>(std::numeric_limits<std::int32_t>::max())}) {
+        child->Clear();
+        Burst large;
+        large.count = count;
+        child->emission.bursts = {large, large};
+        const auto parent =
+            System(R"("emission": {"bursts": [{"count": 3}]}, "main": {"startLifetime": 0.5})");
+        parent->subEmitters.enabled = true;
+        parent->subEmitters.emitters = {{child, SubEmitterType::Death, 0, 1}};
+        parent->Restart(0.25f);
+        parent->Advance(0.5f);
+        EXPECT_EQ(child->ParticleCount(), 50) << count;
+    }
+}
+
 TEST_F(Particles, KeepAFullRingBufferUntilReplaced) {
     const auto system = System(R"("emission": {"rateOverTime": 10},
         "main": {"maxParticles": 3, "startLifetime": 0.5, "ringBufferMode": "PauseUntilReplaced"})");
