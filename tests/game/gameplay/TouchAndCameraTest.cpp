@@ -12,6 +12,7 @@
 #include "game/gameplay/touch/Joystick.h"
 #include "game/gameplay/touch/TouchClick.h"
 #include "game/gameplay/touch/TouchRotate.h"
+#include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
 #include "support/engine/CanvasTest.h"
 
 using namespace Game;
@@ -125,13 +126,15 @@ TEST_F(Handling, ATapOnTheColliderReachesItsTouchClickAndThenTheEvent) {
     EXPECT_EQ(m_heard.size(), 2u) << "out of reach";
 }
 
-TEST_F(Handling, TheJoystickKeepsItsAxesWithinOneAndItsDirectionWithinTheBase) {
-    // The whole canvas; the base and the knob are anchored at the middle of what holds them.
-    const Handle<SceneObject> area = SceneObject::Create("Stick", m_canvas->GetTransform());
+/// A joystick over the whole canvas, which takes presses anywhere on it, with a base of 50 and a knob of 20
+/// anchored at the middle of what holds them.
+Handle<Joystick> AddJoystick(Transform& canvas) {
+    const Handle<SceneObject> area = SceneObject::Create("Stick", canvas);
     UI::RectTransform& whole = UI::RectTransform::Of(*area);
     whole.SetAnchorMin({});
     whole.SetAnchorMax({1, 1});
     whole.SetSizeDelta({});
+    area->AddComponent<UI::Image>();
     area->SetActive(false);
     const auto stick = area->AddComponent<Joystick>();
     const auto image = [](const std::string& name, Transform& parent, float size) {
@@ -145,6 +148,11 @@ TEST_F(Handling, TheJoystickKeepsItsAxesWithinOneAndItsDirectionWithinTheBase) {
     stick->RectV = 20;
     stick->FixedContainerPos = {100, -50};
     area->SetActive(true);
+    return stick;
+}
+
+TEST_F(Handling, TheJoystickKeepsItsAxesWithinOneAndItsDirectionWithinTheBase) {
+    const auto stick = AddJoystick(m_canvas->GetTransform());
     Step();
 
     const struct {
@@ -174,6 +182,50 @@ TEST_F(Handling, TheJoystickKeepsItsAxesWithinOneAndItsDirectionWithinTheBase) {
     EXPECT_TRUE(stick->jsContainer->IsEnabled());
     EXPECT_EQ(UI::RectTransform::Of(stick->jsContainer->Owner()).AnchoredPosition(), Vector2(100, 50));
     EXPECT_EQ(Vector2(Joystick::HorizontalValue, Joystick::VerticalValue), Vector2());
+}
+
+TEST_F(Handling, WithMultitouchTheJoystickFollowsTheFingerThatBeganItsDragAlone) {
+    m_stage->AddComponent<StandaloneInputModuleWithMultitouchSwitch>()->m_EnableMultitouch = true;
+    const auto stick = AddJoystick(m_canvas->GetTransform());
+    Step();
+    stick->SetJoystickType(e_JoystickType::Floating);
+    const auto base = [&] { return UI::RectTransform::Of(stick->jsContainer->Owner()).AnchoredPosition(); };
+    const auto touch = [&](void (*inject)(int, Vector2), int finger, Vector2 at) {
+        inject(finger, at);
+        Step();
+    };
+    const auto press = [](int finger, Vector2 at) { Inject::TouchDown(finger, at); };
+
+    // The first finger lands left of the middle, which places the base, and drags further left.
+    touch(press, 0, {100, 150});
+    touch(Inject::TouchMove, 0, {0, 150});
+    ASSERT_EQ(Joystick::HorizontalValue, -1);
+    ASSERT_EQ(base(), Vector2(-100, 0));
+
+    // A second finger presses, drags and lifts on the stick meanwhile.
+    touch(press, 1, {300, 100});
+    touch(Inject::TouchMove, 1, {340, 120});
+    touch(Inject::TouchUp, 1, {340, 120});
+    EXPECT_EQ(Joystick::HorizontalValue, -1);
+    EXPECT_TRUE(stick->isDrag);
+    EXPECT_EQ(base(), Vector2(-100, 0));
+
+    touch(Inject::TouchMove, 0, {200, 150});
+    EXPECT_EQ(Joystick::HorizontalValue, 1) << "the first finger still steers";
+    touch(Inject::TouchUp, 0, {200, 150});
+    EXPECT_FALSE(stick->isDrag);
+    EXPECT_EQ(Joystick::HorizontalValue, 0);
+
+    // Hidden mid-drag, the stick lets go, and the finger that held it steers it no more.
+    touch(press, 0, {100, 150});
+    ASSERT_TRUE(stick->isDrag);
+    stick->SetEnabled(false);
+    EXPECT_FALSE(stick->isDrag);
+    stick->SetEnabled(true);
+    touch(Inject::TouchMove, 0, {0, 150});
+    EXPECT_EQ(Joystick::HorizontalValue, 0);
+    EXPECT_FALSE(stick->isDrag);
+    touch(Inject::TouchUp, 0, {0, 150});
 }
 
 TEST_F(Handling, SensorsTiltTheAxisAndAShakeRaisesOneEventInItsCoolDown) {

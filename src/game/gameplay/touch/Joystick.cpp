@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/types/RegisterType.h"
+#include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
 
 namespace Game {
 namespace {
@@ -45,8 +46,26 @@ std::optional<Vector2> Joystick::ToLocal(const UI::RectTransform& rect, Vector2 
     return canvas ? canvas->ScreenToLocal(rect, screenPoint) : std::nullopt;
 }
 
+void Joystick::OnDisable() {
+    SetJoystickType(joyType);
+    isDrag = false;
+    m_pointerId.reset();
+}
+
+bool Joystick::IsFromAnotherFinger(const UI::PointerEvent& event, bool pressing) const {
+    // With one finger handed out, every event is the holding finger's, as it always was.
+    if (!StandaloneInputModuleWithMultitouchSwitch::IsMultitouchOn())
+        return false;
+    if (!isDrag)
+        return !pressing;
+    return m_pointerId != event.pointerId;
+}
+
 void Joystick::OnPointerDown(UI::PointerEvent& event) {
+    if (IsFromAnotherFinger(event, true))
+        return;
     isDrag = true;
+    m_pointerId = event.pointerId;
     if (joyType == e_JoystickType::Floating) {
         if (const auto local = baseRect ? ToLocal(*baseRect, event.position) : std::nullopt)
             Base().SetAnchoredPosition(*local);
@@ -56,6 +75,8 @@ void Joystick::OnPointerDown(UI::PointerEvent& event) {
 }
 
 void Joystick::OnDrag(UI::PointerEvent& event) {
+    if (IsFromAnotherFinger(event, false))
+        return;
     const UI::RectTransform& base = Base();
     const std::optional<Vector2> local = ToLocal(base, event.position);
     const Vector2 size = base.GetRect().Size();
@@ -72,7 +93,10 @@ void Joystick::OnDrag(UI::PointerEvent& event) {
     VerticalValue = y / RectV;
 }
 
-void Joystick::OnPointerUp(UI::PointerEvent&) {
+void Joystick::OnPointerUp(UI::PointerEvent& event) {
+    if (IsFromAnotherFinger(event, false))
+        return;
+    m_pointerId.reset();
     ShowBase(true);
     InputDirection = {};
     Knob().SetAnchoredPosition({});

@@ -10,8 +10,9 @@ namespace Game {
 enum class e_JoystickType { Fixed, Floating };
 
 /// An on-screen stick: a knob dragged within its base, whose travel becomes two axes shared by every
-/// joystick. A fixed base stays where it is set; a floating one appears where the press lands. UI units; main
-/// thread.
+/// joystick. A fixed base stays where it is set; a floating one appears where the press lands. With
+/// multitouch on, the stick follows the finger that began its drag until that finger lifts, and other fingers
+/// neither move nor release it. UI units; main thread.
 class Joystick final : public Behaviour,
                        public UI::PointerDownHandler,
                        public UI::DragHandler,
@@ -41,6 +42,7 @@ public:
     float ResetSpeed = 10;
     /// Divides the base's size into the knob's travel.
     float DragScale = 1;
+    /// A finger is down on the stick.
     bool isDrag = false;
     /// The knob's largest travel either way.
     float RectH = 200;
@@ -51,7 +53,7 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override { SetJoystickType(joyType); }
-    void OnDisable() override { SetJoystickType(joyType); }
+    void OnDisable() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -59,6 +61,12 @@ private:
     UI::RectTransform& Knob() const { return UI::RectTransform::Of(joystick->Owner()); }
     std::optional<Vector2> ToLocal(const UI::RectTransform& rect, Vector2 screenPoint) const;
     void ShowBase(bool shown) const { jsContainer->SetEnabled(shown); }
+    /// Whether the event comes from a finger other than the one that holds the stick, or, for a drag or a
+    /// release, while none holds it.
+    bool IsFromAnotherFinger(const UI::PointerEvent& event, bool pressing) const;
+
+    /// The finger that holds the stick.
+    std::optional<int> m_pointerId;
 };
 
 } // namespace Game

@@ -39,6 +39,14 @@ void Module::Describe(TypeBuilder<Module>& type) {
         .Field<&Module::m_EnableMultitouch>("m_EnableMultitouch");
 }
 
+bool Module::IsMultitouchOn() {
+    const Handle<EventSystem> system = EventSystem::Current();
+    if (!system)
+        return false;
+    const Handle<Module> module = system->Owner().GetComponent<Module>();
+    return module && module->m_EnableMultitouch;
+}
+
 bool Module::IgnoresInput() const {
     return kNeedsFocus && !System().IsFocused();
 }

@@ -14,6 +14,10 @@ public:
 
     static void Describe(TypeBuilder<StandaloneInputModuleWithMultitouchSwitch>& type);
 
+    /// Whether the module of the current event system hands out the events of every finger, so that a
+    /// handler may hear several at once.
+    static bool IsMultitouchOn();
+
     InputMode inputMode() const { return InputMode::Mouse; }
     /// Another name for forceModuleActive.
     bool allowActivationOnMobileDevice() const { return forceModuleActive; }
