@@ -1,4 +1,5 @@
 #include "engine/graphics/pipeline/RenderPipeline.h"
+#include "engine/graphics/resources/Image.h"
 #include "game/render/outline/OutlineFeature.h"
 #include "support/game/BindingTest.h"
 
@@ -84,6 +85,24 @@ TEST_F(GraphicsBindings, AScriptReadsBackTheShellCountOfFurWithinWhatItsShaderTa
         end
     )");
     EXPECT_EQ(m_log.Lines(Base::LogLevel::Warning).size(), 1u);
+}
+
+TEST_F(GraphicsBindings, AScriptDecodesNoLargerPictureThanADownloadMayHold) {
+    // A picture whose header gives it one column beyond what a downloaded picture may have, as a hostile
+    // server would send: the size is refused before any pixel is read.
+    std::string huge = Engine::Image(1, 1).EncodePng();
+    for (const auto& [at, side] : {std::pair(16, 4097), {20, 4096}}) {
+        for (int byte = 0; byte < 4; ++byte)
+            huge[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
+    }
+    m_lua.Globals().Set("huge", huge);
+    m_lua.Globals().Set("small", Engine::Image(3, 2).EncodePng());
+    Run(R"(
+        local ok, message = pcall(Engine.Texture2D.Decode, huge)
+        assert(not ok and message:find("more than the 16777216 pixels allowed", 1, true), message)
+        local texture = Engine.Texture2D.Decode(small)
+        assert(texture.width == 3 and texture.height == 2)
+    )");
 }
 
 } // namespace

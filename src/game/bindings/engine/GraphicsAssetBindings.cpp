@@ -5,6 +5,7 @@
 #include "engine/graphics/resources/Texture2D.h"
 #include "engine/graphics/shading/Material.h"
 #include "game/bindings/Bindings.h"
+#include "game/ui/remote/RemoteFetch.h"
 
 namespace Game {
 namespace {
@@ -26,8 +27,11 @@ void BindTextures(Module& module) {
 
     Class<Texture2D, Texture>(module, "Texture2D")
         .Constructor([](int width, int height) { return Asset::Create<Texture2D>(width, height); })
+        // Scripts decode what they download, so a small file must not make a huge picture.
         .Function("Decode",
-                  [](std::string_view file) { return Asset::Create<Texture2D>(Image::Decode(file)); })
+                  [](std::string_view file) {
+                      return Asset::Create<Texture2D>(Image::Decode(file, RemoteFetch::kMostPixels));
+                  })
         .Function("EncodeToPNG", [](Texture2D& self) { return self.ToImage().EncodePng(); })
         .Function<&Texture2D::GetPixel>("GetPixel")
         .Function<&Texture2D::SetPixel>("SetPixel");
