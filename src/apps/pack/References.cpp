@@ -2,6 +2,7 @@
 
 #include "base/text/Json.h"
 #include "base/text/Strings.h"
+#include "engine/graphics/resources/Image.h"
 
 #include <pugixml.hpp>
 
@@ -20,6 +21,8 @@ constexpr std::string_view kServiceSettings = "package/Config/services.json";
 /// The game reads these as plain data. A path in one is loaded on demand, if at all.
 constexpr std::array kDataKinds = {".txt", ".xml", ".json", ".csv", ".bytes"};
 constexpr std::size_t kLongestPath = 1024;
+/// The client decodes these whole when it loads them.
+constexpr std::array kPictureKinds = {".png", ".jpg", ".jpeg"};
 
 std::string_view TextOf(const std::string& extension, std::string_view bytes) {
     constexpr std::size_t kBinaryModelHeader = 20;
@@ -51,6 +54,8 @@ void CheckSyntax(const std::string& path, std::string_view bytes) {
             throw FormatError("is not a JSON object");
         else if (extension == ".xml")
             CheckXml(bytes);
+        else if (std::ranges::count(kPictureKinds, extension))
+            Engine::Image::Decode(bytes);
     } catch (const FormatError& error) {
         throw FormatError(path + ": " + error.what());
     }

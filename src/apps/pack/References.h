@@ -5,7 +5,8 @@
 
 namespace Pack {
 
-/// Throws FormatError, naming the file, for a kind that has to be JSON and is not.
+/// Throws FormatError, naming the file, for a kind that has to be JSON or XML and is not, and for a picture
+/// that does not decode.
 void CheckSyntax(const std::string& path, std::string_view bytes);
 
 /// The paths that an asset's file may refer to: every quoted text in it, read as a whole path and as one

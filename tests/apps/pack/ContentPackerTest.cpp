@@ -5,6 +5,7 @@
 #include "base/io/Zip.h"
 #include "base/text/Strings.h"
 #include "engine/assets/Template.h"
+#include "engine/graphics/resources/Image.h"
 #include "game/filesystem/CFileSystem.h"
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/assets/AssetManager.h"
@@ -168,7 +169,11 @@ TEST_F(ContentPackerTest, BadInputIsOneLineAndWritesNothing) {
     EXPECT_THAT(refusal(m_source.Path(), m_output.Path(), url), HasSubstr("Linked.lua"));
     std::filesystem::remove(m_source / "scripts/Linked.lua");
 
+    const std::string picture = Engine::Image(8, 8, Color::White()).EncodePng();
     const std::array<std::string, 3> faults[] = {
+        {"Assets/Ui/Cut.png", picture.substr(0, picture.size() / 2), "Assets/Ui/Cut.png: damaged picture"},
+        {"package/Logo.JPEG", "\xFF\xD8\xFF", "package/Logo.JPEG: damaged picture"},
+        {"Assets/Ui/Notes.jpg", "GIF89a", "Assets/Ui/Notes.jpg: not a PNG or JPEG picture"},
         {"tables/aquamapinfo.json", "{", "aquamapinfo.json"},
         {"Assets/Torn.prefab", "{", "Assets/Torn.prefab"},
         {"package/Torn.plinth", "{", "package/Torn.plinth"},
