@@ -125,7 +125,7 @@ TEST_F(DirectoryWatcherThreaded, DeliversNothingMoreOnceItsHandlerHasDestroyedIt
 
 TEST_F(DirectoryWatcherThreaded, FollowsItsTreeThroughALinkAndAsFoldersAreMovedOrDeleted) {
     namespace fs = std::filesystem;
-    // Each case starts from real/sub/deeper, an empty outside/ and link, which leads to real.
+    // Each case starts from real/sub/deeper, real/subway, an empty outside/ and link, which leads to real.
     struct Case {
         const char* name;
         const char* watched;
@@ -150,8 +150,9 @@ TEST_F(DirectoryWatcherThreaded, FollowsItsTreeThroughALinkAndAsFoldersAreMovedO
              fs::create_directory(base / "real/sub");
              write(base / "outside/sub/later.lua");
              write(base / "real/sub/new.lua");
+             write(base / "real/subway/kept.lua");
          },
-         {"sub/new.lua"},
+         {"sub/new.lua", "subway/kept.lua"},
          {"sub/after.lua", "sub/deeper/after.lua", "sub/later.lua"}},
         {"a subfolder renamed inside the tree",
          "real",
@@ -188,6 +189,7 @@ TEST_F(DirectoryWatcherThreaded, FollowsItsTreeThroughALinkAndAsFoldersAreMovedO
         m_log.Clear();
         const Testing::TempFolder base;
         fs::create_directories(base / "real/sub/deeper");
+        fs::create_directory(base / "real/subway");
         fs::create_directory(base / "outside");
         fs::create_directory_symlink(base / "real", base / "link");
         const fs::path watched = base / row.watched;
