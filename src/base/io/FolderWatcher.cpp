@@ -8,6 +8,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -17,10 +18,15 @@ namespace {
 
 // A file is reported once it is whole: when its writer closes it, or when it is moved in.
 constexpr std::uint32_t kFileEvents = IN_CLOSE_WRITE | IN_MOVED_TO;
-constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
+// A folder is watched once it is made or moved in, and no longer once it is moved out.
+constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_ONLYDIR;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw IoError(what + ": " + std::strerror(errno));
+}
+
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
 } // namespace
@@ -40,7 +46,10 @@ FolderWatcher::FolderWatcher(const std::filesystem::path& folder, Changed change
                 close(descriptor);
         throw;
     }
-    m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    m_thread = std::jthread([this](const std::stop_token& stop) {
+        Run(stop);
+        m_watching = false;
+    });
 }
 
 FolderWatcher::~FolderWatcher() {
@@ -69,16 +78,37 @@ void FolderWatcher::WatchTree(const std::filesystem::path& folder, bool reportFi
         throw IoError("cannot watch " + folder.string() + ": " + error.message());
 }
 
+bool FolderWatcher::IsWatching() const {
+    return m_watching;
+}
+
 void FolderWatcher::Watch(const std::filesystem::path& folder) {
-    const int descriptor =
-        inotify_add_watch(m_inotify, folder.c_str(), kFileEvents | kFolderEvents | IN_DONT_FOLLOW);
+    // The root is watched where a link to it leads, and watched for going away; links below it are not
+    // followed.
+    const bool isRoot = folder == m_root;
+    const int descriptor = inotify_add_watch(
+        m_inotify, folder.c_str(), kFileEvents | kFolderEvents | (isRoot ? IN_MOVE_SELF : IN_DONT_FOLLOW));
     if (descriptor < 0) {
         // A folder below the root may vanish or be closed to us while we walk; only the root must be watched.
         if (m_folders.empty())
             Fail("cannot watch " + folder.string());
         return;
     }
+    if (isRoot)
+        m_rootDescriptor = descriptor;
     m_folders[descriptor] = folder;
+}
+
+void FolderWatcher::Forget(const std::filesystem::path& folder) {
+    // Their watches follow them out of the tree and would go on reporting under the old paths.
+    for (auto entry = m_folders.begin(); entry != m_folders.end();) {
+        if (IsWithin(entry->second, folder)) {
+            inotify_rm_watch(m_inotify, entry->first);
+            entry = m_folders.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
 }
 
 void FolderWatcher::Run(const std::stop_token& stop) {
@@ -115,10 +145,13 @@ bool FolderWatcher::Handle(const char* events, std::size_t size) {
             WatchTree(m_root, true);
             continue;
         }
+        if (event.wd == m_rootDescriptor && (event.mask & (IN_IGNORED | IN_MOVE_SELF))) {
+            Log::Warning("The watched folder " + m_root.string() +
+                         " is gone; nothing in it is reported any more");
+            return false;
+        }
         if (event.mask & IN_IGNORED) {
             m_folders.erase(event.wd);
-            if (m_folders.empty())
-                return false;
             continue;
         }
         const auto folder = m_folders.find(event.wd);
@@ -127,8 +160,10 @@ bool FolderWatcher::Handle(const char* events, std::size_t size) {
         const std::filesystem::path path = folder->second / name;
         if (event.mask & IN_ISDIR) {
             // Watched before it is walked, so that a file is either found by the walk or heard of later,
-            // or both.
-            if (event.mask & (IN_CREATE | IN_MOVED_TO))
+            // or both. A folder renamed inside the tree is moved out and then in again.
+            if (event.mask & IN_MOVED_FROM)
+                Forget(path);
+            else if (event.mask & (IN_CREATE | IN_MOVED_TO))
                 WatchTree(path, true);
         } else if (event.mask & kFileEvents) {
             m_changed(path);

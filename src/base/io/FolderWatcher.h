@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -7,11 +8,14 @@
 
 namespace Base {
 
-/// Watches a folder and every folder below it, those made later too, for files whose contents are written
-/// or that are moved in. A file is reported once its writer closes it; the files found in a folder that is
-/// made or moved in are reported too. When the system's queue of changes overflows, that is logged and every
-/// file of the tree is reported. `changed` runs on the watcher's own thread with the file's path and must not
-/// throw; the destructor stops that thread and joins it, so no call comes after it has returned.
+/// Watches a folder and every folder below it, those made or moved in later too, for files whose contents are
+/// written or that are moved in. A file is reported once its writer closes it; the files found in a folder
+/// that is made or moved in are reported too, and a folder moved out is no longer watched. The folder may be
+/// a link, which is followed (links below it are not); paths are reported under the folder as given. When
+/// the system's queue of changes overflows, that is logged and every file of the tree is reported. When the
+/// folder itself is deleted or moved away, that is logged and the watcher stops. `changed` runs on the
+/// watcher's own thread with the file's path and must not throw; the destructor stops that thread and joins
+/// it, so no call comes after it has returned.
 class FolderWatcher {
 public:
     using Changed = std::function<void(const std::filesystem::path&)>;
@@ -22,10 +26,15 @@ public:
     FolderWatcher& operator=(const FolderWatcher&) = delete;
     ~FolderWatcher();
 
+    /// False once the watcher has stopped by itself, as when its folder is gone. Any thread.
+    bool IsWatching() const;
+
 private:
     void Run(const std::stop_token& stop);
     void WatchTree(const std::filesystem::path& folder, bool reportFiles);
     void Watch(const std::filesystem::path& folder);
+    /// Stops watching the folder and the folders below it.
+    void Forget(const std::filesystem::path& folder);
     /// Handles the events in the bytes read; false once the root itself is gone.
     bool Handle(const char* events, std::size_t size);
 
@@ -34,6 +43,8 @@ private:
     std::size_t m_bufferSize;
     int m_inotify = -1;
     int m_wake = -1;
+    int m_rootDescriptor = -1;
+    std::atomic<bool> m_watching = true;
     /// The watched folders by descriptor. Only the constructor and then the watcher's thread touch it.
     std::unordered_map<int, std::filesystem::path> m_folders;
     std::jthread m_thread;

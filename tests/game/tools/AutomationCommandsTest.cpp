@@ -207,8 +207,8 @@ TEST_F(AutomationCommands, TakesTheAskedRectangleAsJpeg) {
     EXPECT_EQ(picture.Height(), 20);
     EXPECT_THAT(picture.At(20, 10), Testing::IsColor({1, 0, 0}, 8 / 255.0f));
 
-    for (const char* outside :
-         {"[200,150,0,20]", "[200,150,40,-1]", "[10,150,40,20]", "[200,295,40,20]", "[1,2,3]"})
+    for (const char* outside : {"[200,150,0,20]", "[200,150,40,-1]", "[10,150,40,20]", "[200,295,40,20]",
+                                "[-2147483648,150,2,2]", "[200,-2147483648,2,2]", "[1,2,3]"})
         EXPECT_NE(ErrorOf("Screenshot", outside), "") << outside;
 }
 

@@ -1,9 +1,16 @@
 #include "base/Error.h"
 #include "base/text/Json.h"
 #include "game/tools/automation/AutomationPacketFilter.h"
+#include "game/tools/automation/AutomationTcpServer.h"
 #include "game/tools/automation/RPCParser.h"
+#include "support/LogCapture.h"
+#include "support/Wait.h"
+#include "support/game/AutomationLink.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
+#include <mutex>
 
 namespace Game::Tools {
 namespace {
@@ -115,6 +122,60 @@ TEST(RpcParser, WritesPushesWithoutAnAbsentId) {
     EXPECT_EQ(RPCParser::formatRequest("Ask", 2, Value::List{1, "b"}),
               R"({"jsonrpc":"2.0","method":"Ask","params":"[1,\"b\"]","id":2})");
     EXPECT_EQ(RPCParser::formatRequest("Ask", {}, std::nullopt), R"({"jsonrpc":"2.0","method":"Ask"})");
+}
+
+TEST(AutomationTcpServer, SendsTheNextReplyWholeAndClosesOnlyADriverThatLetsRepliesPileUpBeyondIt) {
+    using Client = AutomationTcpServer::Client;
+    const Testing::LogCapture log;
+    // More than may wait behind a write, as the text of a large label or the dump of a large scene is.
+    const std::string reply = AutomationPacketFilter::pack(std::string(9 << 20, 'r'));
+    const std::string push = AutomationPacketFilter::pack(std::string(6 << 20, 'p'));
+    struct Case {
+        const char* name;
+        bool pushAhead;
+        int replies;
+        bool reads;
+    };
+    for (const Case& row :
+         std::initializer_list<Case>{{"alone", false, 1, true},
+                                     {"behind a push in flight", true, 1, true},
+                                     {"two behind one in flight, none read", false, 3, false}}) {
+        SCOPED_TRACE(row.name);
+        std::mutex mutex;
+        Client client;
+        std::atomic<bool> closed = false;
+        AutomationTcpServer server("127.0.0.1", 0);
+        server.onConnected = [&](const Client& connected) {
+            const std::scoped_lock lock(mutex);
+            client = connected;
+        };
+        server.onDisconnected = [&](const Client&) { closed = true; };
+        server.Start();
+        Testing::AutomationLink driver(server.Port());
+        const auto connected = [&] {
+            const std::scoped_lock lock(mutex);
+            return client;
+        };
+        ASSERT_TRUE(Testing::WaitUntil([&] { return connected() != nullptr; }));
+        if (row.pushAhead)
+            server.Send(connected(), push, true);
+        for (int index = 0; index < row.replies; ++index)
+            server.Send(connected(), reply);
+
+        if (row.reads) {
+            const std::size_t frames = row.replies + (row.pushAhead ? 1 : 0);
+            ASSERT_TRUE(Testing::WaitUntil([&] { return closed || driver.Poll().size() == frames; }));
+            const std::vector<std::string>& heard = driver.Poll();
+            EXPECT_FALSE(closed);
+            EXPECT_EQ(heard.size(), frames);
+            if (!heard.empty()) {
+                EXPECT_EQ(heard.back().size() + AutomationPacketFilter::kHeaderSize, reply.size());
+            }
+        } else {
+            EXPECT_TRUE(Testing::WaitUntil([&] { return closed.load(); }));
+            EXPECT_TRUE(log.Contains("reads none of its replies; closing it"));
+        }
+    }
 }
 
 } // namespace

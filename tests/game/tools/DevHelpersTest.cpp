@@ -1,4 +1,5 @@
 #include "base/io/Files.h"
+#include "base/io/FolderWatcher.h"
 #include "engine/graphics/components/Camera.h"
 #include "engine/input/Inject.h"
 #include "engine/scene/SceneObject.h"
@@ -9,7 +10,9 @@
 #include "game/tools/dev/OutlineTest.h"
 #include "support/engine/EngineTest.h"
 
+#include <atomic>
 #include <fstream>
+#include <functional>
 
 namespace Game::Tools {
 namespace {
@@ -99,6 +102,119 @@ TEST_F(DirectoryWatcherThreaded, ReportsScriptsOnceAFrameOnTheMainThreadAndNothi
     watcher.reset();
     Step(3);
     EXPECT_THAT(frames, ElementsAre(IsEmpty()));
+}
+
+TEST_F(DirectoryWatcherThreaded, DeliversNothingMoreOnceItsHandlerHasDestroyedIt) {
+    int calls = 0;
+    std::unique_ptr<DirectoryWatcher> watcher;
+    watcher = std::make_unique<DirectoryWatcher>(m_data.Path(), [&](const std::filesystem::path&) {
+        ++calls;
+        watcher.reset();
+    });
+    // A watcher of the test's own hears the files too, so that the one under test has had the time to gather
+    // them into one delivery.
+    std::atomic<int> witnessed = 0;
+    const Base::FolderWatcher witness(m_data.Path(), [&](const std::filesystem::path&) { ++witnessed; });
+    for (int index = 0; index < 20; ++index)
+        std::ofstream(m_data.Path() / ("s" + std::to_string(index) + ".lua")) << index;
+    ASSERT_TRUE(Testing::WaitUntil([&] { return witnessed == 20; }));
+    ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+    Step(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DirectoryWatcherThreaded, FollowsItsTreeThroughALinkAndAsFoldersAreMovedOrDeleted) {
+    namespace fs = std::filesystem;
+    // Each case starts from real/sub/deeper, real/subway, an empty outside/ and link, which leads to real.
+    struct Case {
+        const char* name;
+        const char* watched;
+        std::function<void(const fs::path& base)> change;
+        std::vector<std::string> heard;
+        std::vector<std::string> unheard;
+        bool watching = true;
+    };
+    const auto write = [](const fs::path& file) { std::ofstream(file) << "return 1"; };
+    const std::vector<Case> cases = {
+        {"a linked root",
+         "link",
+         [&](const fs::path& base) { write(base / "real/sub/deeper/a.lua"); },
+         {"sub/deeper/a.lua"},
+         {}},
+        {"a subfolder moved out, and a new one made in its place",
+         "real",
+         [&](const fs::path& base) {
+             fs::rename(base / "real/sub", base / "outside/sub");
+             write(base / "outside/sub/after.lua");
+             write(base / "outside/sub/deeper/after.lua");
+             fs::create_directory(base / "real/sub");
+             write(base / "outside/sub/later.lua");
+             write(base / "real/sub/new.lua");
+             write(base / "real/subway/kept.lua");
+         },
+         {"sub/new.lua", "subway/kept.lua"},
+         {"sub/after.lua", "sub/deeper/after.lua", "sub/later.lua"}},
+        {"a subfolder renamed inside the tree",
+         "real",
+         [&](const fs::path& base) {
+             fs::rename(base / "real/sub", base / "real/renamed");
+             write(base / "real/renamed/after.lua");
+             write(base / "real/renamed/deeper/after.lua");
+         },
+         {"renamed/after.lua", "renamed/deeper/after.lua"},
+         {"sub/after.lua", "sub/deeper/after.lua"}},
+        {"the root deleted and made again",
+         "real",
+         [&](const fs::path& base) {
+             fs::remove_all(base / "real");
+             fs::create_directory(base / "real");
+             write(base / "real/after.lua");
+         },
+         {},
+         {"after.lua"},
+         false},
+        {"the root moved away",
+         "real",
+         [&](const fs::path& base) {
+             fs::rename(base / "real", base / "moved");
+             write(base / "moved/after.lua");
+         },
+         {},
+         {"after.lua"},
+         false},
+    };
+
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        m_log.Clear();
+        const Testing::TempFolder base;
+        fs::create_directories(base / "real/sub/deeper");
+        fs::create_directory(base / "real/subway");
+        fs::create_directory(base / "outside");
+        fs::create_directory_symlink(base / "real", base / "link");
+        const fs::path watched = base / row.watched;
+        std::vector<std::string> heard;
+        DirectoryWatcher watcher(watched, [&](const fs::path& path) {
+            // Lexically, so that a path under the link is not taken for one under where it leads.
+            heard.push_back(path.lexically_relative(watched).string());
+        });
+        ASSERT_TRUE(watcher.IsWatching());
+        row.change(base.Path());
+
+        if (row.watching) {
+            // Heard after all that came before it.
+            write(base / "real/last.lua");
+            ASSERT_TRUE(StepUntil([&] { return std::ranges::count(heard, "last.lua") > 0; }));
+        } else {
+            ASSERT_TRUE(Testing::WaitUntil([&] { return !watcher.IsWatching(); }));
+            EXPECT_TRUE(m_log.Contains("The watched folder " + watched.string() + " is gone"));
+            Step(3);
+        }
+        for (const std::string& path : row.heard)
+            EXPECT_GT(std::ranges::count(heard, path), 0) << path;
+        for (const std::string& path : row.unheard)
+            EXPECT_EQ(std::ranges::count(heard, path), 0) << path;
+    }
 }
 
 TEST_F(DevHelpers, MoveCameraTurnsPansAndZoomsByTheDragFromThePressPoint) {

@@ -144,7 +144,12 @@ struct AutomationTcpServer::Inner {
         auto& link = *client->m_link;
         link.waitingBytes += bytes.size();
         link.waiting.emplace_back(std::move(bytes), isPush);
-        while (link.waitingBytes > kMostWaiting) {
+        // The next reply in line goes out whole however large it is (the answer to a large request, or the
+        // dump of a large scene); only what waits beyond it counts against the cap.
+        const auto nextReply = std::find_if(link.waiting.begin(), link.waiting.end(),
+                                            [](const auto& entry) { return !entry.second; });
+        const std::size_t exempt = nextReply == link.waiting.end() ? 0 : nextReply->first.size();
+        while (link.waitingBytes - exempt > kMostWaiting) {
             const auto push = std::find_if(link.waiting.begin(), link.waiting.end(),
                                            [](const auto& entry) { return entry.second; });
             if (push == link.waiting.end()) {

@@ -12,13 +12,13 @@ namespace Game::Tools {
 /// One listening TCP server of the automation channel, with a socket thread of its own.
 ///
 /// The callbacks run on that thread; set them before Start. Each connection has one write in flight at a
-/// time, and what waits behind it is capped: the oldest pushes give way first, and a peer that lets even its
-/// replies pile up is closed.
+/// time, and what waits behind it is capped: the next reply in line is always let through whole, the oldest
+/// pushes give way first, and a peer that lets even the replies beyond it pile up is closed.
 class AutomationTcpServer {
 public:
     using Client = std::shared_ptr<AutomationClientState>;
 
-    /// Bytes that may wait behind a connection's write in flight.
+    /// Bytes that may wait behind a connection's write in flight, besides the next reply in line.
     static constexpr std::size_t kMostWaiting = 8 * 1024 * 1024;
 
     /// Whether the server can listen on the text as an address: an IPv4 or IPv6 address.

@@ -394,7 +394,8 @@ Value TellisManager::Screenshot(const Value& params) {
     }
     const auto [centreX, centreY, width, height] = box;
     const Image screen = Graphics::CaptureScreen();
-    const std::int64_t left = centreX - width / 2, bottom = centreY - height / 2;
+    // Worked in 64 bits, so that a box at the edge of the integers' range is refused, not wrapped.
+    const std::int64_t left = std::int64_t{centreX} - width / 2, bottom = std::int64_t{centreY} - height / 2;
     if (width <= 0 || height <= 0 || left < 0 || bottom < 0 || left + width > screen.Width() ||
         bottom + height > screen.Height())
         throw RangeError(

@@ -32,11 +32,17 @@ struct DirectoryWatcher::Pending {
             ready.swap(paths);
             posted = false;
         }
-        for (const std::filesystem::path& path : ready)
+        // The handler may destroy the watcher, and with it what the handler calls.
+        for (const std::filesystem::path& path : ready) {
+            if (stopped)
+                return;
             handler(path);
+        }
     }
 
     const Handler handler;
+    /// Set when the watcher is destroyed. Main thread only.
+    bool stopped = false;
     std::weak_ptr<Pending> self;
     std::mutex mutex;
     std::vector<std::filesystem::path> paths;
@@ -49,7 +55,13 @@ DirectoryWatcher::DirectoryWatcher(const std::filesystem::path& dirPath, Handler
     m_watcher = CreateWatch(dirPath, m_pending);
 }
 
-DirectoryWatcher::~DirectoryWatcher() = default;
+DirectoryWatcher::~DirectoryWatcher() {
+    m_pending->stopped = true;
+}
+
+bool DirectoryWatcher::IsWatching() const {
+    return m_watcher && m_watcher->IsWatching();
+}
 
 std::unique_ptr<Base::FolderWatcher> DirectoryWatcher::CreateWatch(const std::filesystem::path& dirPath,
                                                                    const std::shared_ptr<Pending>& pending) {

@@ -13,7 +13,7 @@ namespace Game::Tools {
 
 /// Tells of script files ("*.lua") written in a folder or any folder below it. The changes reach the handler
 /// on the main thread as a frame begins, each path at most once a frame however often it was written. Main
-/// thread only; nothing is delivered once the object is gone.
+/// thread only; nothing is delivered once the object is gone, even when the handler destroys it.
 class DirectoryWatcher {
 public:
     using Handler = Base::Delegate<void(const std::filesystem::path&)>;
@@ -22,7 +22,8 @@ public:
     DirectoryWatcher(const std::filesystem::path& dirPath, Handler handler);
     ~DirectoryWatcher();
 
-    bool IsWatching() const { return m_watcher != nullptr; }
+    /// False when the folder did not exist, and once it has been deleted or moved away.
+    bool IsWatching() const;
 
 private:
     struct Pending;
