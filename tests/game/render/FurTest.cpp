@@ -1,6 +1,8 @@
+#include "base/ScopeExit.h"
 #include "engine/animation/models/SkinnedMeshRenderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/graphics/components/MeshFilter.h"
+#include "engine/graphics/pipeline/DrawList.h"
 #include "engine/graphics/pipeline/RenderPipeline.h"
 #include "engine/graphics/resources/BuiltIn.h"
 #include "engine/graphics/shading/Material.h"
@@ -288,6 +290,70 @@ TEST_F(Fur, FromTheSkinnedVerticesTheFurLooksAsInstancedAndCastsAShadow) {
     }
     EXPECT_LE(differing, 20) << "of 4096 pixels";
     EXPECT_GT(furred, 400);
+}
+
+TEST_F(Fur, EveryCameraOfAFrameDrawsTheFurInThatFramesPoseSkinnedOnce) {
+    // A second camera drawn inside the first one's hooks, by a hook that runs before the skin's own. Both
+    // draw the same picture.
+    const int samples = Graphics::AntiAliasing();
+    Graphics::SetAntiAliasing(1);
+    const auto inner = AddPixelCamera();
+    inner->targetTexture = Asset::Create<RenderTexture>(64, 64, 24);
+    inner->SetEnabled(false);
+    using Hook = Delegate<void(Camera&)>;
+    const Hook drawInner = [&](Camera& camera) {
+        if (&camera == m_camera.Get())
+            RenderPipeline::RenderCamera(*inner);
+    };
+    RenderPipeline::BeginCameraRendering() += drawInner;
+    const Handle<FurDrawer> drawer = AddSkinnedFur(true);
+    const auto skin = drawer->Owner().GetComponent<SkinnedMeshRenderer>();
+    Transform& top = *skin->bones[1];
+
+    // What each camera's fur is drawn from, against the pose of the moment.
+    std::vector<std::pair<Camera*, float>> seen;
+    using Collect = Delegate<void(Camera&, DrawList&)>;
+    const Collect check = [&](Camera& camera, DrawList& draws) {
+        if (draws.CastersOnly() || !skin->GetVertexBuffer())
+            return;
+        const std::vector<float> deformed = skin->GetVertexBuffer()->GetData<float>();
+        const std::vector<Vector3> world = skin->WorldVertices();
+        float error = 0;
+        for (std::size_t vertex = 0; vertex < world.size(); ++vertex) {
+            const Vector3 expected = skin->rootBone->WorldToLocal().MultiplyPoint(world[vertex]);
+            const float* at = &deformed[vertex * 10];
+            error = std::max(error, Vector3::Distance(Vector3(at[0], at[1], at[2]), expected));
+        }
+        seen.emplace_back(&camera, error);
+    };
+    RenderPipeline::CollectDraws() += check;
+    const ScopeExit removed([&] {
+        RenderPipeline::BeginCameraRendering() -= drawInner;
+        RenderPipeline::CollectDraws() -= check;
+        Graphics::SetAntiAliasing(samples);
+    });
+
+    Step();
+    Picture();
+    for (const float lean : {-30.0f, 0.0f, 35.0f}) {
+        top.SetLocalEulerAngles({20, 0, lean});
+        Step();
+        seen.clear();
+        const Image outer = Picture();
+        EXPECT_EQ(Graphics::Stats().dispatches, 1) << lean;
+        ASSERT_EQ(seen.size(), 2u) << lean;
+        EXPECT_EQ(seen[0].first, inner.Get()) << "drawn inside the first camera's hooks";
+        for (const auto& [camera, error] : seen)
+            EXPECT_LT(error, 1e-3f) << lean << " " << camera->Name();
+        const Image drawn = inner->targetTexture->ReadPixels();
+        int differing = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x)
+                differing += drawn.At(x, y) != outer.At(x, y);
+        }
+        EXPECT_LE(differing, 4) << lean;
+    }
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Fur, APlainMeshDrawsNoFurFromVertexBuffers) {
