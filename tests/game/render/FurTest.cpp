@@ -175,8 +175,16 @@ TEST_F(Fur, AJoltSwingsAndDiesAwayAsADampedSine) {
     const auto wobble = m_sphere->AddComponent<WobbleFur>();
     wobble->mat = m_fur;
     constexpr double kFrame = 0.02;
+    m_sphere->GetTransform().SetEulerAngles({0, 80, 0});
     Step(1, kFrame);
-    m_sphere->GetTransform().SetPosition({32.5f, 32, 0});
+    EXPECT_EQ(wobble->wobbleAmountToAddX, 0) << "standing still away from the origin";
+    EXPECT_EQ(wobble->wobbleAmountToAddZ, 0);
+    wobble->SetEnabled(false);
+    m_sphere->GetTransform().SetPosition({40, 32, 0});
+    wobble->SetEnabled(true);
+    Step(1, kFrame);
+    EXPECT_EQ(wobble->wobbleAmountToAddZ, 0) << "moved while the wobble was off";
+    m_sphere->GetTransform().SetPosition({40.5f, 32, 0});
     Step(1, kFrame);
     const float jolt = wobble->wobbleAmountToAddX;
     ASSERT_NE(jolt, 0);
