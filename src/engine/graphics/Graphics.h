@@ -15,6 +15,8 @@ struct Statistics {
     int triangles = 0;
     int meshUploads = 0;
     int textureUploads = 0;
+    /// Compute passes run.
+    int dispatches = 0;
 };
 
 /// Counted from the beginning of the last picture.

@@ -1,9 +1,15 @@
+#include "base/ScopeExit.h"
 #include "engine/animation/models/SkinnedMeshRenderer.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/graphics/components/Light.h"
 #include "engine/graphics/components/MeshFilter.h"
+#include "engine/graphics/components/RenderSettings.h"
+#include "engine/graphics/pipeline/DrawList.h"
 #include "engine/graphics/pipeline/RenderPipeline.h"
 #include "engine/graphics/resources/BuiltIn.h"
 #include "engine/graphics/shading/Material.h"
+#include "engine/host/Screen.h"
 #include "game/render/fur/FurDrawer.h"
 #include "game/render/fur/WobbleFur.h"
 #include "game/render/shadow/unique/UniqueShadowMono.h"
@@ -169,8 +175,16 @@ TEST_F(Fur, AJoltSwingsAndDiesAwayAsADampedSine) {
     const auto wobble = m_sphere->AddComponent<WobbleFur>();
     wobble->mat = m_fur;
     constexpr double kFrame = 0.02;
+    m_sphere->GetTransform().SetEulerAngles({0, 80, 0});
     Step(1, kFrame);
-    m_sphere->GetTransform().SetPosition({32.5f, 32, 0});
+    EXPECT_EQ(wobble->wobbleAmountToAddX, 0) << "standing still away from the origin";
+    EXPECT_EQ(wobble->wobbleAmountToAddZ, 0);
+    wobble->SetEnabled(false);
+    m_sphere->GetTransform().SetPosition({40, 32, 0});
+    wobble->SetEnabled(true);
+    Step(1, kFrame);
+    EXPECT_EQ(wobble->wobbleAmountToAddZ, 0) << "moved while the wobble was off";
+    m_sphere->GetTransform().SetPosition({40.5f, 32, 0});
     Step(1, kFrame);
     const float jolt = wobble->wobbleAmountToAddX;
     ASSERT_NE(jolt, 0);
@@ -290,6 +304,70 @@ TEST_F(Fur, FromTheSkinnedVerticesTheFurLooksAsInstancedAndCastsAShadow) {
     EXPECT_GT(furred, 400);
 }
 
+TEST_F(Fur, EveryCameraOfAFrameDrawsTheFurInThatFramesPoseSkinnedOnce) {
+    // A second camera drawn inside the first one's hooks, by a hook that runs before the skin's own. Both
+    // draw the same picture.
+    const int samples = Graphics::AntiAliasing();
+    Graphics::SetAntiAliasing(1);
+    const auto inner = AddPixelCamera();
+    inner->targetTexture = Asset::Create<RenderTexture>(64, 64, 24);
+    inner->SetEnabled(false);
+    using Hook = Delegate<void(Camera&)>;
+    const Hook drawInner = [&](Camera& camera) {
+        if (&camera == m_camera.Get())
+            RenderPipeline::RenderCamera(*inner);
+    };
+    RenderPipeline::BeginCameraRendering() += drawInner;
+    const Handle<FurDrawer> drawer = AddSkinnedFur(true);
+    const auto skin = drawer->Owner().GetComponent<SkinnedMeshRenderer>();
+    Transform& top = *skin->bones[1];
+
+    // What each camera's fur is drawn from, against the pose of the moment.
+    std::vector<std::pair<Camera*, float>> seen;
+    using Collect = Delegate<void(Camera&, DrawList&)>;
+    const Collect check = [&](Camera& camera, DrawList& draws) {
+        if (draws.CastersOnly() || !skin->GetVertexBuffer())
+            return;
+        const std::vector<float> deformed = skin->GetVertexBuffer()->GetData<float>();
+        const std::vector<Vector3> world = skin->WorldVertices();
+        float error = 0;
+        for (std::size_t vertex = 0; vertex < world.size(); ++vertex) {
+            const Vector3 expected = skin->rootBone->WorldToLocal().MultiplyPoint(world[vertex]);
+            const float* at = &deformed[vertex * 10];
+            error = std::max(error, Vector3::Distance(Vector3(at[0], at[1], at[2]), expected));
+        }
+        seen.emplace_back(&camera, error);
+    };
+    RenderPipeline::CollectDraws() += check;
+    const ScopeExit removed([&] {
+        RenderPipeline::BeginCameraRendering() -= drawInner;
+        RenderPipeline::CollectDraws() -= check;
+        Graphics::SetAntiAliasing(samples);
+    });
+
+    Step();
+    Picture();
+    for (const float lean : {-30.0f, 0.0f, 35.0f}) {
+        top.SetLocalEulerAngles({20, 0, lean});
+        Step();
+        seen.clear();
+        const Image outer = Picture();
+        EXPECT_EQ(Graphics::Stats().dispatches, 1) << lean;
+        ASSERT_EQ(seen.size(), 2u) << lean;
+        EXPECT_EQ(seen[0].first, inner.Get()) << "drawn inside the first camera's hooks";
+        for (const auto& [camera, error] : seen)
+            EXPECT_LT(error, 1e-3f) << lean << " " << camera->Name();
+        const Image drawn = inner->targetTexture->ReadPixels();
+        int differing = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x)
+                differing += drawn.At(x, y) != outer.At(x, y);
+        }
+        EXPECT_LE(differing, 4) << lean;
+    }
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Fur, APlainMeshDrawsNoFurFromVertexBuffers) {
     m_sphere->SetActive(false);
     m_drawer->useVertexBuffer = true;
@@ -300,6 +378,111 @@ TEST_F(Fur, APlainMeshDrawsNoFurFromVertexBuffers) {
     m_drawer->SetEnabled(false);
     Picture();
     EXPECT_EQ(Graphics::Stats().triangles, withFur);
+}
+
+} // namespace
+
+namespace {
+
+/// The sample's furred tail, bent, under the sample's sun and sky, seen from the side of the angler.
+class SampleTail : public RenderTest {
+protected:
+    SampleTail() {
+        Screen::SetResolution(160, 120, false);
+        std::filesystem::create_directory_symlink(SourcePath("sample/Assets"), m_package / "Assets");
+        m_package.Write("Tail.prefab", R"({"name": "Tail", "rotation": [0, 80, 0], "children": [
+            {"name": "Tail1", "children": [{"name": "Tail2", "position": [0, 0, 0.1], "rotation": [0, 25, 0],
+              "children": [{"name": "Tail3", "position": [0, 0, 0.1], "rotation": [10, 25, 0],
+                "children": [{"name": "Tail4", "position": [0, 0, 0.1], "rotation": [0, 20, 0]}]}]}]},
+            {"name": "TailFur", "components": [
+              {"type": "SkinnedMeshRenderer", "mesh": "Assets/Scenery/Tail.gltf#Body",
+               "materials": ["Assets/Scenery/Tail.mat"], "bones": ["#Tail1", "#Tail2", "#Tail3", "#Tail4"],
+               "rootBone": "#Tail1"},
+              {"type": "FurDrawer", "material": "Assets/Scenery/TailFur.mat", "DrawCount": 12,
+               "useVertexBuffer": true}]}]})");
+        const auto sun = SceneObject::Create("Sun")->AddComponent<Light>();
+        sun->color = {1, 0.945f, 0.847f};
+        sun->GetTransform().SetEulerAngles({19, 189, 0});
+        RenderSettings::Current().ambientSkyColor = {0.706f, 0.769f, 0.847f};
+        RenderSettings::Current().ambientGroundColor = {0.361f, 0.455f, 0.486f};
+        const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->nearClipPlane = 0.05f;
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = kBlue;
+        camera->GetTransform().SetEulerAngles({30, 0, 0});
+        camera->GetTransform().SetPosition(Vector3(0.15f, 0, 0.05f) -
+                                           camera->GetTransform().Forward() * 0.45f);
+    }
+
+    ~SampleTail() override { Graphics::LimitApiVersion(0); }
+
+    /// A new tail with its fur, once the fur has been drawn.
+    Image Furred() {
+        m_tail = Instantiate(Resources::Package().Load<Template>("Tail.prefab")->Root());
+        Step();
+        Picture();
+        Step();
+        return Picture();
+    }
+
+    static bool Covered(const Image& picture, int x, int y) { return picture.At(x, y) != kBlue; }
+
+    /// The mean colour of the pixels where the fur shows, those that differ from the bare tail.
+    static Color FurColour(const Image& furred, const Image& bare) {
+        Color sum;
+        int count = 0;
+        for (int y = 0; y < furred.Height(); ++y) {
+            for (int x = 0; x < furred.Width(); ++x) {
+                if (furred.At(x, y) != bare.At(x, y))
+                    sum += furred.At(x, y), ++count;
+            }
+        }
+        return sum / static_cast<float>(std::max(count, 1));
+    }
+
+    /// How many pixels that one picture covers lie further than `reach` pixels from all that the other
+    /// covers.
+    static int Outside(const Image& one, const Image& other, int reach) {
+        int outside = 0;
+        for (int y = 0; y < one.Height(); ++y) {
+            for (int x = 0; x < one.Width(); ++x) {
+                if (!Covered(one, x, y))
+                    continue;
+                bool near = false;
+                for (int dy = -reach; dy <= reach && !near; ++dy) {
+                    for (int dx = -reach; dx <= reach && !near; ++dx) {
+                        const int ox = std::clamp(x + dx, 0, one.Width() - 1);
+                        const int oy = std::clamp(y + dy, 0, one.Height() - 1);
+                        near = Covered(other, ox, oy);
+                    }
+                }
+                outside += !near;
+            }
+        }
+        return outside;
+    }
+
+    Handle<SceneObject> m_tail;
+};
+
+TEST_F(SampleTail, BothWaysDrawTheSameFurInTheSameColour) {
+    const Image skinned = Furred();
+    const auto drawer = m_tail->GetComponentInChildren<FurDrawer>();
+    ASSERT_TRUE(drawer->useVertexBuffer && drawer->readyToDraw());
+    drawer->SetEnabled(false);
+    const Image bare = Picture();
+    Destroy(m_tail);
+    Graphics::LimitApiVersion(300);
+    const Image instanced = Furred();
+
+    const Color a = FurColour(skinned, bare), b = FurColour(instanced, bare);
+    EXPECT_GT(a.r + a.g + a.b, 0.5f) << "fur is drawn";
+    for (const auto& [one, other] : {std::pair(a.r, b.r), {a.g, b.g}, {a.b, b.b}})
+        EXPECT_NEAR(one, other, 0.1f * other)
+            << testing::PrintToString(a) << " " << testing::PrintToString(b);
+    EXPECT_EQ(Outside(skinned, instanced, 2), 0);
+    EXPECT_EQ(Outside(instanced, skinned, 2), 0);
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/pipeline/RenderPipeline.h"
 #include "engine/graphics/shading/ComputeShader.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/types/RegisterType.h"
 
 #include <bit>
@@ -98,19 +99,35 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& into) const {
 }
 
 void SkinnedMeshRenderer::SkinIntoBuffer() {
-    if (!(vertexBufferTarget & GraphicsBuffer::Raw) || !sharedMesh || sharedMesh->VertexCount() == 0 ||
-        !Graphics::SupportsComputeShaders())
+    if (!CanSkin())
         return;
-    const MeshData& data = sharedMesh->Data();
-    if (m_skinnedVersion != sharedMesh->Version())
-        UploadSkinSource(data);
+    TakePose();
+    Skin();
+}
 
+bool SkinnedMeshRenderer::CanSkin() const {
+    return (vertexBufferTarget & GraphicsBuffer::Raw) && sharedMesh && sharedMesh->VertexCount() > 0 &&
+           Graphics::SupportsComputeShaders();
+}
+
+bool SkinnedMeshRenderer::TakePose() {
     const Matrix4x4 worldToRoot = (rootBone ? *rootBone : GetTransform()).WorldToLocal();
+    bool moved = m_skinBones.size() != BoneCount();
     m_skinBones.resize(BoneCount());
-    for (std::size_t bone = 0; bone < m_skinBones.size(); ++bone)
-        m_skinBones[bone] = worldToRoot * MeshToWorld(bone);
+    for (std::size_t bone = 0; bone < m_skinBones.size(); ++bone) {
+        const Matrix4x4 pose = worldToRoot * MeshToWorld(bone);
+        moved = moved || pose != m_skinBones[bone];
+        m_skinBones[bone] = pose;
+    }
+    return moved;
+}
+
+void SkinnedMeshRenderer::Skin() {
+    if (m_skinnedVersion != sharedMesh->Version())
+        UploadSkinSource(sharedMesh->Data());
     m_skinValues.GetBuffer(kSkinBones)->SetData(std::span<const Matrix4x4>(m_skinBones));
     Skinning().Dispatch(m_skinValues, (sharedMesh->VertexCount() + kGroupSize - 1) / kGroupSize);
+    m_skinnedFrame = Time::FrameCount();
 }
 
 void SkinnedMeshRenderer::UploadSkinSource(const MeshData& data) {
@@ -155,8 +172,15 @@ void SkinnedMeshRenderer::OnDisable() {
     Renderer::OnDisable();
 }
 
+// The bones stand still while a frame's cameras draw, so the first to begin skins for the others, also for
+// one that draws inside another's hooks. A hook or a picture taken outside the frame loop may move them in
+// between, and then the next camera skins anew.
 void SkinnedMeshRenderer::SkinBeforeDrawing(Camera&) {
-    SkinIntoBuffer();
+    if (!CanSkin())
+        return;
+    const bool moved = TakePose();
+    if (moved || m_skinnedFrame != Time::FrameCount() || m_skinnedVersion != sharedMesh->Version())
+        Skin();
 }
 
 DrawCall SkinnedMeshRenderer::PrepareGeometry(const Camera&) {

@@ -30,7 +30,8 @@ public:
     Handle<Transform> rootBone;
 
     /// What the skinned vertices may be bound as. With `GraphicsBuffer::Raw`, and where the device has
-    /// compute passes, every camera that begins rendering first skins the mesh into GetVertexBuffer.
+    /// compute passes, the first camera of a frame that begins rendering skins the mesh into GetVertexBuffer
+    /// for all of them; a later one skins it again only if the bones have moved since.
     unsigned vertexBufferTarget = GraphicsBuffer::Vertex;
     /// The vertices as the last skinning left them, in the space of `rootBone` (else of this renderer's
     /// object), ten floats each: the position, the normal, and the tangent with its sign. nullptr until the
@@ -44,6 +45,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SkinBeforeDrawing(Camera& camera);
+    bool CanSkin() const;
+    /// Puts the bones' present matrices in m_skinBones; whether they differ from those it held.
+    bool TakePose();
+    void Skin();
     void UploadSkinSource(const MeshData& data);
 
     /// At least one.
@@ -55,6 +60,8 @@ private:
     std::shared_ptr<GraphicsBuffer> m_deformed;
     /// What the compute pass reads, made again when the mesh changes.
     std::uint64_t m_skinnedVersion = 0;
+    /// Time::FrameCount of the last skinning.
+    int m_skinnedFrame = -1;
     std::vector<Matrix4x4> m_skinBones;
     PropertyBlock m_skinValues;
 };

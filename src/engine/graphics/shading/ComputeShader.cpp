@@ -34,6 +34,7 @@ void ComputeShader::Dispatch(const PropertyBlock& values, int groupsX, int group
     if (!m_program->HasBuffers(blocks))
         throw ArgumentError("a storage block of the compute pass has no buffer");
     m_program->Dispatch(blocks, groupsX, groupsY, groupsZ);
+    ++Graphics::Stats().dispatches;
 }
 
 void ComputeShader::OnDestroy() {

@@ -26,6 +26,10 @@ void WobbleFur::Describe(TypeBuilder<WobbleFur>& type) {
         .Field<&WobbleFur::Recovery>("Recovery");
 }
 
+void WobbleFur::OnEnable() {
+    m_measured = false;
+}
+
 void WobbleFur::OnUpdate() {
     if (!mat)
         return;
@@ -46,6 +50,10 @@ void WobbleFur::OnUpdate() {
     if (dt == 0)
         return;
     const Vector3 position = GetTransform().Position(), angles = GetTransform().EulerAngles();
+    if (!std::exchange(m_measured, true)) {
+        lastPos = position;
+        lastRot = angles;
+    }
     velocity = (lastPos - position) / dt;
     angularVelocity = angles - lastRot;
     const auto limit = [&](float value) { return std::clamp(value, -MaxWobble, MaxWobble); };

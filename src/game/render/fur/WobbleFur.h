@@ -34,7 +34,12 @@ public:
     float time = 0.5f;
 
 private:
+    void OnEnable() override;
     void OnUpdate() override;
+
+    /// Whether lastPos and lastRot hold where the object was: until its first update after enabling, the
+    /// object has no motion to measure, wherever it stands.
+    bool m_measured = false;
 };
 
 } // namespace Game
