@@ -47,6 +47,10 @@ int RunToEnd() {
     return RunUntil(Application::QuitStatus) ? *Application::QuitStatus() : -1;
 }
 
+std::string MainWith(std::string_view code) {
+    return ReadFile(SourcePath("sample/scripts/Main.lua")) + "\n" + std::string(code) + "\n";
+}
+
 std::vector<int> ChildrenOf(int id) {
     std::ifstream list(Format("/proc/{0}/task/{0}/children", id));
     return {std::istream_iterator<int>(list), {}};
@@ -106,6 +110,8 @@ TEST(Sample, SaysThatTheGameServerHasGoneAndReconnects) {
     EXPECT_THAT(client->Output(), Not(HasSubstr("stack traceback")));
 }
 
+// The first game of this program that runs in this process: a game before it leaves a session whose closing
+// is logged as a warning in the next one's start.
 TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
     SampleGame game(R"(
         local function expect(actual, expected) assert(actual == expected, actual) end
@@ -148,6 +154,47 @@ TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
     EXPECT_EQ(RunToEnd(), 0);
     host.reset();
     EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+// The frame's own work after a tick of the scripts still runs when that tick fails every time.
+TEST(Sample, PlaysOnPastATickOfTheScriptsThatFailsInEveryFrame) {
+    struct Case {
+        const char* tick;
+        const char* player;
+    };
+    const Case cases[] = {
+        // The login's answer and the chat come by the event bus's and the chat's ticks, after the game's.
+        {"CSCALL_Tick", R"(
+            Robot.Cast()
+            assert(Robot.Fight(Robot.Carefully) == "caught", "no catch")
+            while not Shown("Chat/Label"):find("landed a fish") do Robot.Check() coroutine.step() end
+            Engine.Application.Quit(0)
+        )"},
+        // The asset helper unloads what nothing shows in its late tick, after the game's.
+        {"CSCALL_LateTick", R"(
+            while Game.state == "loading" do coroutine.step() end
+            local Assets, path = Corvid.Lua.LuaAssetHelper.Instance, "Assets/Hud/Fish.png"
+            local image = Engine.SceneObject.New("Image"):AddComponent(Engine.UI.CorvidImage)
+            Assets:SetImageSprite(image, path)
+            assert(image.sprite and Assets:IsSpriteLoaded(path), "the sprite did not load")
+            Engine.Object.Destroy(image.gameObject)
+            for _ = 1, 30 do
+                if not Assets:IsSpriteLoaded(path) then Engine.Application.Quit(0) return end
+                coroutine.step()
+            end
+            error("the sprite is still loaded")
+        )"},
+    };
+    for (const Case& row : cases) {
+        SampleGame game(row.player);
+        game.Write("scripts/Main.lua",
+                   MainWith(Format("function GameRoot:{0}() error('boom') end", row.tick)));
+        const LogCapture log;
+        auto host = game.Open();
+        EXPECT_EQ(RunToEnd(), 0) << row.tick;
+        host.reset();
+        EXPECT_TRUE(log.Contains("boom")) << row.tick;
+    }
 }
 
 TEST(Sample, ItsDebugButtonShowsTheFrameRateAndTheServersClock) {
