@@ -197,6 +197,39 @@ TEST(Sample, PlaysOnPastATickOfTheScriptsThatFailsInEveryFrame) {
     }
 }
 
+TEST(Sample, AFailedLoginSaysWhyAndASuccessfulOneShowsNoToken) {
+    const std::string services = ReadFile(SourcePath("sample/package/Config/services.json"));
+    const std::string setting = "\"DesktopBridge.LoginByType\"";
+    std::string renamed = services;
+    renamed.replace(renamed.find(setting), setting.size(), "\"DesktopBridge.LoginByTypo\"");
+    struct Case {
+        std::string services;
+        const char* state;
+        std::vector<std::string> logged, unlogged;
+    };
+    const Case cases[] = {
+        {renamed,
+         "offline",
+         {"[aggregationSDK]LoginCallBack code: -1",
+          "[aggregationSDK]LoginCallBack failed: the setting \"DesktopBridge.LoginByType\" is missing",
+          "Account: the login failed: the setting \"DesktopBridge.LoginByType\" is missing"},
+         {}},
+        {services, "ready", {"[aggregationSDK]LoginCallBack code: 0"}, {"made-up-token", "made-up-jwt"}},
+    };
+    for (const Case& row : cases) {
+        SampleGame game(Format("Robot.Await('{0}') Engine.Application.Quit(0)", row.state));
+        game.Write("package/Config/services.json", row.services);
+        const LogCapture log;
+        auto host = game.Open();
+        EXPECT_EQ(RunToEnd(), 0) << row.state;
+        host.reset();
+        for (const std::string& text : row.logged)
+            EXPECT_TRUE(log.Contains(text)) << text;
+        for (const std::string& text : row.unlogged)
+            EXPECT_FALSE(log.Contains(text)) << text;
+    }
+}
+
 TEST(Sample, ItsDebugButtonShowsTheFrameRateAndTheServersClock) {
     SampleGame game(R"(
         Robot.Await("ready")
