@@ -51,6 +51,17 @@ std::string MainWith(std::string_view code) {
     return ReadFile(SourcePath("sample/scripts/Main.lua")) + "\n" + std::string(code) + "\n";
 }
 
+/// sample/play.py without a display, over this build and a copy of the sample whose Main.lua ends with the
+/// code.
+Process PlayTour(const TempFolder& folder, std::string_view endOfMain) {
+    copy(SourcePath("sample"), folder / "sample", std::filesystem::copy_options::recursive);
+    // The chat server reads the client's message definitions beside the sample.
+    create_directory_symlink(SourcePath("src"), folder / "src");
+    WriteFile(folder / "sample/scripts/Main.lua", MainWith(endOfMain));
+    return Process({Python(), folder / "sample/play.py", BuildPath(""), "--folder", folder / "play"},
+                   {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "LC_ALL=C.UTF-8"});
+}
+
 std::vector<int> ChildrenOf(int id) {
     std::ifstream list(Format("/proc/{0}/task/{0}/children", id));
     return {std::istream_iterator<int>(list), {}};
@@ -84,6 +95,30 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
                 AllOf(Not(HasSubstr(kDownloads)), HasSubstr("Exit Game"), HasSubstr("stopped by SIGTERM")));
     for (const int child : children)
         EXPECT_NE(kill(child, 0), 0) << "a child outlived the launcher";
+}
+
+TEST(Sample, AHeadlessTourEndsWithTheLineOfAScriptThatIsStuck) {
+    const TempFolder folder;
+    Process play = PlayTour(folder, R"(
+        local frames = 0
+        function GameRoot:CSCALL_Tick()
+            frames = frames + 1
+            if frames == 60 then print("Stuck") while true do end end
+        end
+    )");
+    play.WaitForLine("Stuck", kPatience);
+    EXPECT_EQ(play.Wait(60), 1);
+    EXPECT_THAT(play.Output(), AllOf(testing::ContainsRegex("Main\\.lua:[0-9]+: stopped by a signal"),
+                                     HasSubstr("play.py: the game made no frame for 30 s")));
+}
+
+TEST(Sample, AHeadlessTourEndsAtItsFirstErrorAndLetsTheClientFinishItsLog) {
+    const TempFolder folder;
+    Process play = PlayTour(folder, "function GameRoot:CSCALL_Enter() error('the bait is gone') end");
+    play.WaitForLine("the bait is gone", kPatience);
+    EXPECT_EQ(play.Wait(20), 1);
+    EXPECT_THAT(play.Output(), AllOf(HasSubstr("play.py: the tour logged an error: "),
+                                     HasSubstr("Game Root OnApplicationQuit")));
 }
 
 TEST(Sample, SaysThatTheGameServerHasGoneAndReconnects) {
