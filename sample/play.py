@@ -12,11 +12,17 @@ import signal
 import subprocess
 import sys
 import threading
+import time
 
 SAMPLE = pathlib.Path(__file__).resolve().parent
 ADDRESS = "127.0.0.1"
 TOUR_SEED = 7
 STOP_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+# A headless tour touches this file in the data folder as its frames run, and says the line when it has finished.
+ALIVE = "tour.alive"
+TOUR_OVER = "I Tour: over"
+# Seconds without a frame after which a tour counts as hung.
+STALL_SECONDS = 30
 
 
 @contextlib.contextmanager
@@ -65,9 +71,19 @@ def has_display():
     return any(map(os.environ.get, ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")))
 
 
+@contextlib.contextmanager
+def writing_in(folder):
+    """A folder that cannot be written to ends the play with one line that names it."""
+    try:
+        yield
+    except OSError as error:
+        sys.exit(f"play.py: cannot write in {folder}: {error.strerror}")
+
+
 def play(programs, folder, fish):
     packed, data, touring = folder / "packed", folder / "data", not has_display()
-    data.mkdir(parents=True, exist_ok=True)
+    with writing_in(data):
+        data.mkdir(parents=True, exist_ok=True)
     if touring:
         print("There is no display, so the game plays one cast by itself and takes pictures.", flush=True)
 
@@ -84,30 +100,24 @@ def play(programs, folder, fish):
 
         launch = {"game": {"address": ADDRESS, "port": game_port}, "chat": {"address": ADDRESS, "port": chat_port},
                   "notice": f"http://{ADDRESS}:{resource_port}/notice/"}
-        (data / "launch.json").write_text(json.dumps(launch | ({"autoplay": "Tour"} if touring else {})))
         command = [programs / "tidewake", "--package", packed / "package", "--data", data]
         # The start as the file system tells time, which may lag the system's clock by a tick.
         mark = data / "play.started"
-        mark.touch()
+        with writing_in(data):
+            (data / "launch.json").write_text(json.dumps(launch | ({"autoplay": "Tour"} if touring else {})))
+            mark.touch()
+            (data / ALIVE).unlink(missing_ok=True)
         started = mark.stat().st_mtime_ns
         client = children.enter_context(running(command + ["--headless"] * touring, stdout=subprocess.PIPE,
                                                 stderr=subprocess.STDOUT, text=True, errors="replace"))
         log = Log(client.stdout)
         try:
-            status = client.wait()
-            log.join()
-            if touring and log.first_error and status == 0:
-                # The tour may play on past an error that a listener or a coroutine logged; nobody saw it.
-                print(f"play.py: the tour logged an error: {log.first_error}", file=sys.stderr, flush=True)
-                status = 1
+            status, failure = follow(client, log, Heartbeat(data / ALIVE) if touring else None)
+            if failure:
+                print(f"play.py: {failure}", file=sys.stderr, flush=True)
         except Stopped as stopped:
             # The client stops in good order on SIGTERM; a run that was stopped says so in its status all the same.
-            client.terminate()
-            try:
-                client.wait(10)
-            except subprocess.TimeoutExpired:
-                client.kill()
-                client.wait()
+            stop_client(client)
             print(f"play.py: stopped by {stopped}", file=sys.stderr, flush=True)
             status = -stopped.number
         finally:
@@ -116,12 +126,73 @@ def play(programs, folder, fish):
     return status if status >= 0 else 128 - status
 
 
+def follow(client, log, heartbeat):
+    """Waits for the client, and gives its status and why the play failed, or None. Nobody watches a headless tour,
+    so it ends at its first error, or once its frames have stopped: the client is stopped as by SIGTERM, which also
+    fails a script stuck in a loop where it stands, and its log runs to the end."""
+    while True:
+        try:
+            status = client.wait(0.2)
+            break
+        except subprocess.TimeoutExpired:
+            pass
+        if heartbeat is None:
+            continue
+        if log.first_error:
+            failure = f"the tour logged an error: {log.first_error}"
+        elif heartbeat.stalled():
+            failure = f"the game made no frame for {STALL_SECONDS} s"
+        else:
+            continue
+        stop_client(client)
+        log.join()
+        return 1, failure
+    log.join()
+    if heartbeat is None or status != 0:
+        return status, None
+    if log.first_error:
+        # The tour may play on past an error that a listener or a coroutine logged; nobody saw it.
+        return 1, f"the tour logged an error: {log.first_error}"
+    if not log.tour_over:
+        # The client ends well on SIGTERM, whatever the tour had left to do.
+        return 1, "the tour did not finish"
+    return 0, None
+
+
+def stop_client(client):
+    client.terminate()
+    try:
+        client.wait(10)
+    except subprocess.TimeoutExpired:
+        client.kill()
+        client.wait()
+
+
+class Heartbeat:
+    """The file that a tour touches as its frames run. The log is no sign of them: a tour may say nothing for a long
+    while. The watch starts once the file first appears, since the start-up before it does not touch it."""
+
+    def __init__(self, path):
+        self.path, self.touched, self.since = path, None, None
+
+    def stalled(self):
+        try:
+            touched = self.path.stat().st_mtime_ns
+        except OSError:
+            return False
+        now = time.monotonic()
+        if touched != self.touched:
+            self.touched, self.since = touched, now
+        return now - self.since > STALL_SECONDS
+
+
 class Log(threading.Thread):
-    """Passes the client's log on line by line, and keeps the first line logged at the error level."""
+    """Passes the client's log on line by line, keeps the first line logged at the error level, and hears a tour say
+    that it has finished."""
 
     def __init__(self, lines):
         super().__init__(daemon=True)
-        self.lines, self.first_error = lines, None
+        self.lines, self.first_error, self.tour_over = lines, None, False
         self.start()
 
     def run(self):
@@ -130,6 +201,7 @@ class Log(threading.Thread):
             sys.stdout.flush()
             if self.first_error is None and line.startswith("E "):
                 self.first_error = line[2:].rstrip()
+            self.tour_over = self.tour_over or line.startswith(TOUR_OVER)
 
 
 def list_pictures(data, started):
@@ -144,8 +216,9 @@ def list_pictures(data, started):
 def hold_lock(folder):
     """Two plays in one folder would share the packed sample and the data. The lock goes with this process, however
     it ends, and its children do not inherit it."""
-    folder.mkdir(parents=True, exist_ok=True)
-    lock = open(folder / "play.lock", "w")
+    with writing_in(folder):
+        folder.mkdir(parents=True, exist_ok=True)
+        lock = open(folder / "play.lock", "w")
     try:
         fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
     except BlockingIOError:

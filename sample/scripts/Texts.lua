@@ -30,12 +30,17 @@ function Texts.LanguageNumber()
     return language == "EN" and 1 or 2
 end
 
+-- A key or a fish that the language lacks is the caller's error.
 function Texts.Get(key, ...)
-    return texts[key]:format(...)
+    local text = texts[key]
+    if not text then error(("the language %s has no text %q"):format(language, tostring(key)), 2) end
+    return text:format(...)
 end
 
 function Texts.FishName(fishId)
-    return Util.DataPoolFindByKey(E_DATA_POOL.LANGUAGE, "fish_language", fishId).name
+    local row = Util.DataPoolFindByKey(E_DATA_POOL.LANGUAGE, "fish_language", fishId)
+    if not row then error(("the language %s has no name for the fish %s"):format(language, tostring(fishId)), 2) end
+    return row.name
 end
 
 return Texts

@@ -16,6 +16,17 @@ local LIGHTHOUSE = Vector3(-36, 8, 188)
 -- Casts before the tour gives up on catching a fish.
 local CASTS = 3
 
+-- Each frame touches this file, at most once a second, so that play.py can tell a game whose frames have stopped,
+-- say for a script stuck in a loop, from one that is only slow.
+local ALIVE = Engine.Application.dataFolder .. "/tour.alive"
+local touched = -math.huge
+local function showAlive()
+    if Engine.Time.real - touched < 1 then return end
+    touched = Engine.Time.real
+    local file = io.open(ALIVE, "w")
+    if file then file:close() end
+end
+
 local function lookAtTheSea()
     Engine.SceneObject.Find("Hud"):SetActive(false)
     Engine.SceneObject.Find("Angler/Camera/Trophy"):SetActive(false)
@@ -45,6 +56,7 @@ local function whyNothingWasCaught(lost)
 end
 
 return function()
+    UpdateBeat:Add(showAlive)
     picture("update.png")
     -- Nobody is watching.
     Engine.Time.scale = 2
@@ -107,5 +119,8 @@ return function()
     Robot.Tap("Hud/Safe/Debug")
     lookAtTheSea()
     if result ~= "caught" then print(whyNothingWasCaught(lost)) end
-    Engine.Application.Quit(result == "caught" and 0 or 1)
+    -- play.py counts only a tour that has said this as finished.
+    local status = result == "caught" and 0 or 1
+    print(("Tour: over, with status %d"):format(status))
+    Engine.Application.Quit(status)
 end

@@ -47,6 +47,21 @@ int RunToEnd() {
     return RunUntil(Application::QuitStatus) ? *Application::QuitStatus() : -1;
 }
 
+std::string MainWith(std::string_view code) {
+    return ReadFile(SourcePath("sample/scripts/Main.lua")) + "\n" + std::string(code) + "\n";
+}
+
+/// sample/play.py without a display, over this build and a copy of the sample whose Main.lua ends with the
+/// code.
+Process PlayTour(const TempFolder& folder, std::string_view endOfMain) {
+    copy(SourcePath("sample"), folder / "sample", std::filesystem::copy_options::recursive);
+    // The chat server reads the client's message definitions beside the sample.
+    create_directory_symlink(SourcePath("src"), folder / "src");
+    WriteFile(folder / "sample/scripts/Main.lua", MainWith(endOfMain));
+    return Process({Python(), folder / "sample/play.py", BuildPath(""), "--folder", folder / "play"},
+                   {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "LC_ALL=C.UTF-8"});
+}
+
 std::vector<int> ChildrenOf(int id) {
     std::ifstream list(Format("/proc/{0}/task/{0}/children", id));
     return {std::istream_iterator<int>(list), {}};
@@ -82,6 +97,30 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
         EXPECT_NE(kill(child, 0), 0) << "a child outlived the launcher";
 }
 
+TEST(Sample, AHeadlessTourEndsWithTheLineOfAScriptThatIsStuck) {
+    const TempFolder folder;
+    Process play = PlayTour(folder, R"(
+        local frames = 0
+        function GameRoot:CSCALL_Tick()
+            frames = frames + 1
+            if frames == 60 then print("Stuck") while true do end end
+        end
+    )");
+    play.WaitForLine("Stuck", kPatience);
+    EXPECT_EQ(play.Wait(60), 1);
+    EXPECT_THAT(play.Output(), AllOf(testing::ContainsRegex("Main\\.lua:[0-9]+: stopped by a signal"),
+                                     HasSubstr("play.py: the game made no frame for 30 s")));
+}
+
+TEST(Sample, AHeadlessTourEndsAtItsFirstErrorAndLetsTheClientFinishItsLog) {
+    const TempFolder folder;
+    Process play = PlayTour(folder, "function GameRoot:CSCALL_Enter() error('the bait is gone') end");
+    play.WaitForLine("the bait is gone", kPatience);
+    EXPECT_EQ(play.Wait(20), 1);
+    EXPECT_THAT(play.Output(), AllOf(HasSubstr("play.py: the tour logged an error: "),
+                                     HasSubstr("Game Root OnApplicationQuit")));
+}
+
 TEST(Sample, SaysThatTheGameServerHasGoneAndReconnects) {
     SampleGame game(R"(
         Engine.Time.scale = 4
@@ -106,6 +145,8 @@ TEST(Sample, SaysThatTheGameServerHasGoneAndReconnects) {
     EXPECT_THAT(client->Output(), Not(HasSubstr("stack traceback")));
 }
 
+// The first game of this program that runs in this process: a game before it leaves a session whose closing
+// is logged as a warning in the next one's start.
 TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
     SampleGame game(R"(
         local function expect(actual, expected) assert(actual == expected, actual) end
@@ -148,6 +189,80 @@ TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
     EXPECT_EQ(RunToEnd(), 0);
     host.reset();
     EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+// The frame's own work after a tick of the scripts still runs when that tick fails every time.
+TEST(Sample, PlaysOnPastATickOfTheScriptsThatFailsInEveryFrame) {
+    struct Case {
+        const char* tick;
+        const char* player;
+    };
+    const Case cases[] = {
+        // The login's answer and the chat come by the event bus's and the chat's ticks, after the game's.
+        {"CSCALL_Tick", R"(
+            Robot.Cast()
+            assert(Robot.Fight(Robot.Carefully) == "caught", "no catch")
+            while not Shown("Chat/Label"):find("landed a fish") do Robot.Check() coroutine.step() end
+            Engine.Application.Quit(0)
+        )"},
+        // The asset helper unloads what nothing shows in its late tick, after the game's.
+        {"CSCALL_LateTick", R"(
+            while Game.state == "loading" do coroutine.step() end
+            local Assets, path = Corvid.Lua.LuaAssetHelper.Instance, "Assets/Hud/Fish.png"
+            local image = Engine.SceneObject.New("Image"):AddComponent(Engine.UI.CorvidImage)
+            Assets:SetImageSprite(image, path)
+            assert(image.sprite and Assets:IsSpriteLoaded(path), "the sprite did not load")
+            Engine.Object.Destroy(image.gameObject)
+            for _ = 1, 30 do
+                if not Assets:IsSpriteLoaded(path) then Engine.Application.Quit(0) return end
+                coroutine.step()
+            end
+            error("the sprite is still loaded")
+        )"},
+    };
+    for (const Case& row : cases) {
+        SampleGame game(row.player);
+        game.Write("scripts/Main.lua",
+                   MainWith(Format("function GameRoot:{0}() error('boom') end", row.tick)));
+        const LogCapture log;
+        auto host = game.Open();
+        EXPECT_EQ(RunToEnd(), 0) << row.tick;
+        host.reset();
+        EXPECT_TRUE(log.Contains("boom")) << row.tick;
+    }
+}
+
+TEST(Sample, AFailedLoginSaysWhyAndASuccessfulOneShowsNoToken) {
+    const std::string services = ReadFile(SourcePath("sample/package/Config/services.json"));
+    const std::string setting = "\"DesktopBridge.LoginByType\"";
+    std::string renamed = services;
+    renamed.replace(renamed.find(setting), setting.size(), "\"DesktopBridge.LoginByTypo\"");
+    struct Case {
+        std::string services;
+        const char* state;
+        std::vector<std::string> logged, unlogged;
+    };
+    const Case cases[] = {
+        {renamed,
+         "offline",
+         {"[aggregationSDK]LoginCallBack code: -1",
+          "[aggregationSDK]LoginCallBack failed: the setting \"DesktopBridge.LoginByType\" is missing",
+          "Account: the login failed: the setting \"DesktopBridge.LoginByType\" is missing"},
+         {}},
+        {services, "ready", {"[aggregationSDK]LoginCallBack code: 0"}, {"made-up-token", "made-up-jwt"}},
+    };
+    for (const Case& row : cases) {
+        SampleGame game(Format("Robot.Await('{0}') Engine.Application.Quit(0)", row.state));
+        game.Write("package/Config/services.json", row.services);
+        const LogCapture log;
+        auto host = game.Open();
+        EXPECT_EQ(RunToEnd(), 0) << row.state;
+        host.reset();
+        for (const std::string& text : row.logged)
+            EXPECT_TRUE(log.Contains(text)) << text;
+        for (const std::string& text : row.unlogged)
+            EXPECT_FALSE(log.Contains(text)) << text;
+    }
 }
 
 TEST(Sample, ItsDebugButtonShowsTheFrameRateAndTheServersClock) {

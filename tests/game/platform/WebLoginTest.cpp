@@ -73,7 +73,10 @@ TEST_F(WebLogin, GuestPasswordAndCodeLoginsReachTheTokenLogin) {
     ASSERT_TRUE(StepUntil([&] { return m_log.Contains("xoxo sendVerificationCode ret ***"); }));
     Run("Login:CheckVerificationCode('555', '864209')");
     EXPECT_THAT(TakeEvents(1), ElementsAre(kSucceeded + "from the SDK"));
-    EXPECT_THAT(m_log.Lines(LogLevel::Warning), testing::IsEmpty());
+    // Only the refused password, with its reason.
+    EXPECT_THAT(
+        m_log.Lines(LogLevel::Warning),
+        ElementsAre(AllOf(StartsWith("[aggregationSDK]LoginCallBack failed: "), HasSubstr("refused"))));
 
     ServiceSettings::Set("KelvaneSDKInterface.CodeKey", "wrongkey");
     EXPECT_THAT(ResultOf(SDKInterface::LoginByGuest), AllOf(StartsWith("-1 "), HasSubstr("403")));

@@ -109,6 +109,8 @@ void LoginSDK::LoginCallBack(int code, Text str) {
     case kRealNameMissing:
         return Post("CALLBACK_SDK_USER_NOT_COMPLETED_REALNAME_VERIFICATION", {true, str});
     default:
+        // A failure carries no tokens, only why; a success's reply is never logged, since it holds them.
+        CLogger::LogWarning(Format("[aggregationSDK]LoginCallBack failed: {0}", str));
         return Post(kLoginEvent, {false, str});
     }
 }
