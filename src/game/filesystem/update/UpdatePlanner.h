@@ -34,6 +34,8 @@ private:
     using Step = Routine (UpdatePlanner::*)(const FileVersion*);
 
     Routine Walk(const VersionMap* files, Step step);
+    /// "" for a missing file.
+    Routine DigestOfLocalCopy(const FileVersion* file, std::string* md5);
     Routine PlanRemoteFile(const FileVersion* file);
     bool IsWantedFromServer(const FileVersion& file) const;
     Routine PlanDownload(const FileVersion* file);
