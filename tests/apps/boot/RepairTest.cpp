@@ -203,6 +203,9 @@ const Harm kHarms[] = {
     {"AnUnreadableFile",
      [](const fs::path& data, const fs::path&) { chmod((data / "bundles/b_lua.plinth3d").c_str(), 0); },
      "bundles/b_lua.plinth3d is damaged"},
+    {"AnUnreadableMap",
+     [](const fs::path& data, const fs::path&) { chmod((data / "bundles/BundleDependency.txt").c_str(), 0); },
+     "bundles/BundleDependency.txt is damaged"},
     {"AnUnreadableFileInAFolderThatCannotBeWritten",
      [](const fs::path& data, const fs::path&) {
          chmod((data / "bundles/b_lua.plinth3d").c_str(), 0);
