@@ -205,6 +205,21 @@ TEST_F(ResourceUpdateThreaded, DamagedTablesAreUnpackedAgain) {
     EXPECT_EQ(Local("dpc.plinth3d"), bundle);
 }
 
+TEST_F(ResourceUpdateThreaded, AFolderInThePlaceOfAFileThatItWritesMakesWay) {
+    Publish(2, {{"dpc.plinth3d", TablesOf("tables")}, {"bundles/a.plinth3d", "a"}});
+    ASSERT_EQ(Update(), "");
+    const std::string marker = Local("dpc.plinth3d.extracted");
+    for (const char* name : {"BuildNo.txt", "FilesMD5_V2.txt", "dpc.plinth3d.extracted", "elementdata.dpc",
+                             "elementdata.dpc.mdc", "bundles/a.plinth3d", "bundles/a.plinth3d.mdc"}) {
+        remove(m_data / name);
+        m_data.Write(std::string(name) + "/inside", "left by a tool");
+        ASSERT_EQ(Update(), "") << name;
+        EXPECT_TRUE(is_regular_file(m_data / name)) << name;
+        EXPECT_EQ(Local("BuildNo.txt") + Local("elementdata.dpc") + Local("bundles/a.plinth3d"), "2tablesa");
+        EXPECT_EQ(Local("dpc.plinth3d.extracted"), marker) << name;
+    }
+}
+
 TEST_F(ResourceUpdateThreaded, ABundleThatFailsToBeReadIsFetchedAgain) {
     const std::string bundle = BundleOf({{"a.txt", Noise(4000)}, {"b.txt", "b"}});
     Package(1, {{"bundles/p.plinth3d", BundleOf({})}});
