@@ -289,7 +289,8 @@ TEST(Repair, AnInstallHealsFromEveryWayOfFindingDamageByTheSecondStart) {
     ASSERT_EQ(clean.status, 0) << clean.output;
     std::vector<std::string> hashed;
     for (const auto& [digest, time] : DigestTimes(game.Data())) {
-        if (digests.at(digest) != time && !IsTable(digest))
+        if (const auto before = digests.find(digest);
+            (before == digests.end() || before->second != time) && !IsTable(digest))
             hashed.push_back(digest);
     }
     EXPECT_THAT(hashed, IsEmpty()) << "a start with nothing damaged hashes only the tables";
