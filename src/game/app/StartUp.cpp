@@ -6,7 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Time.h"
 #include "game/datapool/DataPoolProxy.h"
-#include "game/filesystem/DamagedBundles.h"
+#include "game/filesystem/DamagedFiles.h"
 #include "game/platform/services/InternalGA.h"
 
 namespace Game {
@@ -30,7 +30,7 @@ Routine Essential(Routine part) {
     }
     if (!failure)
         co_return;
-    co_await DamagedBundles::Repair();
+    co_await DamagedFiles::Repair();
     GiveUpIfHeadless();
     std::rethrow_exception(failure);
 }

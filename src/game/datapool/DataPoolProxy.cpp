@@ -5,6 +5,8 @@
 #include "game/core/events/GameEventManager.h"
 #include "game/datapool/KeyedTables.h"
 #include "game/datapool/native/ANativeRuntime.h"
+#include "game/filesystem/DamagedFiles.h"
+#include "game/filesystem/ResourcePaths.h"
 
 #include <unordered_set>
 
@@ -13,13 +15,15 @@ namespace {
 
 using enum E_DATA_POOL;
 
-/// A pool that does not open is empty.
+/// A pool that does not open is empty, and its file is damaged unless it is missing.
 std::shared_ptr<DataPool> OpenIndexed(E_DATA_POOL which, std::string_view file) {
     auto pool = std::make_shared<DataPool>();
-    if (pool->Load(file, DataPool::DataPoolLoad::ReadOnly)) {
-        for (const auto& [table, key] : KeyedTablesOf(which))
-            pool->SetKeyOfArray(table, table, key);
+    if (!pool->Load(file, DataPool::DataPoolLoad::ReadOnly)) {
+        DamagedFiles::Report(ResourcePaths::LOCAL_ROOT() + std::string(file));
+        return pool;
     }
+    for (const auto& [table, key] : KeyedTablesOf(which))
+        pool->SetKeyOfArray(table, table, key);
     return pool;
 }
 

@@ -1,7 +1,7 @@
 #include "game/filesystem/FileSystem.h"
 
 #include "base/Log.h"
-#include "game/filesystem/DamagedBundles.h"
+#include "game/filesystem/DamagedFiles.h"
 #include "game/filesystem/update/ResourceUpdate.h"
 
 namespace Game {
@@ -21,11 +21,11 @@ Routine Attempt(Routine part, const ResourceUpdate* update, std::optional<Update
 } // namespace
 
 FileSystem::FileSystem() {
-    DamagedBundles::Listen();
+    DamagedFiles::Listen();
 }
 
 FileSystem::~FileSystem() {
-    DamagedBundles::Stop();
+    DamagedFiles::Stop();
 }
 
 Routine FileSystem::PreUpdate(UpdateErrorCallback errorCallback) {

@@ -14,7 +14,7 @@ class ResourceUpdate;
 /// update has built it.
 class FileSystem final : public IFileSystem, public ResourcePaths {
 public:
-    /// Hears of damaged bundles for as long as it lives (DamagedBundles.h).
+    /// Hears of damaged files for as long as it lives (DamagedFiles.h).
     FileSystem();
     ~FileSystem() override;
 

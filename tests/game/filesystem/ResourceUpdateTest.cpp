@@ -4,7 +4,7 @@
 #include "base/text/Strings.h"
 #include "engine/assets/TextAsset.h"
 #include "game/filesystem/CFileSystem.h"
-#include "game/filesystem/DamagedBundles.h"
+#include "game/filesystem/DamagedFiles.h"
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/FileSystem.h"
 #include "game/filesystem/assets/AssetManager.h"
@@ -61,6 +61,13 @@ protected:
                 names.push_back(request.path.substr(1));
         }
         return names;
+    }
+
+    /// Changes a file's bytes as a failing disk does, behind its time.
+    void Corrupt(const std::string& name, const std::string& bytes) {
+        const auto written = last_write_time(m_data / name);
+        m_data.Write(name, bytes);
+        last_write_time(m_data / name, written);
     }
 
     std::string Local(const std::string& name) const {
@@ -186,16 +193,31 @@ TEST_F(ResourceUpdateThreaded, DamagedTablesAreUnpackedAgain) {
         EXPECT_EQ(Local("dpc.plinth3d.extracted"), marker);
     }
 
-    // A bundle whose size has changed is fetched at once. Of one that keeps its size, the first attempt finds
-    // the damage behind the trusted digest, and the second mends it.
+    // A bundle whose size has changed is fetched at once. Of one that keeps its size and its time, the first
+    // attempt finds the damage behind the trusted digest, and the second mends it.
     const std::string bundle = Local("dpc.plinth3d");
     m_data.Write("dpc.plinth3d", "damaged");
     EXPECT_EQ(Update(), "");
     EXPECT_EQ(Local("dpc.plinth3d"), bundle);
-    m_data.Write("dpc.plinth3d", std::string(bundle.size(), 'x'));
+    Corrupt("dpc.plinth3d", std::string(bundle.size(), 'x'));
     EXPECT_THAT(Update(), StartsWith("decompressing: Load DPC bundle failed: "));
     EXPECT_EQ(Update(), "");
     EXPECT_EQ(Local("dpc.plinth3d"), bundle);
+}
+
+TEST_F(ResourceUpdateThreaded, AFolderInThePlaceOfAFileThatItWritesMakesWay) {
+    Publish(2, {{"dpc.plinth3d", TablesOf("tables")}, {"bundles/a.plinth3d", "a"}});
+    ASSERT_EQ(Update(), "");
+    const std::string marker = Local("dpc.plinth3d.extracted");
+    for (const char* name : {"BuildNo.txt", "FilesMD5_V2.txt", "dpc.plinth3d.extracted", "elementdata.dpc",
+                             "elementdata.dpc.mdc", "bundles/a.plinth3d", "bundles/a.plinth3d.mdc"}) {
+        remove(m_data / name);
+        m_data.Write(std::string(name) + "/inside", "left by a tool");
+        ASSERT_EQ(Update(), "") << name;
+        EXPECT_TRUE(is_regular_file(m_data / name)) << name;
+        EXPECT_EQ(Local("BuildNo.txt") + Local("elementdata.dpc") + Local("bundles/a.plinth3d"), "2tablesa");
+        EXPECT_EQ(Local("dpc.plinth3d.extracted"), marker) << name;
+    }
 }
 
 TEST_F(ResourceUpdateThreaded, ABundleThatFailsToBeReadIsFetchedAgain) {
@@ -206,21 +228,39 @@ TEST_F(ResourceUpdateThreaded, ABundleThatFailsToBeReadIsFetchedAgain) {
     ASSERT_EQ(Update(), "");
     std::string damaged = bundle;
     damaged.replace(bundle.size() / 3, 64, 64, 'x');
-    m_data.Write("bundles/a.plinth3d", damaged);
+    Corrupt("bundles/a.plinth3d", damaged);
     ASSERT_EQ(Update(), "");
     EXPECT_THAT(Fetched(), IsEmpty()) << "the digest is trusted while nothing has read the bundle";
 
     const auto request = AssetManager::Instance()->LoadAsset<TextAsset>("a.txt");
     EXPECT_TRUE(request->hasError());
     EXPECT_FALSE(exists(m_data / "bundles/a.plinth3d.mdc"));
-    DamagedBundles::Report(m_package / "bundles/p.plinth3d");
-    DamagedBundles::Report(m_data / "bundles/unknown.plinth3d");
-    EXPECT_THAT(DamagedBundles::TakeFetchable(), ElementsAre("bundles/a.plinth3d"));
-    EXPECT_THAT(DamagedBundles::TakeFetchable(), IsEmpty());
+    DamagedFiles::Report(m_package / "bundles/p.plinth3d");
+    DamagedFiles::Report(m_data / "bundles/unknown.plinth3d");
+    EXPECT_THAT(DamagedFiles::TakeFetchable(), ElementsAre("bundles/a.plinth3d"));
+    EXPECT_THAT(DamagedFiles::TakeFetchable(), IsEmpty());
 
     ASSERT_EQ(Update(), "");
     EXPECT_THAT(Fetched(), ElementsAre("bundles/a.plinth3d"));
     EXPECT_EQ(Local("bundles/a.plinth3d"), bundle);
+}
+
+TEST_F(ResourceUpdateThreaded, AMapIsDamagedOnlyWhenItDiffersFromItsManifest) {
+    const std::string map = "bundles/a.plinth3d|bundles/gone.plinth3d\n\n";
+    Publish(2, {{"bundles/a.plinth3d", BundleOf({})}, {"bundles/BundleDependency.txt", map}});
+    ASSERT_EQ(Update(), "");
+    ASSERT_EQ(Update(), "");
+    EXPECT_THAT(Fetched(), IsEmpty());
+    EXPECT_THAT(DamagedFiles::TakeFetchable(), IsEmpty()) << "the server's own slip is no damage";
+    EXPECT_TRUE(exists(m_data / "bundles/BundleDependency.txt.mdc"));
+    EXPECT_FALSE(m_log.Contains("is damaged"));
+
+    Corrupt("bundles/BundleDependency.txt", ReplaceAll(map, "gone", "gonf"));
+    ASSERT_EQ(Update(), "");
+    EXPECT_THAT(DamagedFiles::TakeFetchable(), ElementsAre("bundles/BundleDependency.txt"));
+    ASSERT_EQ(Update(), "");
+    EXPECT_THAT(Fetched(), ElementsAre("bundles/BundleDependency.txt"));
+    EXPECT_EQ(Local("bundles/BundleDependency.txt"), map);
 }
 
 TEST_F(ResourceUpdateThreaded, CleansUpOnlyBeyondTenObsoleteFiles) {

@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "support/Paths.h"
 
+#include <unistd.h>
+
 namespace Testing {
 namespace {
 
@@ -53,8 +55,11 @@ std::filesystem::path PackedGame::Package() {
 
 std::unique_ptr<Process> PackedGame::Start(const std::vector<std::string>& arguments,
                                            const std::filesystem::path& data) {
-    std::vector<std::string> command{BuildPath("bin/tidewake"),    "--package", Package(),      "--data",
-                                     data.empty() ? Data() : data, "--scene",   "Scenes/Entry", "--headless"};
+    std::vector<std::string> command;
+    if (m_boundByPermissions && geteuid() == 0)
+        command = {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"};
+    command.insert(command.end(), {BuildPath("bin/tidewake"), "--package", Package(), "--data",
+                                   data.empty() ? Data() : data, "--scene", "Scenes/Entry", "--headless"});
     command.insert(command.end(), arguments.begin(), arguments.end());
     return std::make_unique<Process>(command);
 }

@@ -31,6 +31,10 @@ public:
     /// Brings it back on the same port.
     void StartServer();
 
+    /// From now on the program is bound by the permissions of files, as a player's is, even when the tests
+    /// run as root.
+    void BindByPermissions() { m_boundByPermissions = true; }
+
     /// Runs `tidewake --headless` with these further arguments, on Data() unless another folder is given.
     std::unique_ptr<Process> Start(const std::vector<std::string>& arguments = {},
                                    const std::filesystem::path& data = {});
@@ -43,6 +47,7 @@ private:
     std::string m_port = "0";
     int m_buildNo = 1;
     bool m_changed = true;
+    bool m_boundByPermissions = false;
 };
 
 } // namespace Testing

@@ -7,6 +7,14 @@
 #include "game/filesystem/manifest/FileVersion.h"
 
 namespace Game {
+namespace {
+
+// A trailing line end and the like: no sign of damage.
+bool IsBlank(const std::string& line) {
+    return Trim(line).empty();
+}
+
+} // namespace
 
 std::shared_ptr<AssetFileInfo> AssetIndex::FindAsset(const std::string& assetPath) const {
     const auto found = s_assetInfoMap.find(assetPath);
@@ -36,26 +44,35 @@ std::shared_ptr<AssetFileInfo> AssetIndex::AddFile(const FileVersion& version, s
     return info;
 }
 
-void AssetIndex::ParseInBundleMapLine(const std::string& line) {
+bool AssetIndex::ParseInBundleMapLine(const std::string& line) {
     const std::vector<std::string> fields = Split(line, '|');
     if (fields.size() != 2) {
         Log::Error("[Update] FileSystem->ParseInBundleMap Invalide line : " + line);
-    } else if (!ResourcePaths::IsScriptBundle(fields[1])) {
-        AssetFileInfo info{.path = fields[0], .belongBundle = FindBundle(fields[1])};
-        s_assetInfoMap.emplace(fields[0], std::make_shared<AssetFileInfo>(std::move(info)));
+        return IsBlank(line);
     }
+    if (ResourcePaths::IsScriptBundle(fields[1]))
+        return true;
+    AssetFileInfo info{.path = fields[0], .belongBundle = FindBundle(fields[1])};
+    const bool known = info.belongBundle != nullptr;
+    s_assetInfoMap.emplace(fields[0], std::make_shared<AssetFileInfo>(std::move(info)));
+    return known;
 }
 
-void AssetIndex::ParseBundleDependencyLine(const std::string& line) {
+bool AssetIndex::ParseBundleDependencyLine(const std::string& line) {
     const std::vector<std::string> fields = Split(line, '|');
     if (fields.size() < 2) {
         Log::Error("[Update] FileSystem->ParseBundleDenpendency Invalide line : " + line);
-    } else if (const auto bundle = FindBundle(fields[0])) {
-        for (const std::string& name : std::span(fields).subspan(1)) {
-            if (auto dependency = FindBundle(name))
-                bundle->dependencies.push_back(std::move(dependency));
-        }
+        return IsBlank(line);
     }
+    const auto bundle = FindBundle(fields[0]);
+    bool known = bundle != nullptr;
+    for (const std::string& name : std::span(fields).subspan(1)) {
+        auto dependency = FindBundle(name);
+        known = known && dependency;
+        if (bundle && dependency)
+            bundle->dependencies.push_back(std::move(dependency));
+    }
+    return known;
 }
 
 } // namespace Game

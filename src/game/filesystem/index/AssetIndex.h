@@ -25,10 +25,11 @@ public:
     std::shared_ptr<AssetFileInfo> AddFile(const FileVersion& version, std::string realPath);
 
     /// Takes in "asset|bundle", once the files are indexed. The first line for an asset holds, and a
-    /// malformed one is logged.
-    void ParseInBundleMapLine(const std::string& line);
+    /// malformed one is logged. False when the line is a sign of a damaged file: it is malformed and not
+    /// blank, or names a bundle that is not indexed.
+    bool ParseInBundleMapLine(const std::string& line);
     /// The same for "bundle|dependency|dependency...". Bundles that are not indexed are left out.
-    void ParseBundleDependencyLine(const std::string& line);
+    bool ParseBundleDependencyLine(const std::string& line);
 
 private:
     std::unordered_map<std::string, std::shared_ptr<BundleFileInfo>> s_bundleInfoMap;

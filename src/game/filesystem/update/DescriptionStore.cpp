@@ -6,6 +6,7 @@
 #include "base/text/NumberText.h"
 #include "base/text/Strings.h"
 #include "game/filesystem/FileHelper.h"
+#include "game/filesystem/LocalFiles.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/update/UpdateError.h"
 
@@ -129,6 +130,11 @@ Routine BuildRemoteVersionMap(VersionMap* files) {
     *files = co_await parsing;
 }
 
+void WriteInPlace(const std::string& path, std::string_view text) {
+    LocalFiles::ClearPlace(path);
+    WriteFile(path, text);
+}
+
 // A server may replace files without raising its number. They are fetched, so the local entries must follow.
 bool ServerChangedWithinItsBuild(const Descriptions& all) {
     if (all.local.buildNo != all.remote.buildNo || all.remote.buildNo <= all.package.buildNo)
@@ -169,11 +175,11 @@ Routine Read(Descriptions* descriptions) {
 
 void WriteLocal(std::int64_t buildNo, const VersionMap& newest, const VersionMap& runtime) {
     if (ContainsDpcBundle(newest))
-        WriteFile(Paths::LOCAL_FILES_MD5_V2(), ToManifest(newest));
+        WriteInPlace(Paths::LOCAL_FILES_MD5_V2(), ToManifest(newest));
     else
-        std::filesystem::remove(Paths::LOCAL_FILES_MD5_V2());
-    WriteFile(Paths::LOCAL_FILES_MD5(), ToManifest(runtime));
-    WriteFile(Paths::LOCAL_BUILD_NO(), std::to_string(buildNo));
+        LocalFiles::Remove(Paths::LOCAL_FILES_MD5_V2());
+    WriteInPlace(Paths::LOCAL_FILES_MD5(), ToManifest(runtime));
+    WriteInPlace(Paths::LOCAL_BUILD_NO(), std::to_string(buildNo));
 }
 
 } // namespace Game::DescriptionStore

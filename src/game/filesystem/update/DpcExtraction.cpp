@@ -7,6 +7,8 @@
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "game/filesystem/FileHelper.h"
+#include "game/filesystem/LocalFiles.h"
+#include "game/filesystem/Md5Cache.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/manifest/DpcBundleUtility.h"
 #include "game/filesystem/update/DpcMarker.h"
@@ -52,7 +54,9 @@ std::optional<DpcMarker> MarkerOf(const FileVersion& bundle) {
 
 bool IsDpcBundleReady(const FileVersion& bundle) {
     const auto isIntact = [](const FileVersion& file) {
-        return FileHelper::FileLength(LocalPath(file.name)) == file.size && HasDigest(file.name, file.md5);
+        const std::string path = LocalPath(file.name);
+        return LocalFiles::HoldsPlainFile(path) && FileHelper::FileLength(path) == file.size &&
+               HasDigest(file.name, file.md5);
     };
     try {
         if (!HasDigest(bundle.name, bundle.md5))
@@ -88,7 +92,10 @@ FileVersion Unpack(const ZipReader& archive, const PackedFile& file) {
     const std::string bytes =
         Explained("Load DPC asset failed: " + asset + " -> ", [&] { return archive.Read(file.entry); });
     const std::string path = TemporaryPath(file.name);
-    Explained("Write DPC temp file failed: " + path + " -> ", [&] { WriteFile(path, bytes); });
+    Explained("Write DPC temp file failed: " + path + " -> ", [&] {
+        LocalFiles::ClearPlace(path);
+        WriteFile(path, bytes);
+    });
     const std::string md5 = Explained("Calculate DPC temp file MD5 failed: " + path + " -> ",
                                       [&] { return FileHelper::CalcFileMd5(path); });
     return {file.name, md5, std::ssize(bytes)};
@@ -99,6 +106,8 @@ void Commit(const std::string& bundleName, const DpcMarker& marker) {
     DpcMarker::DeleteDpcBundleMarker(bundleName);
     for (const FileVersion& file : marker.files) {
         const std::string path = LocalPath(file.name);
+        LocalFiles::ClearPlace(path);
+        LocalFiles::ClearPlace(Md5Cache::PathFor(path));
         FileHelper::RawDeleteFileMd5Cache(path);
         std::filesystem::rename(TemporaryPath(file.name), path);
         FileHelper::RawWriteFileMd5Cache(path, file.md5);

@@ -6,6 +6,7 @@
 #include "base/text/NumberText.h"
 #include "base/text/Strings.h"
 #include "game/filesystem/FileHelper.h"
+#include "game/filesystem/LocalFiles.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/manifest/DpcBundleUtility.h"
 
@@ -57,15 +58,16 @@ std::optional<DpcMarker> DpcMarker::TryReadDpcBundleMarker(const std::string& bu
 }
 
 void DpcMarker::DeleteDpcBundleMarker(const std::string& bundleName) {
-    std::filesystem::remove(PathOf(bundleName));
+    LocalFiles::Remove(PathOf(bundleName));
     // What older clients leave of a marker that they were writing.
-    std::filesystem::remove(PathOf(bundleName) + ".tmp");
+    LocalFiles::Remove(PathOf(bundleName) + ".tmp");
 }
 
 void DpcMarker::WriteDpcBundleMarker(const std::string& bundleName) const {
     std::string text = Format("2|{0}|{1}\n", bundleMd5, files.size());
     for (const FileVersion& file : files)
         text += Format("{0}|{1}|{2}\n", file.name, file.md5, file.size);
+    LocalFiles::ClearPlace(PathOf(bundleName));
     WriteFile(PathOf(bundleName), text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/text/Format.h"
+#include "game/filesystem/DamagedFiles.h"
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/index/AssetIndex.h"
@@ -43,10 +44,13 @@ Routine IndexBuilder::Build(const VersionMap* runtime) {
 Routine IndexBuilder::IndexFiles(const VersionMap* runtime, Stage stage) {
     m_index.Clear();
     m_packs.ClearIndex();
+    DamagedFiles::Digests installed;
     int counted = 0;
     for (const auto& [name, file] : *runtime) {
-        const std::string root = m_plan.m_inPackageFiles.contains(name) ? ResourcePaths::PACKAGE_ROOT()
-                                                                        : ResourcePaths::LOCAL_ROOT();
+        const bool inPackage = m_plan.m_inPackageFiles.contains(name);
+        if (!inPackage)
+            installed.emplace(name, file.md5);
+        const std::string root = inPackage ? ResourcePaths::PACKAGE_ROOT() : ResourcePaths::LOCAL_ROOT();
         const auto info = m_index.AddFile(file, root + name);
         if (file.isInDLC())
             co_await JoinPack(&file, info);
@@ -54,6 +58,7 @@ Routine IndexBuilder::IndexFiles(const VersionMap* runtime, Stage stage) {
         if (m_slice.IsOver())
             co_await Report(stage, ProgressFraction(counted, runtime->size()));
     }
+    DamagedFiles::Expect(std::move(installed));
 }
 
 Routine IndexBuilder::JoinPack(const FileVersion* file, std::shared_ptr<AssetFileInfo> info) {
@@ -78,13 +83,18 @@ Routine IndexBuilder::ReadMapFile(std::string name, LineParser parse, Stage stag
         co_return;
     auto reading = FileHelper::ReadAllLinesAsync(info->realPath);
     const ReadLinesResult read = co_await reading;
-    if (!read.error.empty())
+    if (!read.error.empty()) {
+        DamagedFiles::Report(info->realPath);
         throw IoError(read.error);
+    }
+    bool sound = true;
     for (int index = 0, count = read.lines.size(); index < count; ++index) {
-        (m_index.*parse)(read.lines[index]);
+        sound = (m_index.*parse)(read.lines[index]) && sound;
         if (m_slice.IsOver())
             co_await Report(stage, ProgressFraction(index, count), count, index);
     }
+    if (!sound)
+        DamagedFiles::Report(info->realPath);
 }
 
 Routine IndexBuilder::Report(Stage stage, float fraction, int count, int index) {

@@ -27,7 +27,8 @@ private:
         float from;
         float to;
     };
-    using LineParser = void (AssetIndex::*)(const std::string&);
+    /// False for a line that shows the file to be damaged.
+    using LineParser = bool (AssetIndex::*)(const std::string&);
 
     Routine IndexFiles(const VersionMap* runtime, Stage stage);
     Routine JoinPack(const FileVersion* file, std::shared_ptr<AssetFileInfo> info);

@@ -4,6 +4,8 @@
 #include "base/io/FileStream.h"
 #include "base/text/Format.h"
 #include "game/filesystem/FileHelper.h"
+#include "game/filesystem/LocalFiles.h"
+#include "game/filesystem/Md5Cache.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/download/BatchHttpDownLoad.h"
 #include "game/filesystem/manifest/DpcBundleUtility.h"
@@ -27,7 +29,8 @@ void FlushAll(const std::vector<FileSession>& sessions, const std::stop_token& s
 // No cache outlives its file's content: wherever the process dies, a digest on the disk is true or absent.
 void MoveIntoPlace(const FileSession& session) {
     const std::string target = ResourcePaths::LOCAL_ROOT() + session.name;
-    FileHelper::CreateDirectoriesByPath(target);
+    LocalFiles::ClearPlace(target);
+    LocalFiles::ClearPlace(Md5Cache::PathFor(target));
     FileHelper::RawDeleteFileMd5Cache(target);
     FileHelper::RawDeleteFileMd5Cache(session.path);
     std::filesystem::rename(session.path, target);

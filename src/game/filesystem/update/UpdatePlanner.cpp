@@ -1,6 +1,10 @@
 #include "game/filesystem/update/UpdatePlanner.h"
 
+#include "base/Log.h"
+#include "base/text/Format.h"
 #include "game/filesystem/FileHelper.h"
+#include "game/filesystem/LocalFiles.h"
+#include "game/filesystem/Md5Cache.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/download/HttpDownLoad.h"
 #include "game/filesystem/manifest/DpcBundleUtility.h"
@@ -33,10 +37,25 @@ bool Matches(const std::string& digest, const FileVersion& file) {
     return !digest.empty() && digest == file.md5;
 }
 
-// The cached digest speaks for a file only while it keeps the manifest's size: one cut short or grown since
-// must be hashed again, so that it is fetched anew.
-void ForgetDigestOfResizedFile(const std::string& path, const FileVersion& file) {
-    if (const auto length = FileHelper::FileLength(path); length && *length != file.size)
+/// Stands for the digest of a file that cannot be read: it matches nothing, so the file is replaced.
+constexpr char kUnreadable[] = "(unreadable)";
+
+std::optional<std::filesystem::file_time_type> WriteTime(const std::string& path) {
+    std::error_code failure;
+    const auto time = std::filesystem::last_write_time(path, failure);
+    return failure ? std::nullopt : std::optional(time);
+}
+
+// The cached digest speaks for a file only while the file keeps the manifest's size and has not been written
+// since the digest was: one cut short, grown or written in place must be hashed again, so that it is fetched
+// anew. Damage that leaves the size and the time alone is for the readers to report.
+void ForgetDoubtfulDigest(const std::string& path, const FileVersion& file) {
+    const std::string cache = Md5Cache::PathFor(path);
+    LocalFiles::ClearPlace(cache);
+    const auto cached = WriteTime(cache);
+    if (!cached)
+        return;
+    if (FileHelper::FileLength(path) != file.size || WriteTime(path) > cached)
         FileHelper::RawDeleteFileMd5Cache(path);
 }
 
@@ -77,11 +96,24 @@ Routine UpdatePlanner::Walk(const VersionMap* files, Step step) {
     }
 }
 
+// What stands in place of a plain file counts as missing: the move into place clears it away.
+Routine UpdatePlanner::DigestOfLocalCopy(const FileVersion* file, std::string* md5) {
+    const std::string path = Paths::LOCAL_ROOT() + file->name;
+    if (!LocalFiles::HoldsPlainFile(path))
+        co_return;
+    ForgetDoubtfulDigest(path, *file);
+    try {
+        auto digest = CalcFileMd5Task(path);
+        *md5 = co_await digest;
+    } catch (const IoError& error) {
+        Log::Warning(Format("[Update] {0} cannot be read, and is replaced: {1}", file->name, error.what()));
+        *md5 = kUnreadable;
+    }
+}
+
 Routine UpdatePlanner::PlanRemoteFile(const FileVersion* file) {
-    const std::string localPath = Paths::LOCAL_ROOT() + file->name;
-    ForgetDigestOfResizedFile(localPath, *file);
-    auto digest = CalcFileMd5Task(localPath);
-    const std::string md5 = co_await digest;
+    std::string md5;
+    co_await DigestOfLocalCopy(file, &md5);
     if (Matches(md5, *file))
         _sameWithRemoteFiles.AddPathCompatDpc(file->name);
     else if (IsWantedFromServer(*file))
@@ -119,14 +151,13 @@ Routine UpdatePlanner::PlanPackageFile(const FileVersion* file) {
     if ((serverIsNewer && _sameWithRemoteFiles.ContainPathCompatDpc(file->name)) ||
         _downloadFiles.ContainPathCompatDpc(file->name))
         co_return;
-    const std::string localPath = Paths::LOCAL_ROOT() + file->name;
-    ForgetDigestOfResizedFile(localPath, *file);
-    auto digest = CalcFileMd5Task(localPath);
-    const std::string md5 = co_await digest;
+    std::string md5;
+    co_await DigestOfLocalCopy(file, &md5);
     if (Matches(md5, *file))
         co_return;
 
     if (!md5.empty()) {
+        const std::string localPath = Paths::LOCAL_ROOT() + file->name;
         FileHelper::RawDeleteFileMd5Cache(localPath);
         std::filesystem::remove(localPath);
     }

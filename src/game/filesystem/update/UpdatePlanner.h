@@ -12,6 +12,10 @@ class ContentPacks;
 /// Compares the files on the disk with the server's and the package's descriptions, and decides for each name
 /// whether it is kept, downloaded, copied out of the package or read from there. Stale local copies of the
 /// package's files, and partial downloads that are of no use, are deleted on the way.
+///
+/// A cached digest is believed while its file keeps the manifest's size and has not been written since. What
+/// stands in a file's place and is no plain file (LocalFiles.h) counts as missing, and a file that cannot be
+/// read as one that differs.
 class UpdatePlanner {
 public:
     /// `onProgress` hears how far through a description the planning is, whenever it gives up a frame.
@@ -34,6 +38,8 @@ private:
     using Step = Routine (UpdatePlanner::*)(const FileVersion*);
 
     Routine Walk(const VersionMap* files, Step step);
+    /// "" for a missing file.
+    Routine DigestOfLocalCopy(const FileVersion* file, std::string* md5);
     Routine PlanRemoteFile(const FileVersion* file);
     bool IsWantedFromServer(const FileVersion& file) const;
     Routine PlanDownload(const FileVersion* file);
