@@ -518,10 +518,12 @@ void VireoSoftwareDecoder::SeekToFrame(std::int64_t frame) {
     const std::lock_guard lock(m_codecLock);
     if (!m_codec || !m_input || !m_input->Format())
         return;
+    if (m_untimed) {
+        SeekByCount(frame);
+        return;
+    }
     // The frame's place on the grid that numbers the frames, whatever the count or the container's length;
     // the middle of its slot, so that a time rounded to the container's clock still counts as the frame's.
-    if (m_untimed)
-        return SeekByCount(frame);
     const double slot = double(std::max<std::int64_t>(frame, 1)) - 0.5;
     SeekTo(Truncate<std::int64_t>(slot * m_frameInterval / av_q2d(Stream()->time_base)) + StartTime());
 }
