@@ -34,7 +34,10 @@ public:
     virtual void AddFirstFrameDecoded(FirstFrameHandler handler) = 0;
     virtual void RemoveFirstFrameDecoded(const FirstFrameHandler& handler) = 0;
 
+    /// 0 when unknown.
     virtual std::int64_t FrameCount() const = 0;
+    /// The count comes from what was read so far and changes as more is read, till the end of the file.
+    virtual bool IsFrameCountEstimated() const { return false; }
     /// Seconds.
     virtual double FrameInterval() const = 0;
     virtual std::string CodecName() const = 0;

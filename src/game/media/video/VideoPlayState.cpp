@@ -78,7 +78,7 @@ void VideoPlayState::RunDecodeThread(std::stop_token stop, std::shared_ptr<IVire
         }
 
         // The file may end before the frame count says, as when the sound track outlasts the picture.
-        if ((playFrameIndex >= loopEnd || result == 4) && !loopSeeking) {
+        if (((endsAtLoopEnd && playFrameIndex >= loopEnd) || result == 4) && !loopSeeking) {
             if (looping) {
                 loopSeeking = true;
                 decoder->SeekToFrame(loopBegin);

@@ -32,6 +32,9 @@ struct VideoPlayState {
     std::atomic<std::int64_t> playFrameIndex = 0;
     std::atomic<std::int64_t> loopBegin = -1;
     std::atomic<std::int64_t> loopEnd = -1;
+    /// Reaching the loop end ends the play or loops it: the loop end is a script's or a known count. Else
+    /// only the end of the file does.
+    std::atomic<bool> endsAtLoopEnd = false;
     /// The thread's last decode gave a frame, so the next one is worth a short wait.
     std::atomic<bool> producing = true;
     /// Streaming: the decode thread waits for data at this read position.

@@ -101,6 +101,7 @@ int VireoSoftwareDecoder::InternalPlay(std::int64_t beginFrameIndex, bool syncDe
         return 1;
     }
     ReadFrameRate();
+    m_untimed = Stream()->start_time == AV_NOPTS_VALUE;
 
     m_codec = avcodec_alloc_context3(codec);
     if (!m_codec)
@@ -162,7 +163,10 @@ void VireoSoftwareDecoder::CountFrames() {
                 Truncate<std::int64_t>(double(m_duration) * double(m_stream->TotalFileSize()) / double(seen));
         m_frameCount = FramesIn(m_duration / double(AV_TIME_BASE));
     } else if (stream->nb_frames > 0) {
-        m_frameCount = stream->nb_frames;
+        // Frames are numbered by their time, so in a file whose rate changes the last number lies beyond the
+        // count of its samples: the count is that number.
+        const bool timed = stream->duration > 0 && stream->duration != AV_NOPTS_VALUE;
+        m_frameCount = std::max(stream->nb_frames, timed ? FramesIn(VideoSeconds()) : 0);
     } else {
         m_frameCount = FramesIn(VideoSeconds());
     }
@@ -335,13 +339,17 @@ bool VireoSoftwareDecoder::IsHandedOutAlready() const {
 // Frames are numbered from the stream's start, which some containers place well above 0; a frame without
 // a timestamp follows the one before it.
 void VireoSoftwareDecoder::NumberFrame() {
-    std::int64_t number = m_decodedFrameIndex + 1;
+    std::int64_t number = m_countFrom > 0 ? m_countFrom : m_decodedFrameIndex + 1;
+    m_countFrom = 0;
     const std::int64_t pts = m_frame->best_effort_timestamp;
     if (pts != AV_NOPTS_VALUE && m_frameInterval > 0) {
         const double seconds = av_q2d(Stream()->time_base) * double(pts - StartTime());
         number = Truncate<std::int64_t>(seconds / m_frameInterval + 0.1) + 1;
     }
     m_skipping = false;
+    // The codec may still give frames after the last packet was read, beyond what the estimate has seen.
+    if (m_countEstimated && m_frameCount <= number)
+        m_frameCount = number + 1;
     if (pts != AV_NOPTS_VALUE) {
         m_resumeTarget = pts;
         m_resumeAfterAnswered = true;
@@ -355,12 +363,17 @@ void VireoSoftwareDecoder::NumberFrame() {
 
 void VireoSoftwareDecoder::SeekTo(std::int64_t target) {
     m_resumeTarget = target;
+    BeginSeek();
+    Position(target);
+}
+
+// A seek ends a stall: decoding goes on from the seek's landing, whatever was answered before it.
+void VireoSoftwareDecoder::BeginSeek() {
     m_resumeAfterAnswered = false;
     m_skipping = false;
     m_stalled = false;
     if (IsStreaming())
         m_stream->ClearWaitingForData();
-    Position(target);
 }
 
 // A seek that meets a gap in the streamed data may land anywhere, so it is made again once the data is there.
@@ -389,15 +402,76 @@ void VireoSoftwareDecoder::FindKeyFrame(std::int64_t target) {
     const int gaps = Gaps();
     for (std::int64_t from = target;;) {
         const std::int64_t key = ReadToKeyFrame();
-        if (Gaps() != gaps || (key != kNoTime && key <= target) || from <= start)
+        if (Gaps() != gaps || (key != kNoTime && key <= target))
             return;
         DropPendingPacket();
+        if (from <= start) {
+            ReadFromFirstKeyFrame();
+            return;
+        }
         from = from - start > step ? from - step : start;
         step = std::min(step * 2, std::numeric_limits<std::int64_t>::max() / 4);
         m_input->ClearEndOfFile();
         avformat_seek_file(m_input->Format(), m_videoStreamIndex, std::numeric_limits<std::int64_t>::min(),
                            from, std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_FRAME);
     }
+}
+
+// A search by time from the stream's start may still land on its second key frame, so the file is read again
+// from its first byte, where one that cannot seek by bytes has its index to land right.
+void VireoSoftwareDecoder::ReadFromFirstKeyFrame() {
+    if (SeekToByte(0))
+        ReadToKeyFrame();
+}
+
+bool VireoSoftwareDecoder::SeekToByte(std::int64_t position) {
+    AVFormatContext* format = m_input->Format();
+    if (format->iformat->flags & AVFMT_NO_BYTE_SEEK)
+        return false;
+    m_input->ClearEndOfFile();
+    return avformat_seek_file(format, -1, std::numeric_limits<std::int64_t>::min(), position,
+                              std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_BYTE) >= 0;
+}
+
+// A stream without timestamps, such as a bare one, has nothing to seek by but the order of its frames: it is
+// read from its first byte, counting them, up to the last key frame at or before the target, and decoding
+// goes on from there.
+void VireoSoftwareDecoder::SeekByCount(std::int64_t frame) {
+    BeginSeek();
+    avcodec_flush_buffers(m_codec);
+    DropPendingPacket();
+    const int gaps = Gaps();
+    std::int64_t keyPosition = 0;
+    std::int64_t keyNumber = 1;
+    if (SeekToByte(0)) {
+        for (std::int64_t number = 1, errors = 0; number <= frame && errors < kMostReadErrors;) {
+            const int read = av_read_frame(m_input->Format(), m_packet);
+            if (Gaps() != gaps || read == AVERROR_EOF) {
+                if (read >= 0)
+                    av_packet_unref(m_packet);
+                break;
+            }
+            if (read < 0) {
+                ++errors;
+                continue;
+            }
+            if (m_packet->stream_index == m_videoStreamIndex) {
+                if ((m_packet->flags & AV_PKT_FLAG_KEY) && m_packet->pos >= 0) {
+                    keyPosition = m_packet->pos;
+                    keyNumber = number;
+                }
+                ++number;
+            }
+            av_packet_unref(m_packet);
+        }
+    }
+    if (Gaps() == gaps && SeekToByte(keyPosition))
+        ReadToKeyFrame();
+    if (Gaps() != gaps) {
+        DropPendingPacket();
+        m_stalled = true;
+    }
+    m_countFrom = keyNumber;
 }
 
 // Reads up to the first key frame of the video, which stays pending for the codec, and answers its time; no
@@ -434,27 +508,24 @@ void VireoSoftwareDecoder::Seek(double ms) {
     const std::lock_guard lock(m_codecLock);
     if (!m_codec || !m_input || !m_input->Format())
         return;
-    SeekTo(Truncate<std::int64_t>(ms / 1000 / av_q2d(Stream()->time_base)) + StartTime());
+    if (m_untimed)
+        SeekByCount(Truncate<std::int64_t>(ms / 1000 / m_frameInterval) + 1);
+    else
+        SeekTo(Truncate<std::int64_t>(ms / 1000 / av_q2d(Stream()->time_base)) + StartTime());
 }
 
 void VireoSoftwareDecoder::SeekToFrame(std::int64_t frame) {
     const std::lock_guard lock(m_codecLock);
     if (!m_codec || !m_input || !m_input->Format())
         return;
-    if (m_frameCount <= 0) {
-        LogError(Format("SeekToFrame({0}): the frame count is unknown", frame));
+    if (m_untimed) {
+        SeekByCount(frame);
         return;
     }
-    const AVStream* stream = Stream();
-    std::int64_t target;
-    if (m_countEstimated)
-        target = Truncate<std::int64_t>(double(frame - 1) * m_frameInterval / av_q2d(stream->time_base));
-    else if (stream->duration > 0 && stream->duration != AV_NOPTS_VALUE)
-        target = stream->duration / m_frameCount * frame - 1;
-    else
-        target = Truncate<std::int64_t>(double(frame) / double(m_frameCount) * (m_duration / 1e6) /
-                                        av_q2d(stream->time_base));
-    SeekTo(target + StartTime());
+    // The frame's place on the grid that numbers the frames, whatever the count or the container's length;
+    // the middle of its slot, so that a time rounded to the container's clock still counts as the frame's.
+    const double slot = double(std::max<std::int64_t>(frame, 1)) - 0.5;
+    SeekTo(Truncate<std::int64_t>(slot * m_frameInterval / av_q2d(Stream()->time_base)) + StartTime());
 }
 
 std::int64_t VireoSoftwareDecoder::IndexOffset(double seconds) {

@@ -34,6 +34,7 @@ public:
     void RemoveFirstFrameDecoded(const FirstFrameHandler& handler) override;
 
     std::int64_t FrameCount() const override { return m_frameCount; }
+    bool IsFrameCountEstimated() const override { return m_countEstimated; }
     double FrameInterval() const override { return m_frameInterval; }
     std::string CodecName() const override { return {}; }
     std::int64_t Duration() const override { return m_duration; }
@@ -49,7 +50,8 @@ public:
     int DecodeNextFrame() override;
     void InternalStop() override;
     void Seek(double ms) override;
-    /// Seeks land on the key frame at or before the target. Does nothing while the frame count is unknown.
+    /// Seeks land on the key frame at or before the target; one before the second key frame lands on the
+    /// first.
     void SeekToFrame(std::int64_t frame) override;
     void Pause(bool) override {}
     const std::atomic<std::int64_t>& GetDecodedFrameIndexRef() const override { return m_decodedFrameIndex; }
@@ -89,8 +91,12 @@ private:
     void NumberFrame();
     bool Resume();
     void SeekTo(std::int64_t target);
+    void BeginSeek();
     void Position(std::int64_t target);
     void FindKeyFrame(std::int64_t target);
+    void ReadFromFirstKeyFrame();
+    bool SeekToByte(std::int64_t position);
+    void SeekByCount(std::int64_t frame);
     std::int64_t ReadToKeyFrame();
     bool IndexReaches(std::int64_t target) const;
     int Gaps() const { return IsStreaming() ? m_stream->GapCount() : 0; }
@@ -121,10 +127,14 @@ private:
     /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at is held. Till then
     /// the decoder waits, and reads, there.
     std::atomic<bool> m_stalled = false;
+    /// The stream has no timestamps: frames are numbered by their order, and seeks count them.
+    bool m_untimed = false;
+    /// The number of the next frame without a timestamp, after a seek that counted; 0 follows the last one.
+    std::int64_t m_countFrom = 0;
     /// After a resume, until a frame newer than the resume target comes.
     bool m_skipping = false;
     /// The frame count and duration come from the bytes and time read so far.
-    bool m_countEstimated = false;
+    std::atomic<bool> m_countEstimated = false;
     std::atomic<std::int64_t> m_frameCount = 0;
     double m_frameInterval = 0;
     std::atomic<std::int64_t> m_duration = 0;

@@ -132,6 +132,7 @@ void VireoVideoDecoderBase::CopyFromDecoder(std::int64_t beginFrameIndex) {
     _frameCount = decoder.FrameCount();
     m_state->loopBegin = beginFrameIndex;
     m_state->loopEnd = decoder.FrameCount();
+    m_state->endsAtLoopEnd = decoder.FrameCount() > 0 && !decoder.IsFrameCountEstimated();
     _loopEndSet = false;
     m_state->looping = _isLooping;
     _duration = decoder.Duration();
@@ -275,20 +276,21 @@ void VireoVideoDecoderBase::SetLooping(bool loop) {
 void VireoVideoDecoderBase::SetLoopingFrame(std::int64_t begin, std::int64_t end) {
     m_state->loopBegin = begin;
     m_state->loopEnd = end;
+    m_state->endsAtLoopEnd = true;
     _loopEndSet = true;
 }
 
-// A streamed count may be an estimate that the decoder corrects as it reads; a loop end set by a script
-// stays.
+// A streamed count may be an estimate that the decoder corrects as it reads and settles at the end of the
+// file; a loop end set by a script stays.
 void VireoVideoDecoderBase::FollowFrameCount() {
     const IVireoDecoder& decoder = *m_state->decoder;
     _duration = decoder.Duration();
     const std::int64_t count = decoder.FrameCount();
-    if (count == _frameCount)
-        return;
     _frameCount = count;
-    if (!_loopEndSet)
-        m_state->loopEnd = count;
+    if (_loopEndSet)
+        return;
+    m_state->loopEnd = count;
+    m_state->endsAtLoopEnd = count > 0 && !decoder.IsFrameCountEstimated();
 }
 
 void VireoVideoDecoderBase::OnUpdate() {
@@ -316,7 +318,7 @@ void VireoVideoDecoderBase::UpdateThreaded() {
         StreamBufferingThreaded();
     // Once the shown frame reaches the end of a video that does not loop, the thread ends the play; a frame
     // that it decoded meanwhile is not one to show.
-    const bool atEnd = !state.looping && state.loopEnd > 0 && state.playFrameIndex >= state.loopEnd;
+    const bool atEnd = !state.looping && state.endsAtLoopEnd && state.playFrameIndex >= state.loopEnd;
     if (_timeAccumulated >= _frameInterval && !atEnd) {
         if (state.hasFrameReady == 0 && state.producing && !m_waitedInVain)
             m_waitedInVain = !state.WaitForFrame(kMostDisplayWait);
@@ -352,7 +354,7 @@ void VireoVideoDecoderBase::UpdateDecodedInFrame() {
         FollowFrameCount();
         if (result == 0) {
             _timeAccumulated -= _frameInterval;
-            if (decoder.DecodedFrameIndex() >= state.loopEnd && _isLooping)
+            if (state.endsAtLoopEnd && decoder.DecodedFrameIndex() >= state.loopEnd && _isLooping)
                 decoder.SeekToFrame(state.loopBegin);
             DisplayFrame(false);
         }
@@ -363,7 +365,7 @@ void VireoVideoDecoderBase::UpdateDecodedInFrame() {
         if (_timeAccumulated > 3 * _frameInterval)
             _timeAccumulated = _frameInterval;
     }
-    if ((state.playFrameIndex >= state.loopEnd || ended) && !_isLooping) {
+    if (((state.endsAtLoopEnd && state.playFrameIndex >= state.loopEnd) || ended) && !_isLooping) {
         Pause();
         RaiseGuarded(OnPlayCompleted);
     }

@@ -76,14 +76,36 @@ TEST(SoftwareDecoderSeeking, LandsWhereTheDemuxerLandsAndNumbersFromThere) {
     EXPECT_EQ(decoder.DecodedFrameIndex(), 1);
 }
 
-TEST(SoftwareDecoderSeeking, ByFrameIsIgnoredWhileTheFrameCountIsUnknown) {
+TEST(SoftwareDecoderSeeking, ByFrameGoesByTheFrameRateWhileTheFrameCountIsUnknown) {
     VireoSoftwareDecoder decoder;
-    ASSERT_EQ(decoder.Init(Bytes(Testing::MakeVideo({.kind = VideoKind::H264Bare})), 1, true, true), 0);
+    ASSERT_EQ(
+        decoder.Init(Bytes(Testing::MakeVideo({.kind = VideoKind::H264Bare, .frames = 24})), 1, true, true),
+        0);
     EXPECT_EQ(decoder.FrameCount(), 0);
     EXPECT_GT(decoder.FrameInterval(), 0);
-    decoder.SeekToFrame(5);
+    decoder.SeekToFrame(15);
     ASSERT_EQ(decoder.DecodeNextFrame(), 0);
-    EXPECT_EQ(decoder.DecodedFrameIndex(), 2);
+    EXPECT_EQ(decoder.DecodedFrameIndex(), 13);
+    while (decoder.DecodeNextFrame() == 0) {
+    }
+    EXPECT_EQ(decoder.DecodedFrameIndex(), 24);
+    decoder.SeekToFrame(1);
+    ASSERT_EQ(decoder.DecodeNextFrame(), 0);
+    EXPECT_EQ(decoder.DecodedFrameIndex(), 1);
+}
+
+// A WebM keeps the length of its sound track, which may run longer, as the container's.
+TEST(SoftwareDecoderSeeking, ByFrameInAWebMLandsOnTheKeyFrameAtOrBeforeTheFrame) {
+    const auto file = Bytes(Testing::MakeVideo(
+        {.kind = VideoKind::Vp9InWebM, .frames = 240, .rate = 30, .audioSeconds = 10, .gop = 30}));
+    for (const auto& [frame, landing] : {std::pair{200, 181}, std::pair{211, 211}, std::pair{30, 1}}) {
+        VireoSoftwareDecoder decoder;
+        ASSERT_EQ(decoder.Init(file, 1, false, true), 0);
+        EXPECT_EQ(decoder.FrameCount(), 240);
+        decoder.SeekToFrame(frame);
+        ASSERT_EQ(decoder.DecodeNextFrame(), 0);
+        EXPECT_EQ(decoder.DecodedFrameIndex(), landing) << "frame " << frame;
+    }
 }
 
 TEST(SoftwareDecoderOpening, AnswersAnErrorForWhatItCannotPlay) {
@@ -223,6 +245,39 @@ std::vector<std::int64_t> OneTo(std::int64_t last) {
     std::vector<std::int64_t> frames(last);
     std::iota(frames.begin(), frames.end(), 1);
     return frames;
+}
+
+// Key frames a second apart, as cameras and servers make them: the demuxer's own search from the start of a
+// transport stream lands on the second.
+TEST(SoftwareDecoderSeeking, LandsOnTheFirstKeyFrameForATargetBeforeTheSecond) {
+    const std::string file = Testing::MakeVideo(
+        {.kind = VideoKind::H264InTs, .frames = 250, .audioSeconds = 10, .gop = 25, .bFrames = 2});
+    struct Row {
+        double ms;
+        std::int64_t frame;
+        std::int64_t landing;
+    };
+    for (const bool streamed : {false, true}) {
+        for (const Row row : {Row{500, 0, 1}, Row{0, 0, 1}, Row{0, 25, 1}, Row{0, 1, 1}, Row{3300, 0, 76},
+                              Row{7000, 0, 176}, Row{0, 26, 26}}) {
+            SCOPED_TRACE(
+                Format("{0}, {1} ms, frame {2}", streamed ? "streamed" : "from memory", row.ms, row.frame));
+            StreamedFile streamedFile(file, 4096, 2);
+            VireoSoftwareDecoder memory;
+            ASSERT_EQ(memory.Init(Bytes(file), 1, false, true), 0);
+            VireoSoftwareDecoder& decoder = streamed ? streamedFile.decoder : memory;
+            // To the end first, as a loop does, so that the seek goes back.
+            for (int frame = 0; frame < 250; ++frame)
+                ASSERT_EQ(streamed ? streamedFile.Next() : decoder.DecodeNextFrame(), 0);
+            ASSERT_EQ(streamed ? streamedFile.Next() : decoder.DecodeNextFrame(), 4);
+            if (row.frame > 0)
+                decoder.SeekToFrame(row.frame);
+            else
+                decoder.Seek(row.ms);
+            ASSERT_EQ(streamed ? streamedFile.Next() : decoder.DecodeNextFrame(), 0);
+            EXPECT_EQ(decoder.DecodedFrameIndex(), row.landing);
+        }
+    }
 }
 
 TEST(SoftwareDecoderStreaming, GoesOnAfterEachGapFromTheFrameAfterTheLastOne) {

@@ -1,7 +1,9 @@
 #include "base/io/Files.h"
 #include "base/text/Format.h"
+#include "engine/assets/TextAsset.h"
 #include "game/media/video/VideoThreadOwner.h"
 #include "game/media/video/VireoLogConfig.h"
+#include "game/media/video/VireoSoftwareDecoder.h"
 #include "game/media/video/VireoVideo3DRenderer.h"
 #include "game/media/video/stream/StreamDownloadManager.h"
 #include "support/HttpPeer.h"
@@ -301,6 +303,121 @@ TEST_F(StreamedPlayer, SeeksInAStreamedWebMBeyondTheIndexSeenSoFar) {
         EXPECT_GE(player->PlayFrameIndex(), 268) << "the key frame before the target, not the index's last";
         EXPECT_LE(player->PlayFrameIndex(), 298);
         DestroyImmediate(player->Owner());
+    }
+}
+
+/// What a file shows from start to end, decoded without the player.
+std::vector<std::int64_t> FramesOf(const std::string& file) {
+    VireoSoftwareDecoder decoder;
+    EXPECT_EQ(decoder.Init(std::make_shared<const std::string>(file), 1, false, true), 0);
+    std::vector<std::int64_t> frames;
+    while (decoder.DecodeNextFrame() == 0 && frames.size() < 1000)
+        frames.push_back(decoder.DecodedFrameIndex());
+    return frames;
+}
+
+// Files as phones and servers make them: a frame rate that changes, a transport stream with B-frames whose
+// key frames are a second apart, files cut short, and a stream without a container. From memory or
+// streamed, decoded on a thread or in the frame update, every frame shows once and in order, never one past
+// the frame count, up to the end of the file, and a loop goes on from the first frame.
+TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToTheFirst) {
+    struct Clip {
+        std::string name;
+        std::string file;
+        std::vector<std::int64_t> frames;
+        /// The frames are the file's samples, one for each, though their numbers may skip.
+        bool everySample = false;
+    };
+    std::vector<std::int64_t> variable;
+    for (int frame = 1; frame <= 96; frame += 5)
+        variable.push_back(frame);
+    for (int frame = 101; frame <= 200; ++frame)
+        variable.push_back(frame);
+    std::vector<Clip> clips = {
+        {"variable rate",
+         Testing::MakeVideo(
+             {.kind = VideoKind::H264InMp4, .frames = 120, .rate = 10, .laterFrom = 20, .laterRate = 50}),
+         variable, true},
+        {"transport stream with B-frames",
+         Testing::MakeVideo({.kind = VideoKind::H264InTs, .frames = 100, .gop = 25, .bFrames = 2}),
+         OneTo(100)},
+        {"transport stream cut short",
+         Testing::CutShort(
+             Testing::MakeVideo(
+                 {.kind = VideoKind::H264InTs, .frames = 160, .audioSeconds = 7, .gop = 25, .bFrames = 2}),
+             0.6),
+         {}},
+        {"bare stream", Testing::MakeVideo({.kind = VideoKind::H264Bare, .frames = 30, .gop = 10}),
+         OneTo(30)},
+    };
+    for (Clip& clip : clips) {
+        if (clip.frames.empty()) {
+            clip.frames = FramesOf(clip.file);
+            ASSERT_GT(clip.frames.size(), 20u) << clip.name;
+            ASSERT_TRUE(std::is_sorted(clip.frames.begin(), clip.frames.end())) << clip.name;
+        }
+        m_peer.Serve("/" + clip.name, clip.file);
+    }
+
+    for (const Clip& clip : clips) {
+        for (const bool streamed : {false, true}) {
+            for (const bool threaded : {false, true}) {
+                SCOPED_TRACE(Format("{0}, {1}, {2}", clip.name, streamed ? "streamed" : "from memory",
+                                    threaded ? "threaded" : "in the frame"));
+                m_completed = 0;
+                const auto player = AddPlayer();
+                player->SetLooping(true);
+                player->SetStreamChunkSizes(1024, 2048);
+                if (streamed) {
+                    const auto start =
+                        player->PlayStreamVideo(m_peer.Url("/" + clip.name) + (threaded ? "?threaded" : ""),
+                                                PlayAlphaType::None, threaded);
+                    ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+                    ASSERT_EQ(start->result, 0);
+                } else {
+                    ASSERT_EQ(
+                        player->PlayVideo(Asset::Create<TextAsset>(clip.file), PlayAlphaType::None, threaded),
+                        0);
+                }
+
+                // The first pass loops; the second, once looping is turned off, ends the play.
+                std::vector<std::int64_t> passes[2];
+                int pass = 0;
+                std::int64_t before = 0;
+                const auto see = [&] {
+                    const std::int64_t frame = player->PlayFrameIndex();
+                    if (frame == before || frame < 1)
+                        return;
+                    if (frame < before && pass++ == 0)
+                        player->SetLooping(false);
+                    if (pass > 1)
+                        return;
+                    // Each frame in the colour of its place in the file.
+                    const auto at = std::find(clip.frames.begin(), clip.frames.end(), frame);
+                    const std::int64_t sample = clip.everySample ? at - clip.frames.begin() + 1 : frame;
+                    EXPECT_THAT(Testing::Picture().At(32, 24), Testing::IsColor(ColourOf(sample), kTolerance))
+                        << "frame " << frame;
+                    passes[pass].push_back(frame);
+                    if (player->FrameCount() > 0) {
+                        EXPECT_LE(frame, player->FrameCount());
+                    }
+                    before = frame;
+                };
+                see();
+                for (int step = 0; step < 1000 && m_completed == 0 && pass < 2; ++step) {
+                    if (!StepUntil([&] { return player->PlayFrameIndex() != before || m_completed > 0; },
+                                   0.04)) {
+                        ADD_FAILURE() << "stuck at frame " << before;
+                        break;
+                    }
+                    see();
+                }
+                EXPECT_EQ(passes[0], clip.frames);
+                EXPECT_EQ(passes[1], clip.frames);
+                EXPECT_EQ(m_completed, 1);
+                DestroyImmediate(player->Owner());
+            }
+        }
     }
 }
 
