@@ -625,6 +625,10 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
                 if (const auto state = weak.lock(); state && state->decoder)
                     state->decoder->WriteStreamChunk(chunk, data->data(), size);
             });
+        manager->SetHeldQuery([weak = std::weak_ptr(decoder)](int chunk) {
+            const auto held = weak.lock();
+            return held && held->IsStreamChunkDownloaded(chunk);
+        });
         const Routine probe = manager->ProbeCachedChunks();
         co_await probe;
         const Routine initial = manager->DownloadInitialData(_streamInitialDownloadSize);
