@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -238,15 +239,34 @@ int VireoSoftwareDecoder::DecodeNextFrame() {
 
 // A gap leaves the demuxer wherever its reads broke off, perhaps inside a packet, so decoding goes on by
 // seeking back to the key frame before the last frame answered and passing over what was answered already.
+// That reading may span more chunks than the table keeps, so the table keeps what it has still to read, and
+// the reading holds back before a chunk that is not there rather than break off at it again.
 bool VireoSoftwareDecoder::Resume() {
-    const auto chunk = static_cast<int>(m_stream->WaitingPosition() / m_stream->ChunkSize());
-    if (!m_stream->IsHeld(chunk))
+    const std::int64_t waiting = m_stream->WaitingPosition();
+    if (!m_stream->IsHeld(static_cast<int>(waiting / m_stream->ChunkSize())))
         return false;
     m_stalled = false;
     m_stream->ClearWaitingForData();
+    if (m_resumeAfterAnswered)
+        m_stream->BeginReread(waiting + 1);
     Position(m_resumeTarget);
     m_skipping = m_resumeAfterAnswered;
     return !m_stalled;
+}
+
+// While passing over frames answered already, reading waits until the chunk it reads and the next are held.
+bool VireoSoftwareDecoder::HoldsDataAhead() {
+    if (!m_skipping || !IsStreaming())
+        return true;
+    const int missing = m_stream->FirstMissing(m_stream->ReadPosition(), 2);
+    if (missing < 0) {
+        if (m_heldBack.exchange(false))
+            m_stream->ClearWaitingForData();
+        return true;
+    }
+    m_stream->WaitAt(std::int64_t(missing) * m_stream->ChunkSize(), m_stream->ChunkSize());
+    m_heldBack = true;
+    return false;
 }
 
 int VireoSoftwareDecoder::DecodeOnce() {
@@ -282,6 +302,8 @@ int VireoSoftwareDecoder::DecodeOnce() {
             continue;
         }
 
+        if (!HoldsDataAhead())
+            return 10;
         // A packet read across a gap may be cut short, and the reading after it is lost, so none is taken.
         const int gaps = Gaps();
         const int read = av_read_frame(format, m_packet);
@@ -341,7 +363,8 @@ void VireoSoftwareDecoder::NumberFrame() {
         const double seconds = av_q2d(Stream()->time_base) * double(pts - StartTime());
         number = Truncate<std::int64_t>(seconds / m_frameInterval + 0.1) + 1;
     }
-    m_skipping = false;
+    if (std::exchange(m_skipping, false) && IsStreaming())
+        m_stream->EndReread();
     if (pts != AV_NOPTS_VALUE) {
         m_resumeTarget = pts;
         m_resumeAfterAnswered = true;
@@ -358,8 +381,11 @@ void VireoSoftwareDecoder::SeekTo(std::int64_t target) {
     m_resumeAfterAnswered = false;
     m_skipping = false;
     m_stalled = false;
-    if (IsStreaming())
+    m_heldBack = false;
+    if (IsStreaming()) {
+        m_stream->EndReread();
         m_stream->ClearWaitingForData();
+    }
     Position(target);
 }
 
@@ -579,7 +605,7 @@ int VireoSoftwareDecoder::GetStreamChunksInMemory() const {
 std::int64_t VireoSoftwareDecoder::GetStreamReadPosition() const {
     if (!m_stream)
         return 0;
-    return m_stalled ? m_stream->WaitingPosition() : m_stream->ReadPosition();
+    return m_stalled || m_heldBack ? m_stream->WaitingPosition() : m_stream->ReadPosition();
 }
 
 void VireoSoftwareDecoder::InternalStop() {

@@ -88,6 +88,7 @@ private:
     bool IsHandedOutAlready() const;
     void NumberFrame();
     bool Resume();
+    bool HoldsDataAhead();
     void SeekTo(std::int64_t target);
     void Position(std::int64_t target);
     void FindKeyFrame(std::int64_t target);
@@ -123,6 +124,8 @@ private:
     std::atomic<bool> m_stalled = false;
     /// After a resume, until a frame newer than the resume target comes.
     bool m_skipping = false;
+    /// While skipping, reading waits for a chunk just ahead of it, without having read into the gap.
+    std::atomic<bool> m_heldBack = false;
     /// The frame count and duration come from the bytes and time read so far.
     bool m_countEstimated = false;
     std::atomic<std::int64_t> m_frameCount = 0;

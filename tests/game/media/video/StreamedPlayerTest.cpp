@@ -114,9 +114,9 @@ protected:
         ++m_lateChunks;
     }
 
-    std::map<std::string, int> RangesAsked() const {
+    std::map<std::string, int> RangesAsked(std::string_view path = "/v.mp4") const {
         std::map<std::string, int> ranges;
-        for (const auto& request : m_peer.Requests("/v.mp4")) {
+        for (const auto& request : m_peer.Requests(path)) {
             if (request.method == "GET" && request.Header("Range") != "bytes=0-0")
                 ++ranges[request.Header("Range")];
         }
@@ -138,6 +138,38 @@ protected:
     std::int64_t m_released = 0;
     int m_lateChunks = 0;
 };
+
+/// Fails the first `times` requests for the range that starts at `start` of the path, as a server does whose
+/// cache is cold.
+HttpPeer::Twist FailRange(std::string path, std::int64_t start, int status, int times) {
+    auto failed = std::make_shared<std::atomic<int>>(0);
+    return [=](const HttpPeer::Request& request, HttpPeer::Reply& reply) {
+        if (request.path == path && request.Header("Range").starts_with(Format("bytes={0}-", start)) &&
+            (*failed)++ < times)
+            reply = {.status = status};
+    };
+}
+
+/// One key frame for 150 frames, at a bit rate that makes the small picture 34 chunks of at least 160 KiB:
+/// just more than the 32 chunks that the decoder keeps.
+struct LongKeyFrameInterval {
+    std::string file;
+    int chunk;
+    int frames = 150;
+    int chunks = 34;
+};
+
+const LongKeyFrameInterval& LongGop() {
+    static const LongKeyFrameInterval clip = [] {
+        LongKeyFrameInterval made{
+            Testing::MakeVideo(
+                {.kind = VideoKind::H264InMp4, .frames = 150, .gop = 300, .bitRate = 8'000'000}),
+            0};
+        made.chunk = static_cast<int>((made.file.size() + made.chunks - 1) / made.chunks);
+        return made;
+    }();
+    return clip;
+}
 
 std::vector<std::int64_t> OneTo(int last) {
     std::vector<std::int64_t> frames;
@@ -300,6 +332,72 @@ TEST_F(StreamedPlayer, SeeksInAStreamedWebMBeyondTheIndexSeenSoFar) {
         ASSERT_TRUE(StepUntil([&] { return player->PlayFrameIndex() != before; }, 0.04));
         EXPECT_GE(player->PlayFrameIndex(), 268) << "the key frame before the target, not the index's last";
         EXPECT_LE(player->PlayFrameIndex(), 298);
+        DestroyImmediate(player->Owner());
+    }
+}
+
+TEST_F(StreamedPlayer, GoesOnFromAStallDeepInALongKeyFrameIntervalFetchingEachChunkAtMostOnceAgain) {
+    const LongKeyFrameInterval& clip = LongGop();
+    ASSERT_GE(clip.chunk, 163840) << "the decoder keeps 32 chunks of this size";
+    const std::int64_t last = std::int64_t(clip.chunks - 1) * clip.chunk;
+    for (const bool threaded : {true, false}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        const std::string path = threaded ? "/gop-threaded.mp4" : "/gop.mp4";
+        m_peer.Serve(path, clip.file);
+        m_peer.Always(FailRange(path, last, 500, 3));
+        m_completed = 0;
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(clip.chunk, clip.chunk);
+        const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
+        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        ASSERT_EQ(start->result, 0);
+        ASSERT_EQ(player->StreamManager()->ChunkCount(), clip.chunks);
+        EXPECT_EQ(PlayToTheEnd(*player, 400), OneTo(clip.frames));
+        EXPECT_EQ(m_completed, 1);
+        for (const auto& [range, count] : RangesAsked(path))
+            EXPECT_LE(count, range.starts_with(Format("bytes={0}-", last)) ? 3 + 2 : 2) << range;
+        DestroyImmediate(player->Owner());
+    }
+}
+
+TEST_F(StreamedPlayer, PlaysTheSecondPassOfALoopWithTheBackgroundDownloadAheadAsOnTheFirst) {
+    const LongKeyFrameInterval& clip = LongGop();
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        const std::string path = threaded ? "/loop-threaded.mp4" : "/loop.mp4";
+        m_peer.Serve(path, clip.file);
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(clip.chunk, clip.chunk);
+        player->SetLooping(true);
+        const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
+        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        ASSERT_EQ(start->result, 0);
+
+        // The clock stands still while a request is on its way, so a download that keeps ahead of the
+        // reading always has the chunks there before they are read.
+        const auto decoder = player->Decoder();
+        const auto missingAhead = [&] {
+            const auto chunk = static_cast<int>(decoder->GetStreamReadPosition() / clip.chunk);
+            for (int index = chunk; index <= std::min(chunk + 2, clip.chunks - 1); ++index) {
+                if (!decoder->IsStreamChunkDownloaded(index))
+                    return true;
+            }
+            return false;
+        };
+        int pass = 1;
+        int shortSteps = 0;
+        std::int64_t frame = 0;
+        ASSERT_TRUE(Testing::WaitUntil([&] {
+            Step(1, StreamDownloadManager::RequestsInFlight() > 0 ? 0.0 : 0.04);
+            const std::int64_t now = player->PlayFrameIndex();
+            pass += now < frame;
+            frame = now;
+            if (pass == 2 && frame >= 30)
+                shortSteps += missingAhead();
+            return pass == 2 && frame >= clip.frames - 10;
+        })) << "pass "
+            << pass << " at frame " << frame;
+        EXPECT_EQ(shortSteps, 0) << "steps of the second pass without the next chunks";
         DestroyImmediate(player->Owner());
     }
 }
