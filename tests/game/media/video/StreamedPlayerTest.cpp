@@ -74,12 +74,10 @@ protected:
             see(player.PlayFrameIndex());
         for (int step = 0; step < mostFrames && m_completed == 0; ++step) {
             const std::int64_t before = player.PlayFrameIndex();
-            if (!StepUntil(
-                    [&] {
-                        LetAwaitedChunksGo(player);
-                        return player.PlayFrameIndex() != before || m_completed > 0;
-                    },
-                    0.04)) {
+            if (!StepUntilPlaying([&] {
+                    LetAwaitedChunksGo(player);
+                    return player.PlayFrameIndex() != before || m_completed > 0;
+                })) {
                 ADD_FAILURE() << "stuck at frame " << before;
                 break;
             }
@@ -88,6 +86,18 @@ protected:
                 see(frame);
         }
         return shown;
+    }
+
+    /// Frames of 0.04 s until the condition holds. With `m_clockWaitsForRequests`, the clock stands still
+    /// while a chunk request is on its way, so that the network's own time never makes a chunk late.
+    template <class Condition>
+    [[nodiscard]] bool StepUntilPlaying(Condition condition) {
+        return Testing::WaitUntil([&] {
+            if (condition())
+                return true;
+            Step(1, m_clockWaitsForRequests && StreamDownloadManager::RequestsInFlight() > 0 ? 0.0 : 0.04);
+            return condition();
+        });
     }
 
     /// Serves the file from a server that holds back every chunk beyond the first ones until the player needs
@@ -137,6 +147,7 @@ protected:
     std::string m_latePath;
     std::int64_t m_released = 0;
     int m_lateChunks = 0;
+    bool m_clockWaitsForRequests = false;
 };
 
 /// Fails the first `times` requests for the range that starts at `start` of the path, as a server does whose
@@ -340,6 +351,8 @@ TEST_F(StreamedPlayer, GoesOnFromAStallDeepInALongKeyFrameIntervalFetchingEachCh
     const LongKeyFrameInterval& clip = LongGop();
     ASSERT_GE(clip.chunk, 163840) << "the decoder keeps 32 chunks of this size";
     const std::int64_t last = std::int64_t(clip.chunks - 1) * clip.chunk;
+    // Only the failing chunk is late, so there is one stall.
+    m_clockWaitsForRequests = true;
     for (const bool threaded : {true, false}) {
         SCOPED_TRACE(threaded ? "threaded" : "in the frame");
         const std::string path = threaded ? "/gop-threaded.mp4" : "/gop.mp4";
@@ -354,8 +367,11 @@ TEST_F(StreamedPlayer, GoesOnFromAStallDeepInALongKeyFrameIntervalFetchingEachCh
         ASSERT_EQ(player->StreamManager()->ChunkCount(), clip.chunks);
         EXPECT_EQ(PlayToTheEnd(*player, 400), OneTo(clip.frames));
         EXPECT_EQ(m_completed, 1);
+        const std::string failing = Format("bytes={0}-{1}", last, clip.file.size() - 1);
         for (const auto& [range, count] : RangesAsked(path))
-            EXPECT_LE(count, range.starts_with(Format("bytes={0}-", last)) ? 3 + 2 : 2) << range;
+            EXPECT_LE(count, range == failing ? 3 + 2 : 2)
+                << range << ": once, and once more after the stall";
+        EXPECT_GE(RangesAsked(path)[failing], 3 + 1);
         DestroyImmediate(player->Owner());
     }
 }
@@ -373,8 +389,8 @@ TEST_F(StreamedPlayer, PlaysTheSecondPassOfALoopWithTheBackgroundDownloadAheadAs
         ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
         ASSERT_EQ(start->result, 0);
 
-        // The clock stands still while a request is on its way, so a download that keeps ahead of the
-        // reading always has the chunks there before they are read.
+        // A download that keeps ahead of the reading has the chunks there before they are read.
+        m_clockWaitsForRequests = true;
         const auto decoder = player->Decoder();
         const auto missingAhead = [&] {
             const auto chunk = static_cast<int>(decoder->GetStreamReadPosition() / clip.chunk);
@@ -387,8 +403,7 @@ TEST_F(StreamedPlayer, PlaysTheSecondPassOfALoopWithTheBackgroundDownloadAheadAs
         int pass = 1;
         int shortSteps = 0;
         std::int64_t frame = 0;
-        ASSERT_TRUE(Testing::WaitUntil([&] {
-            Step(1, StreamDownloadManager::RequestsInFlight() > 0 ? 0.0 : 0.04);
+        ASSERT_TRUE(StepUntilPlaying([&] {
             const std::int64_t now = player->PlayFrameIndex();
             pass += now < frame;
             frame = now;
