@@ -33,6 +33,42 @@ bool IsRate(AVRational rate) {
     return rate.num >= 1 && rate.den >= 1;
 }
 
+std::uint64_t BigEndian(const std::uint8_t* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int index = 0; index < count; ++index)
+        value = value << 8 | bytes[index];
+    return value;
+}
+
+// The end of the MP4 box at the top of the file that holds the position, when the file is an MP4 and the
+// headers up to that box are held; else -1. An index written after the samples is such a box, and the open
+// reads all of it.
+std::int64_t TopBoxEnd(const StreamChunkTable& table, std::int64_t position) {
+    std::uint8_t header[16];
+    if (!table.Peek(0, header, 8) || std::memcmp(header + 4, "ftyp", 4) != 0)
+        return -1;
+    for (std::int64_t at = 0; at <= position;) {
+        if (!table.Peek(at, header, 8))
+            return -1;
+        std::uint64_t size = BigEndian(header, 4);
+        std::uint64_t headerSize = 8;
+        if (size == 1) {
+            if (!table.Peek(at + 8, header + 8, 8))
+                return -1;
+            size = BigEndian(header + 8, 8);
+            headerSize = 16;
+        } else if (size == 0) {
+            size = static_cast<std::uint64_t>(table.TotalFileSize() - at);
+        }
+        if (size < headerSize || size > static_cast<std::uint64_t>(table.TotalFileSize() - at))
+            return -1;
+        at += static_cast<std::int64_t>(size);
+        if (position < at)
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 VireoSoftwareDecoder::VireoSoftwareDecoder() = default;
@@ -564,11 +600,28 @@ int VireoSoftwareDecoder::PrepareStreaming(std::int64_t beginFrameIndex, bool sy
         LogError("流式模式: FormatContext未初始化");
         return -1;
     }
+    const int gaps = Gaps();
+    m_input->Rewind();
     if (const int result = m_input->Open(); result < 0) {
         LogError(Format("流式模式: avformat_open_input failed: {0}", result));
+        AwaitWhatTheOpenMissed(Gaps() != gaps);
         return result;
     }
     return InternalPlay(beginFrameIndex, syncDecodeFirstFrame);
+}
+
+// An open that met a gap, as at an index written after the samples, waits for the bytes from the gap to the
+// end of the top box that holds it, so that the next open reads the whole index.
+void VireoSoftwareDecoder::AwaitWhatTheOpenMissed(bool metGap) {
+    if (!metGap) {
+        m_stream->ClearWaitingForData();
+        return;
+    }
+    const std::int64_t position = m_stream->WaitingPosition();
+    const std::int64_t end = std::max(position + m_stream->WaitingSize(), TopBoxEnd(*m_stream, position));
+    m_stream->WaitAt(
+        position, static_cast<int>(std::min<std::int64_t>(std::min(end, m_stream->TotalFileSize()) - position,
+                                                          std::numeric_limits<int>::max())));
 }
 
 void VireoSoftwareDecoder::SetStreamMemoryLimit(int maxMemoryMB) {

@@ -32,8 +32,20 @@ constexpr auto kMostDisplayWait = std::chrono::milliseconds(4);
 constexpr double kBufferingThrottle = 0.2;
 constexpr int kSeekRepeatFrames = 300;
 constexpr int kSeekLogFrames = 60;
+/// Opens of a streamed container, each after fetching what the one before found missing: the initial data,
+/// the box where an index after the samples starts, then the rest of that box, with room to spare.
+constexpr int kMostStreamOpens = 6;
 
 using Manager = StreamDownloadManager;
+
+bool HoldsRange(const IVireoDecoder& decoder, std::int64_t position, int size, int chunkSize) {
+    for (std::int64_t chunk = position / chunkSize; chunk * chunkSize < position + std::max(size, 1);
+         ++chunk) {
+        if (!decoder.IsStreamChunkDownloaded(static_cast<int>(chunk)))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -637,7 +649,24 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
             start->result = -1;
             co_return;
         }
-        const int prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+        int prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+        // The open cannot go on after a read that found no data, as at an index after the samples, so it is
+        // made again once the chunks where it stopped are held. The read never waits: chunks are delivered on
+        // this thread.
+        for (int attempt = 1;
+             prepared != 0 && attempt < kMostStreamOpens && decoder->IsStreamWaitingForData(); ++attempt) {
+            const std::int64_t position = decoder->GetStreamWaitingPosition();
+            const int size = decoder->GetStreamWaitingSize();
+            const Routine missed = manager->PriorityDownload(position, size);
+            co_await missed;
+            if (_isDestroying || manager->IsDestroyed()) {
+                start->result = -1;
+                co_return;
+            }
+            if (!HoldsRange(*decoder, position, size, _streamChunkSize))
+                break;
+            prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+        }
         if (prepared != 0) {
             LogError(Format("PrepareStreaming failed: {0}", prepared));
             CleanupStreamResources();
@@ -651,6 +680,8 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
             OnEnableRenderTarget();
             RaiseGuarded(OnFirstFrameRendered);
         }
+        // The open may have fetched an index at the end of the file; the download goes on from the reading.
+        manager->UpdateReadPosition(decoder->GetStreamReadPosition());
         BeginPlay(_isMultithreadedDecode);
         manager->StartBackgroundDownload();
         Log(Format("流式播放已启动, totalSize={0}, frameCount={1}", manager->TotalSize(), _frameCount));

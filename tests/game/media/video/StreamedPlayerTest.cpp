@@ -9,6 +9,10 @@
 #include "support/engine/RenderTest.h"
 #include "support/game/Videos.h"
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
 using namespace Game;
 using Testing::HttpPeer;
 using Testing::VideoKind;
@@ -415,6 +419,53 @@ TEST_F(StreamedPlayer, PlaysTheSecondPassOfALoopWithTheBackgroundDownloadAheadAs
         EXPECT_EQ(shortSteps, 0) << "steps of the second pass without the next chunks";
         DestroyImmediate(player->Owner());
     }
+}
+
+TEST_F(StreamedPlayer, OpensAnMp4WithItsIndexAtTheEndOnceTheChunksOfTheIndexAreThere) {
+    static const std::string file =
+        Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .indexAtEnd = true});
+    const auto index = static_cast<std::int64_t>(file.rfind("moov")) - 4;
+    const std::int64_t indexChunk = index / kChunk * kChunk;
+    ASSERT_GT(index, 2 * kChunk) << "beyond the initial data";
+    ASSERT_GT(std::int64_t(file.size()) - indexChunk, 2 * kChunk) << "over several chunks";
+    const auto begin = [&](const std::string& path, bool threaded) {
+        m_peer.Serve(path, file);
+        m_completed = 0;
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(kChunk, 2 * kChunk);
+        return std::pair(player, player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded));
+    };
+
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        const std::string path = threaded ? "/end-threaded.mp4" : "/end.mp4";
+        const auto [player, start] = begin(path, threaded);
+        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        ASSERT_EQ(start->result, 0);
+        EXPECT_EQ(PlayToTheEnd(*player), OneTo(40));
+        for (const auto& [range, count] : RangesAsked(path))
+            EXPECT_EQ(count, 1) << range;
+        DestroyImmediate(player->Owner());
+    }
+
+    m_peer.Always(FailRange("/lost.mp4", indexChunk, 404, 3));
+    const auto [lost, failed] = begin("/lost.mp4", false);
+    ASSERT_TRUE(StepUntil([&] { return failed->result.has_value(); }));
+    EXPECT_EQ(failed->result, AVERROR_INVALIDDATA) << "the open's own code";
+    EXPECT_FALSE(lost->IsPlaying());
+    EXPECT_EQ(lost->StreamManager(), nullptr);
+
+    m_peer.HoldFrom("/held.mp4", indexChunk);
+    const auto [held, stopped] = begin("/held.mp4", false);
+    ASSERT_TRUE(StepUntil([&] {
+        return RangesAsked("/held.mp4")
+            .contains(Format("bytes={0}-{1}", indexChunk, indexChunk + kChunk - 1));
+    }));
+    held->Stop();
+    EXPECT_EQ(stopped->result, -1);
+    m_peer.Release("/held.mp4", std::int64_t(file.size()));
+    Step(5);
+    EXPECT_FALSE(held->IsPlaying());
 }
 
 class StreamedPlayerThreaded : public StreamedPlayer {};
