@@ -409,6 +409,7 @@ void StreamDownloadManager::Destroy() {
     }
     m_abandonedChunks.clear();
     m_onChunkDownloaded = nullptr;
+    m_isHeld = nullptr;
     m_fullBuffer = nullptr;
     m_consecutiveFailures = 0;
     m_cooldownUntil = 0;
@@ -617,9 +618,9 @@ bool StreamDownloadManager::IsBusy(int chunkIndex) const {
            m_abandonedChunks.contains(chunkIndex);
 }
 
-// A chunk delivered before that the receiver has dropped since, as on an earlier pass of a looping video, is
-// forgotten, so that the background loop fetches it again.
-bool StreamDownloadManager::IsBusyAndHeld(int chunkIndex) {
+// Busy once a chunk delivered before that the receiver has dropped since, as on an earlier pass of a looping
+// video, is forgotten, so that the background loop fetches it again.
+bool StreamDownloadManager::IsBusyAfterSync(int chunkIndex) {
     if (m_isHeld && m_downloadedChunks.contains(chunkIndex) && !m_pendingChunks.contains(chunkIndex) &&
         !m_isHeld(chunkIndex)) {
         m_downloadedChunks.erase(chunkIndex);
@@ -737,7 +738,7 @@ Routine StreamDownloadManager::SequentialDownloadLoop(Self self) {
             self->m_isSequentialRunning = false;
             co_return;
         }
-        if (self->IsBusyAndHeld(self->m_sequentialIndex)) {
+        if (self->IsBusyAfterSync(self->m_sequentialIndex)) {
             ++self->m_sequentialIndex;
             continue;
         }
@@ -756,7 +757,7 @@ Routine StreamDownloadManager::SequentialDownloadLoop(Self self) {
         for (int budget = MAX_CONCURRENT;
              budget > 0 && self->m_sequentialIndex < self->m_chunkCount && self->m_sequentialIndex <= window;
              ++self->m_sequentialIndex) {
-            if (!self->IsBusyAndHeld(self->m_sequentialIndex)) {
+            if (!self->IsBusyAfterSync(self->m_sequentialIndex)) {
                 batch.push_back(self->Start(DownloadChunk(self, self->m_sequentialIndex)));
                 --budget;
             }

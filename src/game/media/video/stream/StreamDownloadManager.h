@@ -177,7 +177,7 @@ private:
     void CacheChunk(int chunkIndex, const Bytes& data) const;
     bool InGracePeriod(int chunkIndex, double now) const;
     bool IsBusy(int chunkIndex) const;
-    bool IsBusyAndHeld(int chunkIndex);
+    bool IsBusyAfterSync(int chunkIndex);
     void RestartSequentialFrom(int chunkIndex);
     void StartCooldown();
     static void ClearOldest(const std::vector<std::filesystem::path>& folders, std::int64_t maxSizeBytes);
