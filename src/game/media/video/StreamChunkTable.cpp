@@ -73,6 +73,8 @@ int StreamChunkTable::Read(std::uint8_t* buffer, int size) {
     m_waitingPos = start;
     m_waitingForData = true;
     ++m_gapCount;
+    if (m_firstGap < 0)
+        m_firstGap = start;
     return AVERROR(EIO);
 }
 

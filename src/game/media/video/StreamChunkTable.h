@@ -69,6 +69,9 @@ public:
     int GapCount() const { return m_gapCount; }
     /// The end of the furthest read so far.
     std::int64_t FurthestRead() const { return m_furthestRead; }
+    /// Where the first read since the last call found no data; -1 when none did. Later reads of a reader
+    /// that went on after that one may have gone anywhere.
+    std::int64_t TakeFirstGap() { return m_firstGap.exchange(-1); }
 
 private:
     struct Chunk {
@@ -101,6 +104,7 @@ private:
     std::atomic<int> m_waitingSize = 0;
     std::atomic<int> m_gapCount = 0;
     std::atomic<std::int64_t> m_furthestRead = 0;
+    std::atomic<std::int64_t> m_firstGap = -1;
 };
 
 } // namespace Game

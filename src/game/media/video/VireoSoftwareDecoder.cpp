@@ -600,28 +600,28 @@ int VireoSoftwareDecoder::PrepareStreaming(std::int64_t beginFrameIndex, bool sy
         LogError("流式模式: FormatContext未初始化");
         return -1;
     }
-    const int gaps = Gaps();
+    m_stream->TakeFirstGap();
     m_input->Rewind();
     if (const int result = m_input->Open(); result < 0) {
         LogError(Format("流式模式: avformat_open_input failed: {0}", result));
-        AwaitWhatTheOpenMissed(Gaps() != gaps);
+        AwaitWhatTheOpenMissed(m_stream->TakeFirstGap());
         return result;
     }
     return InternalPlay(beginFrameIndex, syncDecodeFirstFrame);
 }
 
-// An open that met a gap, as at an index written after the samples, waits for the bytes from the gap to the
-// end of the top box that holds it, so that the next open reads the whole index.
-void VireoSoftwareDecoder::AwaitWhatTheOpenMissed(bool metGap) {
-    if (!metGap) {
+// An open that met a gap, as at an index written after the samples, waits for the bytes from the first gap,
+// where its reading broke off, to the end of the top box that holds it, so that the next open reads the whole
+// index.
+void VireoSoftwareDecoder::AwaitWhatTheOpenMissed(std::int64_t firstGap) {
+    if (firstGap < 0) {
         m_stream->ClearWaitingForData();
         return;
     }
-    const std::int64_t position = m_stream->WaitingPosition();
-    const std::int64_t end = std::max(position + m_stream->WaitingSize(), TopBoxEnd(*m_stream, position));
+    const std::int64_t end = std::min(std::max(firstGap + kStreamBufferSize, TopBoxEnd(*m_stream, firstGap)),
+                                      m_stream->TotalFileSize());
     m_stream->WaitAt(
-        position, static_cast<int>(std::min<std::int64_t>(std::min(end, m_stream->TotalFileSize()) - position,
-                                                          std::numeric_limits<int>::max())));
+        firstGap, static_cast<int>(std::min<std::int64_t>(end - firstGap, std::numeric_limits<int>::max())));
 }
 
 void VireoSoftwareDecoder::SetStreamMemoryLimit(int maxMemoryMB) {

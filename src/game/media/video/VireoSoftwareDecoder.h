@@ -58,8 +58,8 @@ public:
     void ApplyTextures(const VideoTextures& textures) override;
 
     int InitStreaming(std::int64_t totalFileSize, int chunkSize) override;
-    /// After a failure to open at a chunk not held yet, waits for data: the waiting position and size cover
-    /// the chunks that the next try needs, an index at the end of an MP4 whole.
+    /// May be called again after a failure to open at a chunk not held yet. Till then it waits for data, and
+    /// the waiting position and size cover what the next try needs: an index at the end of an MP4 whole.
     int PrepareStreaming(std::int64_t beginFrameIndex, bool syncDecodeFirstFrame, bool fastDecode) override;
     void SetStreamMemoryLimit(int maxMemoryMB) override;
     bool WriteStreamChunk(int chunkIndex, const char* data, int dataSize) override;
@@ -90,7 +90,7 @@ private:
     bool IsHandedOutAlready() const;
     void NumberFrame();
     bool Resume();
-    void AwaitWhatTheOpenMissed(bool metGap);
+    void AwaitWhatTheOpenMissed(std::int64_t firstGap);
     bool HoldsDataAhead();
     void SeekTo(std::int64_t target);
     void Position(std::int64_t target);

@@ -32,9 +32,6 @@ constexpr auto kMostDisplayWait = std::chrono::milliseconds(4);
 constexpr double kBufferingThrottle = 0.2;
 constexpr int kSeekRepeatFrames = 300;
 constexpr int kSeekLogFrames = 60;
-/// Opens of a streamed container, each after fetching what the one before found missing: the initial data,
-/// the box where an index after the samples starts, then the rest of that box, with room to spare.
-constexpr int kMostStreamOpens = 6;
 
 using Manager = StreamDownloadManager;
 
@@ -651,19 +648,19 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
         }
         int prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
         // The open cannot go on after a read that found no data, as at an index after the samples, so it is
-        // made again once the chunks where it stopped are held. The read never waits: chunks are delivered on
-        // this thread.
-        for (int attempt = 1;
-             prepared != 0 && attempt < kMostStreamOpens && decoder->IsStreamWaitingForData(); ++attempt) {
-            const std::int64_t position = decoder->GetStreamWaitingPosition();
+        // made again once the chunks where it stopped are held, for as long as it gets further each time. The
+        // read never waits: chunks are delivered on this thread.
+        for (std::int64_t reached = -1; prepared != 0 && decoder->IsStreamWaitingForData() &&
+                                        decoder->GetStreamWaitingPosition() > reached;) {
+            reached = decoder->GetStreamWaitingPosition();
             const int size = decoder->GetStreamWaitingSize();
-            const Routine missed = manager->PriorityDownload(position, size);
+            const Routine missed = manager->PriorityDownload(reached, size);
             co_await missed;
             if (_isDestroying || manager->IsDestroyed()) {
                 start->result = -1;
                 co_return;
             }
-            if (!HoldsRange(*decoder, position, size, _streamChunkSize))
+            if (!HoldsRange(*decoder, reached, size, _streamChunkSize))
                 break;
             prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
         }

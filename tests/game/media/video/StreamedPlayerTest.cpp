@@ -468,6 +468,32 @@ TEST_F(StreamedPlayer, OpensAnMp4WithItsIndexAtTheEndOnceTheChunksOfTheIndexAreT
     EXPECT_FALSE(held->IsPlaying());
 }
 
+TEST_F(StreamedPlayer, FetchesAnIndexAtTheEndLongerThanOneReadInOneGo) {
+    // Five minutes with sound make an index of some 80 KB, more than the library asks for in one read.
+    static const std::string file = Testing::MakeVideo({.kind = VideoKind::H264InMp4,
+                                                        .width = 16,
+                                                        .height = 16,
+                                                        .frames = 7500,
+                                                        .audioSeconds = 300,
+                                                        .gop = 250,
+                                                        .indexAtEnd = true});
+    constexpr int kLargeChunk = 16384;
+    const auto index = static_cast<std::int64_t>(file.rfind("moov")) - 4;
+    ASSERT_GT(std::int64_t(file.size()) - index, 32768 + 2 * kLargeChunk);
+    m_peer.Serve("/long-index.mp4", file);
+    VireoLogConfig::SetEnableSoftwareDecoderLog(true);
+    const auto player = AddPlayer();
+    player->SetStreamChunkSizes(kLargeChunk, kLargeChunk);
+    const auto start = player->PlayStreamVideo(m_peer.Url("/long-index.mp4"), PlayAlphaType::None, false);
+    ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+    ASSERT_EQ(start->result, 0);
+    EXPECT_EQ(player->PlayFrameIndex(), 1);
+    int failedOpens = 0;
+    for (const std::string& line : m_log.Lines())
+        failedOpens += line.find("流式模式: avformat_open_input failed") != std::string::npos;
+    EXPECT_EQ(failedOpens, 2) << "at the index's start, then within it";
+}
+
 class StreamedPlayerThreaded : public StreamedPlayer {};
 
 TEST_F(StreamedPlayerThreaded, EndsCleanlyWhenDestroyedWhileStartingOrPlaying) {
