@@ -276,15 +276,20 @@ int VireoSoftwareDecoder::DecodeNextFrame() {
 // A gap leaves the demuxer wherever its reads broke off, perhaps inside a packet, so decoding goes on by
 // seeking back to the key frame before the last frame answered and passing over what was answered already.
 // That reading may span more chunks than the table keeps, so the table keeps what it has still to read, and
-// the reading holds back before a chunk that is not there rather than break off at it again.
+// the reading holds back before a chunk that is not there rather than break off at it again. It starts once
+// the chunk waited at and the next are held, since a key frame may span two.
 bool VireoSoftwareDecoder::Resume() {
-    const std::int64_t waiting = m_stream->WaitingPosition();
-    if (!m_stream->IsHeld(static_cast<int>(waiting / m_stream->ChunkSize())))
+    if (m_stallAt < 0)
+        m_stallAt = m_stream->WaitingPosition();
+    if (const int missing = m_stream->FirstMissing(m_stallAt, 2); missing >= 0) {
+        m_stream->WaitAt(std::int64_t(missing) * m_stream->ChunkSize(), m_stream->ChunkSize());
         return false;
+    }
+    const std::int64_t stalledAt = std::exchange(m_stallAt, -1);
     m_stalled = false;
     m_stream->ClearWaitingForData();
     if (m_resumeAfterAnswered)
-        m_stream->BeginReread(waiting + 1);
+        m_stream->BeginReread(stalledAt + 1);
     Position(m_resumeTarget);
     m_skipping = m_resumeAfterAnswered;
     return !m_stalled;
@@ -417,6 +422,7 @@ void VireoSoftwareDecoder::SeekTo(std::int64_t target) {
     m_resumeAfterAnswered = false;
     m_skipping = false;
     m_stalled = false;
+    m_stallAt = -1;
     m_heldBack = false;
     if (IsStreaming()) {
         m_stream->EndReread();

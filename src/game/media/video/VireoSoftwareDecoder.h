@@ -22,9 +22,10 @@ namespace Game {
 /// -1.
 ///
 /// Streamed, a read that meets a chunk not yet there stalls the decoding: it answers 10, without reading,
-/// until that chunk is held, and then goes on from the frame after the last one it answered. A streamed
-/// container that keeps no length of its own gets its frame count estimated from the bytes and time read so
-/// far, corrected as it reads and settled at the end of the file.
+/// until that chunk and the next are held (the waiting position names the one missing), and then goes on
+/// from the frame after the last one it answered. A streamed container that keeps no length of its own gets
+/// its frame count estimated from the bytes and time read so far, corrected as it reads and settled at the
+/// end of the file.
 class VireoSoftwareDecoder final : public IVireoDecoder {
 public:
     VireoSoftwareDecoder();
@@ -122,9 +123,11 @@ private:
     /// target, else the start.
     std::int64_t m_resumeTarget = 0;
     bool m_resumeAfterAnswered = false;
-    /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at is held. Till then
-    /// the decoder waits, and reads, there.
+    /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at and the next are
+    /// held. Till then the decoder waits, and reads, there.
     std::atomic<bool> m_stalled = false;
+    /// Where the reading met the gap of the present stall; -1 until a resume first looks.
+    std::int64_t m_stallAt = -1;
     /// After a resume, until a frame newer than the resume target comes.
     bool m_skipping = false;
     /// While skipping, reading waits for a chunk just ahead of it, without having read into the gap.

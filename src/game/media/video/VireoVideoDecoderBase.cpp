@@ -774,7 +774,10 @@ void VireoVideoDecoderBase::StreamBufferingThreaded() {
     if (const std::int64_t position = decoder.GetStreamReadPosition();
         position >= 1 && _streamDownloadManager)
         _streamDownloadManager->UpdateReadPosition(position);
-    if (!m_state->threadNeedsData || !_streamDownloadManager || !ThrottleBuffering())
+    // The thread notes a wait when it begins; a resume that has its chunks may read on for long, no longer
+    // waiting, and what it has passed is not asked for again.
+    if (!m_state->threadNeedsData || !_streamDownloadManager || !decoder.IsStreamWaitingForData() ||
+        !ThrottleBuffering())
         return;
     const auto chunk = static_cast<int>(m_state->threadBufferingPos / _streamChunkSize);
     _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 6);
