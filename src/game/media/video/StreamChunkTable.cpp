@@ -73,6 +73,8 @@ int StreamChunkTable::Read(std::uint8_t* buffer, int size) {
     m_waitingPos = start;
     m_waitingForData = true;
     ++m_gapCount;
+    if (m_firstGap < 0)
+        m_firstGap = start;
     return AVERROR(EIO);
 }
 
@@ -139,20 +141,86 @@ int StreamChunkTable::MaxChunksInMemory() const {
     return m_maxChunksInMemory;
 }
 
+void StreamChunkTable::BeginReread(std::int64_t end) {
+    const std::lock_guard lock(m_lock);
+    m_rereadEnd = std::max(m_rereadEnd, end);
+}
+
+void StreamChunkTable::EndReread() {
+    const std::lock_guard lock(m_lock);
+    m_rereadEnd = -1;
+}
+
+bool StreamChunkTable::Peek(std::int64_t position, std::uint8_t* buffer, int size) const {
+    const std::lock_guard lock(m_lock);
+    if (m_released || position < 0 || size < 0 || position + size > m_totalFileSize)
+        return false;
+    for (int copied = 0; copied < size;) {
+        const std::int64_t at = position + copied;
+        const Chunk& chunk = m_chunks[static_cast<std::size_t>(at / m_chunkSize)];
+        const int offset = static_cast<int>(at % m_chunkSize);
+        if (!chunk.bytes || offset >= chunk.size)
+            return false;
+        const int count = std::min(size - copied, chunk.size - offset);
+        std::memcpy(buffer + copied, chunk.bytes.get() + offset, count);
+        copied += count;
+    }
+    return true;
+}
+
+int StreamChunkTable::FirstMissing(std::int64_t position, int chunks) const {
+    const std::lock_guard lock(m_lock);
+    const auto first = static_cast<int>(std::clamp<std::int64_t>(position / m_chunkSize, 0, m_chunkCount));
+    for (int index = first; index < m_chunkCount && index < first + chunks; ++index) {
+        if (m_released || !m_chunks[index].bytes)
+            return index;
+    }
+    return -1;
+}
+
+void StreamChunkTable::WaitAt(std::int64_t position, int size) {
+    m_waitingSize = size;
+    m_waitingPos = position;
+    m_waitingForData = true;
+}
+
 void StreamChunkTable::Stamp(Chunk& chunk) {
     chunk.lastUse = ++m_lruCounter;
 }
 
 void StreamChunkTable::Evict() {
     while (m_maxChunksInMemory > 0 && m_chunksInMemory > m_maxChunksInMemory) {
-        Chunk* oldest = nullptr;
-        for (Chunk& chunk : m_chunks) {
-            if (chunk.bytes && (!oldest || chunk.lastUse < oldest->lastUse))
-                oldest = &chunk;
-        }
-        *oldest = Chunk{};
+        m_chunks[m_rereadEnd >= 0 ? LeastNeededByReread() : LeastRecentlyUsed()] = Chunk{};
         --m_chunksInMemory;
     }
+}
+
+int StreamChunkTable::LeastRecentlyUsed() const {
+    int oldest = -1;
+    for (int index = 0; index < m_chunkCount; ++index) {
+        if (m_chunks[index].bytes && (oldest < 0 || m_chunks[index].lastUse < m_chunks[oldest].lastUse))
+            oldest = index;
+    }
+    return oldest;
+}
+
+// A chunk behind the reading is not needed again by it, so those go first, the least recently used of them;
+// of the others, the one that the reading needs last: beyond its end the furthest, then the furthest of those
+// that it has still to read.
+int StreamChunkTable::LeastNeededByReread() const {
+    const auto reading = static_cast<int>(m_readPos / m_chunkSize);
+    const auto last = static_cast<int>(std::max<std::int64_t>(m_rereadEnd - 1, 0) / m_chunkSize);
+    const auto rank = [&](int index) {
+        if (index < reading)
+            return std::pair(0, m_chunks[index].lastUse);
+        return std::pair(index > last ? 1 : 2, -index);
+    };
+    int victim = -1;
+    for (int index = 0; index < m_chunkCount; ++index) {
+        if (m_chunks[index].bytes && (victim < 0 || rank(index) < rank(victim)))
+            victim = index;
+    }
+    return victim;
 }
 
 } // namespace Game

@@ -12,7 +12,8 @@ namespace Game {
 
 /// A file that arrives in chunks of a fixed size, in any order, read by the video library as it arrives. A
 /// read at a chunk that is not there fails with AVERROR(EIO) and records where it waited. At most a capped
-/// number of chunks stay in memory; the least recently used go first.
+/// number of chunks stay in memory; the least recently used go first, but while the decoder reads again what
+/// it read before a gap, the chunks it has passed go first and those it has still to read last.
 ///
 /// Reads and seeks come from the decoding thread, writes and queries from the main thread; every member
 /// takes the table's lock, which is taken after the decoder's own.
@@ -33,6 +34,23 @@ public:
     /// Frees every chunk. Every later read fails and every write is refused.
     void Release();
 
+    /// The decoder reads again, from before the read position, up to `end` (a byte position): until
+    /// EndReread, chunks behind the read position are evicted first, then those beyond `end`, and those still
+    /// to be read last, the furthest first, so that the reading fetches each chunk at most once. A second
+    /// call keeps the further end.
+    void BeginReread(std::int64_t end);
+    void EndReread();
+
+    /// Copies `size` bytes from `position` when every one is held, without reading: the read position, the
+    /// chunks' use and the wait stay as they are.
+    bool Peek(std::int64_t position, std::uint8_t* buffer, int size) const;
+    /// The first of `chunks` chunks from the one at `position` that is not held, within the file; -1 when all
+    /// are.
+    int FirstMissing(std::int64_t position, int chunks) const;
+    /// Records a wait for `size` bytes at `position` that no read met, as when a reader holds back before a
+    /// gap; the next read that finds data clears it.
+    void WaitAt(std::int64_t position, int size);
+
     std::int64_t TotalFileSize() const { return m_totalFileSize; }
     int ChunkSize() const { return m_chunkSize; }
     int ChunkCount() const { return m_chunkCount; }
@@ -51,6 +69,9 @@ public:
     int GapCount() const { return m_gapCount; }
     /// The end of the furthest read so far.
     std::int64_t FurthestRead() const { return m_furthestRead; }
+    /// Where the first read since the last call found no data; -1 when none did. Later reads of a reader
+    /// that went on after that one may have gone anywhere.
+    std::int64_t TakeFirstGap() { return m_firstGap.exchange(-1); }
 
 private:
     struct Chunk {
@@ -61,6 +82,8 @@ private:
 
     void Stamp(Chunk& chunk);
     void Evict();
+    int LeastRecentlyUsed() const;
+    int LeastNeededByReread() const;
 
     const std::int64_t m_totalFileSize;
     const int m_chunkSize;
@@ -72,6 +95,8 @@ private:
     int m_chunksInMemory = 0;
     int m_maxChunksInMemory = 0;
     bool m_released = false;
+    /// The end of the bytes that the decoder reads again; -1 when it does not.
+    std::int64_t m_rereadEnd = -1;
 
     std::atomic<std::int64_t> m_readPos = 0;
     std::atomic<bool> m_waitingForData = false;
@@ -79,6 +104,7 @@ private:
     std::atomic<int> m_waitingSize = 0;
     std::atomic<int> m_gapCount = 0;
     std::atomic<std::int64_t> m_furthestRead = 0;
+    std::atomic<std::int64_t> m_firstGap = -1;
 };
 
 } // namespace Game

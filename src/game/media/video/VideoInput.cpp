@@ -63,4 +63,10 @@ void VideoInput::ClearEndOfFile() {
     }
 }
 
+void VideoInput::Rewind() {
+    ClearEndOfFile();
+    if (m_io)
+        avio_seek(m_io, 0, SEEK_SET);
+}
+
 } // namespace Game

@@ -32,6 +32,8 @@ public:
     AVIOContext* Io() const { return m_io; }
     /// After a gap in streamed data, so that reading may go on.
     void ClearEndOfFile();
+    /// Back to the reader's first byte, so that an open that failed may be tried again.
+    void Rewind();
 
     /// The demuxers that may open a file, as the library names them.
     static const char* const kContainers;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -30,6 +31,42 @@ bool IsPlanar420(int format) {
 
 bool IsRate(AVRational rate) {
     return rate.num >= 1 && rate.den >= 1;
+}
+
+std::uint64_t BigEndian(const std::uint8_t* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int index = 0; index < count; ++index)
+        value = value << 8 | bytes[index];
+    return value;
+}
+
+// The end of the MP4 box at the top of the file that holds the position, when the file is an MP4 and the
+// headers up to that box are held; else -1. An index written after the samples is such a box, and the open
+// reads all of it.
+std::int64_t TopBoxEnd(const StreamChunkTable& table, std::int64_t position) {
+    std::uint8_t header[16];
+    if (!table.Peek(0, header, 8) || std::memcmp(header + 4, "ftyp", 4) != 0)
+        return -1;
+    for (std::int64_t at = 0; at <= position;) {
+        if (!table.Peek(at, header, 8))
+            return -1;
+        std::uint64_t size = BigEndian(header, 4);
+        std::uint64_t headerSize = 8;
+        if (size == 1) {
+            if (!table.Peek(at + 8, header + 8, 8))
+                return -1;
+            size = BigEndian(header + 8, 8);
+            headerSize = 16;
+        } else if (size == 0) {
+            size = static_cast<std::uint64_t>(table.TotalFileSize() - at);
+        }
+        if (size < headerSize || size > static_cast<std::uint64_t>(table.TotalFileSize() - at))
+            return -1;
+        at += static_cast<std::int64_t>(size);
+        if (position < at)
+            return at;
+    }
+    return -1;
 }
 
 } // namespace
@@ -242,15 +279,39 @@ int VireoSoftwareDecoder::DecodeNextFrame() {
 
 // A gap leaves the demuxer wherever its reads broke off, perhaps inside a packet, so decoding goes on by
 // seeking back to the key frame before the last frame answered and passing over what was answered already.
+// That reading may span more chunks than the table keeps, so the table keeps what it has still to read, and
+// the reading holds back before a chunk that is not there rather than break off at it again. It starts once
+// the chunk waited at and the next are held, since a key frame may span two.
 bool VireoSoftwareDecoder::Resume() {
-    const auto chunk = static_cast<int>(m_stream->WaitingPosition() / m_stream->ChunkSize());
-    if (!m_stream->IsHeld(chunk))
+    if (m_stallAt < 0)
+        m_stallAt = m_stream->WaitingPosition();
+    if (const int missing = m_stream->FirstMissing(m_stallAt, 2); missing >= 0) {
+        m_stream->WaitAt(std::int64_t(missing) * m_stream->ChunkSize(), m_stream->ChunkSize());
         return false;
+    }
+    const std::int64_t stalledAt = std::exchange(m_stallAt, -1);
     m_stalled = false;
     m_stream->ClearWaitingForData();
+    if (m_resumeAfterAnswered)
+        m_stream->BeginReread(stalledAt + 1);
     Position(m_resumeTarget);
     m_skipping = m_resumeAfterAnswered;
     return !m_stalled;
+}
+
+// While passing over frames answered already, reading waits until the chunk it reads and the next are held.
+bool VireoSoftwareDecoder::HoldsDataAhead() {
+    if (!m_skipping || !IsStreaming())
+        return true;
+    const int missing = m_stream->FirstMissing(m_stream->ReadPosition(), 2);
+    if (missing < 0) {
+        if (m_heldBack.exchange(false))
+            m_stream->ClearWaitingForData();
+        return true;
+    }
+    m_stream->WaitAt(std::int64_t(missing) * m_stream->ChunkSize(), m_stream->ChunkSize());
+    m_heldBack = true;
+    return false;
 }
 
 int VireoSoftwareDecoder::DecodeOnce() {
@@ -286,6 +347,8 @@ int VireoSoftwareDecoder::DecodeOnce() {
             continue;
         }
 
+        if (!HoldsDataAhead())
+            return 10;
         // A packet read across a gap may be cut short, and the reading after it is lost, so none is taken.
         const int gaps = Gaps();
         const int read = av_read_frame(format, m_packet);
@@ -346,7 +409,8 @@ void VireoSoftwareDecoder::NumberFrame() {
         const double seconds = av_q2d(Stream()->time_base) * double(pts - StartTime());
         number = Truncate<std::int64_t>(seconds / m_frameInterval + 0.1) + 1;
     }
-    m_skipping = false;
+    if (std::exchange(m_skipping, false) && IsStreaming())
+        m_stream->EndReread();
     // The codec may still give frames after the last packet was read, beyond what the estimate has seen.
     if (m_countEstimated && m_frameCount <= number)
         m_frameCount = number + 1;
@@ -372,8 +436,12 @@ void VireoSoftwareDecoder::BeginSeek() {
     m_resumeAfterAnswered = false;
     m_skipping = false;
     m_stalled = false;
-    if (IsStreaming())
+    m_stallAt = -1;
+    m_heldBack = false;
+    if (IsStreaming()) {
+        m_stream->EndReread();
         m_stream->ClearWaitingForData();
+    }
 }
 
 // A seek that meets a gap in the streamed data may land anywhere, so it is made again once the data is there.
@@ -609,11 +677,28 @@ int VireoSoftwareDecoder::PrepareStreaming(std::int64_t beginFrameIndex, bool sy
         LogError("流式模式: FormatContext未初始化");
         return -1;
     }
+    m_stream->TakeFirstGap();
+    m_input->Rewind();
     if (const int result = m_input->Open(); result < 0) {
         LogError(Format("流式模式: avformat_open_input failed: {0}", result));
+        AwaitWhatTheOpenMissed(m_stream->TakeFirstGap());
         return result;
     }
     return InternalPlay(beginFrameIndex, syncDecodeFirstFrame);
+}
+
+// An open that met a gap, as at an index written after the samples, waits for the bytes from the first gap,
+// where its reading broke off, to the end of the top box that holds it, so that the next open reads the whole
+// index.
+void VireoSoftwareDecoder::AwaitWhatTheOpenMissed(std::int64_t firstGap) {
+    if (firstGap < 0) {
+        m_stream->ClearWaitingForData();
+        return;
+    }
+    const std::int64_t end = std::min(std::max(firstGap + kStreamBufferSize, TopBoxEnd(*m_stream, firstGap)),
+                                      m_stream->TotalFileSize());
+    m_stream->WaitAt(
+        firstGap, static_cast<int>(std::min<std::int64_t>(end - firstGap, std::numeric_limits<int>::max())));
 }
 
 void VireoSoftwareDecoder::SetStreamMemoryLimit(int maxMemoryMB) {
@@ -650,7 +735,7 @@ int VireoSoftwareDecoder::GetStreamChunksInMemory() const {
 std::int64_t VireoSoftwareDecoder::GetStreamReadPosition() const {
     if (!m_stream)
         return 0;
-    return m_stalled ? m_stream->WaitingPosition() : m_stream->ReadPosition();
+    return m_stalled || m_heldBack ? m_stream->WaitingPosition() : m_stream->ReadPosition();
 }
 
 void VireoSoftwareDecoder::InternalStop() {

@@ -22,9 +22,10 @@ namespace Game {
 /// -1.
 ///
 /// Streamed, a read that meets a chunk not yet there stalls the decoding: it answers 10, without reading,
-/// until that chunk is held, and then goes on from the frame after the last one it answered. A streamed
-/// container that keeps no length of its own gets its frame count estimated from the bytes and time read so
-/// far, corrected as it reads and settled at the end of the file.
+/// until that chunk and the next are held (the waiting position names the one missing), and then goes on
+/// from the frame after the last one it answered. A streamed container that keeps no length of its own gets
+/// its frame count estimated from the bytes and time read so far, corrected as it reads and settled at the
+/// end of the file.
 class VireoSoftwareDecoder final : public IVireoDecoder {
 public:
     VireoSoftwareDecoder();
@@ -60,6 +61,8 @@ public:
     void ApplyTextures(const VideoTextures& textures) override;
 
     int InitStreaming(std::int64_t totalFileSize, int chunkSize) override;
+    /// May be called again after a failure to open at a chunk not held yet. Till then it waits for data, and
+    /// the waiting position and size cover what the next try needs: an index at the end of an MP4 whole.
     int PrepareStreaming(std::int64_t beginFrameIndex, bool syncDecodeFirstFrame, bool fastDecode) override;
     void SetStreamMemoryLimit(int maxMemoryMB) override;
     bool WriteStreamChunk(int chunkIndex, const char* data, int dataSize) override;
@@ -90,6 +93,8 @@ private:
     bool IsHandedOutAlready() const;
     void NumberFrame();
     bool Resume();
+    void AwaitWhatTheOpenMissed(std::int64_t firstGap);
+    bool HoldsDataAhead();
     void SeekTo(std::int64_t target);
     void BeginSeek();
     void Position(std::int64_t target);
@@ -124,15 +129,19 @@ private:
     /// target, else the start.
     std::int64_t m_resumeTarget = 0;
     bool m_resumeAfterAnswered = false;
-    /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at is held. Till then
-    /// the decoder waits, and reads, there.
+    /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at and the next are
+    /// held. Till then the decoder waits, and reads, there.
     std::atomic<bool> m_stalled = false;
     /// The stream has no timestamps: frames are numbered by their order, and seeks count them.
     bool m_untimed = false;
     /// The number of the next frame without a timestamp, after a seek that counted; 0 follows the last one.
     std::int64_t m_countFrom = 0;
+    /// Where the reading met the gap of the present stall; -1 until a resume first looks.
+    std::int64_t m_stallAt = -1;
     /// After a resume, until a frame newer than the resume target comes.
     bool m_skipping = false;
+    /// While skipping, reading waits for a chunk just ahead of it, without having read into the gap.
+    std::atomic<bool> m_heldBack = false;
     /// The frame count and duration come from the bytes and time read so far.
     std::atomic<bool> m_countEstimated = false;
     std::atomic<std::int64_t> m_frameCount = 0;

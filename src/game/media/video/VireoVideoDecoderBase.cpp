@@ -35,6 +35,15 @@ constexpr int kSeekLogFrames = 60;
 
 using Manager = StreamDownloadManager;
 
+bool HoldsRange(const IVireoDecoder& decoder, std::int64_t position, int size, int chunkSize) {
+    for (std::int64_t chunk = position / chunkSize; chunk * chunkSize < position + std::max(size, 1);
+         ++chunk) {
+        if (!decoder.IsStreamChunkDownloaded(static_cast<int>(chunk)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool VireoVideoDecoderBase::IsWCGame = false;
@@ -627,6 +636,10 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
                 if (const auto state = weak.lock(); state && state->decoder)
                     state->decoder->WriteStreamChunk(chunk, data->data(), size);
             });
+        manager->SetHeldQuery([weak = std::weak_ptr(decoder)](int chunk) {
+            const auto held = weak.lock();
+            return held && held->IsStreamChunkDownloaded(chunk);
+        });
         const Routine probe = manager->ProbeCachedChunks();
         co_await probe;
         const Routine initial = manager->DownloadInitialData(_streamInitialDownloadSize);
@@ -635,7 +648,24 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
             start->result = -1;
             co_return;
         }
-        const int prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+        int prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+        // The open cannot go on after a read that found no data, as at an index after the samples, so it is
+        // made again once the chunks where it stopped are held, for as long as it gets further each time. The
+        // read never waits: chunks are delivered on this thread.
+        for (std::int64_t reached = -1; prepared != 0 && decoder->IsStreamWaitingForData() &&
+                                        decoder->GetStreamWaitingPosition() > reached;) {
+            reached = decoder->GetStreamWaitingPosition();
+            const int size = decoder->GetStreamWaitingSize();
+            const Routine missed = manager->PriorityDownload(reached, size);
+            co_await missed;
+            if (_isDestroying || manager->IsDestroyed()) {
+                start->result = -1;
+                co_return;
+            }
+            if (!HoldsRange(*decoder, reached, size, _streamChunkSize))
+                break;
+            prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
+        }
         if (prepared != 0) {
             LogError(Format("PrepareStreaming failed: {0}", prepared));
             CleanupStreamResources();
@@ -649,6 +679,8 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
             OnEnableRenderTarget();
             RaiseGuarded(OnFirstFrameRendered);
         }
+        // The open may have fetched an index at the end of the file; the download goes on from the reading.
+        manager->UpdateReadPosition(decoder->GetStreamReadPosition());
         BeginPlay(_isMultithreadedDecode);
         manager->StartBackgroundDownload();
         Log(Format("流式播放已启动, totalSize={0}, frameCount={1}", manager->TotalSize(), _frameCount));
@@ -744,7 +776,10 @@ void VireoVideoDecoderBase::StreamBufferingThreaded() {
     if (const std::int64_t position = decoder.GetStreamReadPosition();
         position >= 1 && _streamDownloadManager)
         _streamDownloadManager->UpdateReadPosition(position);
-    if (!m_state->threadNeedsData || !_streamDownloadManager || !ThrottleBuffering())
+    // The thread notes a wait when it begins; a resume that has its chunks may read on for long, no longer
+    // waiting, and what it has passed is not asked for again.
+    if (!m_state->threadNeedsData || !_streamDownloadManager || !decoder.IsStreamWaitingForData() ||
+        !ThrottleBuffering())
         return;
     const auto chunk = static_cast<int>(m_state->threadBufferingPos / _streamChunkSize);
     _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 6);

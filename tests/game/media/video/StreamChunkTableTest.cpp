@@ -68,6 +68,33 @@ TEST(StreamChunkTableTest, KeepsAtLeastThirtyTwoChunksAndDropsTheLeastRecentlyUs
     EXPECT_FALSE(table.IsHeld(1));
 }
 
+TEST(StreamChunkTableTest, WhileReadingAgainDropsWhatItPassedFirstAndWhatItHasStillToReadLast) {
+    constexpr int kSize = 163840;
+    StreamChunkTable table(34 * kSize, kSize);
+    table.SetMemoryLimit(5);
+    ASSERT_EQ(table.MaxChunksInMemory(), 32);
+    const std::string bytes = Chunk('z', kSize);
+    for (int index = 2; index < 34; ++index)
+        ASSERT_TRUE(table.Write(index, bytes.data(), kSize));
+    table.BeginReread(33 * std::int64_t(kSize) + 1);
+    table.Seek(0, SEEK_SET);
+
+    ASSERT_TRUE(table.Write(0, bytes.data(), kSize));
+    EXPECT_FALSE(table.IsHeld(33)) << "needed last";
+    ASSERT_TRUE(table.Write(1, bytes.data(), kSize));
+    EXPECT_FALSE(table.IsHeld(32));
+    table.Seek(3 * std::int64_t(kSize), SEEK_SET);
+    ASSERT_TRUE(table.Write(32, bytes.data(), kSize));
+    EXPECT_FALSE(table.IsHeld(2)) << "passed, and of those the least recently used";
+    EXPECT_EQ(table.FirstMissing(30 * std::int64_t(kSize), 4), 33);
+
+    table.EndReread();
+    ASSERT_TRUE(table.Write(33, bytes.data(), kSize));
+    EXPECT_FALSE(table.IsHeld(3)) << "the least recently used again";
+    EXPECT_TRUE(table.IsHeld(0));
+    EXPECT_TRUE(table.IsHeld(1));
+}
+
 TEST(StreamChunkTableTest, RefusesSizesThatItCannotCount) {
     EXPECT_THROW(StreamChunkTable(0, 10), Base::ArgumentError);
     EXPECT_THROW(StreamChunkTable(std::int64_t(1) << 40, 1), Base::ArgumentError);

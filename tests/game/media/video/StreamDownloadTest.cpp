@@ -7,6 +7,8 @@
 #include "support/HttpPeer.h"
 #include "support/engine/EngineTest.h"
 
+#include <set>
+
 using namespace Game;
 using Testing::HttpPeer;
 
@@ -105,6 +107,39 @@ TEST_F(StreamDownload, FetchesEachChunkOnceAndCachesThemWhole) {
     Await(m_manager->PriorityDownload(0, 4500));
     EXPECT_EQ(m_delivered.size(), 5u);
     EXPECT_TRUE(Ranges().empty()) << "the second play asks only for the size";
+}
+
+TEST_F(StreamDownload, StartsTheBackgroundDownloadAgainFromTheChunkReadWhenTheReadingMovesBack) {
+    m_file = Testing::Noise(10 * kChunk);
+    m_peer.Serve("/v.mp4", m_file);
+    Ready();
+    std::set<int> held;
+    m_manager->SetOnChunkDownloaded(
+        [&](int chunk, const StreamDownloadManager::Bytes&, int) { held.insert(chunk); });
+    m_manager->SetHeldQuery([&](int chunk) { return held.contains(chunk); });
+    Await(m_manager->DownloadInitialData(kChunk));
+    m_manager->StartBackgroundDownload();
+    m_manager->UpdateReadPosition(9 * kChunk);
+    ASSERT_TRUE(StepUntil([&] { return m_manager->IsFullyDownloaded(); }));
+    ASSERT_TRUE(StepUntil([&] { return m_log.Contains("全部下载完成"); }));
+
+    // The reader of the chunks has dropped all of them but the ninth, and its reading goes back.
+    held = {8};
+    m_peer.ForgetRequests();
+    m_manager->UpdateReadPosition(2 * kChunk + 10);
+    ASSERT_TRUE(StepUntil([&] { return Ranges().size() == 6; }));
+    Step(50);
+    EXPECT_THAT(Ranges(),
+                testing::UnorderedElementsAre("bytes=2000-2999", "bytes=3000-3999", "bytes=4000-4999",
+                                              "bytes=5000-5999", "bytes=6000-6999", "bytes=7000-7999"))
+        << "from the chunk read to five beyond it, and not the one still held";
+
+    // A request for an earlier chunk takes the background download back with it.
+    m_peer.ForgetRequests();
+    Await(m_manager->PriorityDownload(0, 1));
+    ASSERT_TRUE(StepUntil([&] { return Ranges().size() == 2; }));
+    Step(50);
+    EXPECT_THAT(Ranges(), testing::UnorderedElementsAre("bytes=0-999", "bytes=1000-1999"));
 }
 
 TEST_F(StreamDownload, SurvivesWrongAnswersWithRetriesAndCachesNothingWrong) {

@@ -11,6 +11,10 @@
 #include "support/engine/RenderTest.h"
 #include "support/game/Videos.h"
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
 using namespace Game;
 using Testing::HttpPeer;
 using Testing::VideoKind;
@@ -76,12 +80,10 @@ protected:
             see(player.PlayFrameIndex());
         for (int step = 0; step < mostFrames && m_completed == 0; ++step) {
             const std::int64_t before = player.PlayFrameIndex();
-            if (!StepUntil(
-                    [&] {
-                        LetAwaitedChunksGo(player);
-                        return player.PlayFrameIndex() != before || m_completed > 0;
-                    },
-                    0.04)) {
+            if (!StepUntilPlaying([&] {
+                    LetAwaitedChunksGo(player);
+                    return player.PlayFrameIndex() != before || m_completed > 0;
+                })) {
                 ADD_FAILURE() << "stuck at frame " << before;
                 break;
             }
@@ -90,6 +92,18 @@ protected:
                 see(frame);
         }
         return shown;
+    }
+
+    /// Frames of 0.04 s until the condition holds. With `m_clockWaitsForRequests`, the clock stands still
+    /// while a chunk request is on its way, so that the network's own time never makes a chunk late.
+    template <class Condition>
+    [[nodiscard]] bool StepUntilPlaying(Condition condition) {
+        return Testing::WaitUntil([&] {
+            if (condition())
+                return true;
+            Step(1, m_clockWaitsForRequests && StreamDownloadManager::RequestsInFlight() > 0 ? 0.0 : 0.04);
+            return condition();
+        });
     }
 
     /// Serves the file from a server that holds back every chunk beyond the first ones until the player needs
@@ -116,9 +130,9 @@ protected:
         ++m_lateChunks;
     }
 
-    std::map<std::string, int> RangesAsked() const {
+    std::map<std::string, int> RangesAsked(std::string_view path = "/v.mp4") const {
         std::map<std::string, int> ranges;
-        for (const auto& request : m_peer.Requests("/v.mp4")) {
+        for (const auto& request : m_peer.Requests(path)) {
             if (request.method == "GET" && request.Header("Range") != "bytes=0-0")
                 ++ranges[request.Header("Range")];
         }
@@ -139,7 +153,40 @@ protected:
     std::string m_latePath;
     std::int64_t m_released = 0;
     int m_lateChunks = 0;
+    bool m_clockWaitsForRequests = false;
 };
+
+/// Fails the first `times` requests for the range that starts at `start` of the path, as a server does whose
+/// cache is cold.
+HttpPeer::Twist FailRange(std::string path, std::int64_t start, int status, int times) {
+    auto failed = std::make_shared<std::atomic<int>>(0);
+    return [=](const HttpPeer::Request& request, HttpPeer::Reply& reply) {
+        if (request.path == path && request.Header("Range").starts_with(Format("bytes={0}-", start)) &&
+            (*failed)++ < times)
+            reply = {.status = status};
+    };
+}
+
+/// One key frame for 150 frames, at a bit rate that makes the small picture 34 chunks of at least 160 KiB:
+/// just more than the 32 chunks that the decoder keeps.
+struct LongKeyFrameInterval {
+    std::string file;
+    int chunk;
+    int frames = 150;
+    int chunks = 34;
+};
+
+const LongKeyFrameInterval& LongGop() {
+    static const LongKeyFrameInterval clip = [] {
+        LongKeyFrameInterval made{
+            Testing::MakeVideo(
+                {.kind = VideoKind::H264InMp4, .frames = 150, .gop = 300, .bitRate = 8'000'000}),
+            0};
+        made.chunk = static_cast<int>((made.file.size() + made.chunks - 1) / made.chunks);
+        return made;
+    }();
+    return clip;
+}
 
 std::vector<std::int64_t> OneTo(int last) {
     std::vector<std::int64_t> frames;
@@ -419,6 +466,149 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
             }
         }
     }
+}
+
+TEST_F(StreamedPlayer, GoesOnFromAStallDeepInALongKeyFrameIntervalFetchingEachChunkAtMostOnceAgain) {
+    const LongKeyFrameInterval& clip = LongGop();
+    ASSERT_GE(clip.chunk, 163840) << "the decoder keeps 32 chunks of this size";
+    const std::int64_t last = std::int64_t(clip.chunks - 1) * clip.chunk;
+    // Only the failing chunk is late, so there is one stall.
+    m_clockWaitsForRequests = true;
+    for (const bool threaded : {true, false}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        const std::string path = threaded ? "/gop-threaded.mp4" : "/gop.mp4";
+        m_peer.Serve(path, clip.file);
+        m_peer.Always(FailRange(path, last, 500, 3));
+        m_completed = 0;
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(clip.chunk, clip.chunk);
+        const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
+        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        ASSERT_EQ(start->result, 0);
+        ASSERT_EQ(player->StreamManager()->ChunkCount(), clip.chunks);
+        EXPECT_EQ(PlayToTheEnd(*player, 400), OneTo(clip.frames));
+        EXPECT_EQ(m_completed, 1);
+        const std::string failing = Format("bytes={0}-{1}", last, clip.file.size() - 1);
+        for (const auto& [range, count] : RangesAsked(path))
+            EXPECT_LE(count, range == failing ? 3 + 2 : 2)
+                << range << ": once, and once more after the stall";
+        EXPECT_GE(RangesAsked(path)[failing], 3 + 1);
+        DestroyImmediate(player->Owner());
+    }
+}
+
+TEST_F(StreamedPlayer, PlaysTheSecondPassOfALoopWithTheBackgroundDownloadAheadAsOnTheFirst) {
+    const LongKeyFrameInterval& clip = LongGop();
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        const std::string path = threaded ? "/loop-threaded.mp4" : "/loop.mp4";
+        m_peer.Serve(path, clip.file);
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(clip.chunk, clip.chunk);
+        player->SetLooping(true);
+        const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
+        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        ASSERT_EQ(start->result, 0);
+
+        // A download that keeps ahead of the reading has the chunks there before they are read.
+        m_clockWaitsForRequests = true;
+        const auto decoder = player->Decoder();
+        const auto missingAhead = [&] {
+            const auto chunk = static_cast<int>(decoder->GetStreamReadPosition() / clip.chunk);
+            for (int index = chunk; index <= std::min(chunk + 2, clip.chunks - 1); ++index) {
+                if (!decoder->IsStreamChunkDownloaded(index))
+                    return true;
+            }
+            return false;
+        };
+        int pass = 1;
+        int shortSteps = 0;
+        std::int64_t frame = 0;
+        ASSERT_TRUE(StepUntilPlaying([&] {
+            const std::int64_t now = player->PlayFrameIndex();
+            pass += now < frame;
+            frame = now;
+            if (pass == 2 && frame >= 30)
+                shortSteps += missingAhead();
+            return pass == 2 && frame >= clip.frames - 10;
+        })) << "pass "
+            << pass << " at frame " << frame;
+        EXPECT_EQ(shortSteps, 0) << "steps of the second pass without the next chunks";
+        DestroyImmediate(player->Owner());
+    }
+}
+
+TEST_F(StreamedPlayer, OpensAnMp4WithItsIndexAtTheEndOnceTheChunksOfTheIndexAreThere) {
+    static const std::string file =
+        Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .indexAtEnd = true});
+    const auto index = static_cast<std::int64_t>(file.rfind("moov")) - 4;
+    const std::int64_t indexChunk = index / kChunk * kChunk;
+    ASSERT_GT(index, 2 * kChunk) << "beyond the initial data";
+    ASSERT_GT(std::int64_t(file.size()) - indexChunk, 2 * kChunk) << "over several chunks";
+    const auto begin = [&](const std::string& path, bool threaded) {
+        m_peer.Serve(path, file);
+        m_completed = 0;
+        const auto player = AddPlayer();
+        player->SetStreamChunkSizes(kChunk, 2 * kChunk);
+        return std::pair(player, player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded));
+    };
+
+    for (const bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
+        const std::string path = threaded ? "/end-threaded.mp4" : "/end.mp4";
+        const auto [player, start] = begin(path, threaded);
+        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+        ASSERT_EQ(start->result, 0);
+        EXPECT_EQ(PlayToTheEnd(*player), OneTo(40));
+        for (const auto& [range, count] : RangesAsked(path))
+            EXPECT_EQ(count, 1) << range;
+        DestroyImmediate(player->Owner());
+    }
+
+    m_peer.Always(FailRange("/lost.mp4", indexChunk, 404, 3));
+    const auto [lost, failed] = begin("/lost.mp4", false);
+    ASSERT_TRUE(StepUntil([&] { return failed->result.has_value(); }));
+    EXPECT_EQ(failed->result, AVERROR_INVALIDDATA) << "the open's own code";
+    EXPECT_FALSE(lost->IsPlaying());
+    EXPECT_EQ(lost->StreamManager(), nullptr);
+
+    m_peer.HoldFrom("/held.mp4", indexChunk);
+    const auto [held, stopped] = begin("/held.mp4", false);
+    ASSERT_TRUE(StepUntil([&] {
+        return RangesAsked("/held.mp4")
+            .contains(Format("bytes={0}-{1}", indexChunk, indexChunk + kChunk - 1));
+    }));
+    held->Stop();
+    EXPECT_EQ(stopped->result, -1);
+    m_peer.Release("/held.mp4", std::int64_t(file.size()));
+    Step(5);
+    EXPECT_FALSE(held->IsPlaying());
+}
+
+TEST_F(StreamedPlayer, FetchesAnIndexAtTheEndLongerThanOneReadInOneGo) {
+    // Five minutes with sound make an index of some 80 KB, more than the library asks for in one read.
+    static const std::string file = Testing::MakeVideo({.kind = VideoKind::H264InMp4,
+                                                        .width = 16,
+                                                        .height = 16,
+                                                        .frames = 7500,
+                                                        .audioSeconds = 300,
+                                                        .gop = 250,
+                                                        .indexAtEnd = true});
+    constexpr int kLargeChunk = 16384;
+    const auto index = static_cast<std::int64_t>(file.rfind("moov")) - 4;
+    ASSERT_GT(std::int64_t(file.size()) - index, 32768 + 2 * kLargeChunk);
+    m_peer.Serve("/long-index.mp4", file);
+    VireoLogConfig::SetEnableSoftwareDecoderLog(true);
+    const auto player = AddPlayer();
+    player->SetStreamChunkSizes(kLargeChunk, kLargeChunk);
+    const auto start = player->PlayStreamVideo(m_peer.Url("/long-index.mp4"), PlayAlphaType::None, false);
+    ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+    ASSERT_EQ(start->result, 0);
+    EXPECT_EQ(player->PlayFrameIndex(), 1);
+    int failedOpens = 0;
+    for (const std::string& line : m_log.Lines())
+        failedOpens += line.find("流式模式: avformat_open_input failed") != std::string::npos;
+    EXPECT_EQ(failedOpens, 2) << "at the index's start, then within it";
 }
 
 class StreamedPlayerThreaded : public StreamedPlayer {};

@@ -409,6 +409,7 @@ void StreamDownloadManager::Destroy() {
     }
     m_abandonedChunks.clear();
     m_onChunkDownloaded = nullptr;
+    m_isHeld = nullptr;
     m_fullBuffer = nullptr;
     m_consecutiveFailures = 0;
     m_cooldownUntil = 0;
@@ -617,6 +618,17 @@ bool StreamDownloadManager::IsBusy(int chunkIndex) const {
            m_abandonedChunks.contains(chunkIndex);
 }
 
+// Busy once a chunk delivered before that the receiver has dropped since, as on an earlier pass of a looping
+// video, is forgotten, so that the background loop fetches it again.
+bool StreamDownloadManager::IsBusyAfterSync(int chunkIndex) {
+    if (m_isHeld && m_downloadedChunks.contains(chunkIndex) && !m_pendingChunks.contains(chunkIndex) &&
+        !m_isHeld(chunkIndex)) {
+        m_downloadedChunks.erase(chunkIndex);
+        m_chunkWriteTime.erase(chunkIndex);
+    }
+    return IsBusy(chunkIndex);
+}
+
 void StreamDownloadManager::WriteChunk(int chunkIndex, const Bytes& data, bool fromCache) {
     if (m_onChunkDownloaded)
         m_onChunkDownloaded(chunkIndex, data, static_cast<int>(data->size()));
@@ -699,10 +711,24 @@ Routine StreamDownloadManager::InitialSteps(Self self, int size) {
 }
 
 void StreamDownloadManager::StartBackgroundDownload() {
-    if (m_isSequentialRunning || m_destroyed)
+    if (m_destroyed)
+        return;
+    m_backgroundWanted = true;
+    if (m_isSequentialRunning)
         return;
     m_isSequentialRunning = true;
     Start(SequentialDownloadLoop(shared_from_this()));
+}
+
+void StreamDownloadManager::PauseBackgroundDownload() {
+    m_backgroundWanted = false;
+    m_isSequentialRunning = false;
+}
+
+void StreamDownloadManager::RestartSequentialFrom(int chunkIndex) {
+    m_sequentialIndex = chunkIndex;
+    if (m_backgroundWanted)
+        StartBackgroundDownload();
 }
 
 Routine StreamDownloadManager::SequentialDownloadLoop(Self self) {
@@ -712,7 +738,7 @@ Routine StreamDownloadManager::SequentialDownloadLoop(Self self) {
             self->m_isSequentialRunning = false;
             co_return;
         }
-        if (self->IsBusy(self->m_sequentialIndex)) {
+        if (self->IsBusyAfterSync(self->m_sequentialIndex)) {
             ++self->m_sequentialIndex;
             continue;
         }
@@ -731,7 +757,7 @@ Routine StreamDownloadManager::SequentialDownloadLoop(Self self) {
         for (int budget = MAX_CONCURRENT;
              budget > 0 && self->m_sequentialIndex < self->m_chunkCount && self->m_sequentialIndex <= window;
              ++self->m_sequentialIndex) {
-            if (!self->IsBusy(self->m_sequentialIndex)) {
+            if (!self->IsBusyAfterSync(self->m_sequentialIndex)) {
                 batch.push_back(self->Start(DownloadChunk(self, self->m_sequentialIndex)));
                 --budget;
             }
@@ -757,7 +783,7 @@ Routine StreamDownloadManager::PrioritySteps(Self self, std::int64_t position, i
     const auto end =
         static_cast<int>(std::min<std::int64_t>((position + size + chunk - 1) / chunk, self->m_chunkCount));
     self->m_currentReadChunk = first;
-    self->m_sequentialIndex = std::max(self->m_sequentialIndex, first);
+    self->RestartSequentialFrom(first);
     std::vector<int> wanted;
     for (int index = first; index < end; ++index) {
         self->m_abandonedChunks.erase(index);
@@ -814,8 +840,13 @@ void StreamDownloadManager::ForceMarkChunksNotDownloaded(std::int64_t position, 
 }
 
 void StreamDownloadManager::UpdateReadPosition(std::int64_t bytePosition) {
-    if (m_chunkSize > 0)
-        m_currentReadChunk = std::max(m_currentReadChunk, static_cast<int>(bytePosition / m_chunkSize));
+    if (m_chunkSize <= 0 || m_destroyed)
+        return;
+    const auto chunk =
+        static_cast<int>(std::clamp<std::int64_t>(bytePosition / m_chunkSize, 0, m_chunkCount));
+    if (chunk < m_currentReadChunk)
+        RestartSequentialFrom(chunk);
+    m_currentReadChunk = chunk;
 }
 
 // Fetching

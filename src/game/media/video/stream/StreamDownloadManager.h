@@ -46,6 +46,8 @@ public:
     using Bytes = std::shared_ptr<const std::string>;
     /// The chunk's index, its bytes from its first byte, and their length.
     using ChunkCallback = std::function<void(int chunkIndex, const Bytes& data, int length)>;
+    /// Whether the receiver of the chunks still holds one.
+    using HeldQuery = std::function<bool(int chunkIndex)>;
 
     static constexpr int DEFAULT_CHUNK_SIZE = 262144;
     static constexpr int INITIAL_DOWNLOAD_SIZE = 262144;
@@ -90,17 +92,22 @@ public:
     Routine ProbeCachedChunks();
     /// Delivers the chunks that cover the first `size` bytes.
     Routine DownloadInitialData(int size);
+    /// Fetches the chunks in order, at most LOOKAHEAD_CHUNKS beyond the one being read. It ends after the
+    /// last chunk, and starts again from the chunk being read when that moves back, as after a loop.
     void StartBackgroundDownload();
-    void PauseBackgroundDownload() { m_isSequentialRunning = false; }
-    /// Delivers the chunks that hold the byte range first, or gives them up.
+    void PauseBackgroundDownload();
+    /// Delivers the chunks that hold the byte range first, or gives them up. The background download goes
+    /// on from the first of them, also backwards.
     Routine PriorityDownload(std::int64_t position, int size);
     /// Forgets having delivered the chunks of [rangeStart, rangeEnd) that the decoder no longer holds; with a
     /// negative bound, of all chunks older than the grace period.
     void SyncEvictedChunks(const IVireoDecoder& decoder, int rangeStart, int rangeEnd);
     void ForceMarkChunksNotDownloaded(std::int64_t position, int size);
-    /// Moves the background loop's window forward.
+    /// Moves the background loop's window with the reading, forward or, after a loop or a seek, back.
     void UpdateReadPosition(std::int64_t bytePosition);
     void SetOnChunkDownloaded(ChunkCallback callback) { m_onChunkDownloaded = std::move(callback); }
+    /// Lets the background loop forget a delivered chunk that the receiver dropped before it passes over it.
+    void SetHeldQuery(HeldQuery query) { m_isHeld = std::move(query); }
     int GetExpectedChunkSize(int chunkIndex) const;
     /// Empty when the video is not cached.
     std::filesystem::path GetChunkCachePath(int chunkIndex) const;
@@ -170,6 +177,8 @@ private:
     void CacheChunk(int chunkIndex, const Bytes& data) const;
     bool InGracePeriod(int chunkIndex, double now) const;
     bool IsBusy(int chunkIndex) const;
+    bool IsBusyAfterSync(int chunkIndex);
+    void RestartSequentialFrom(int chunkIndex);
     void StartCooldown();
     static void ClearOldest(const std::vector<std::filesystem::path>& folders, std::int64_t maxSizeBytes);
 
@@ -190,6 +199,8 @@ private:
     std::set<int> m_cachedChunks;
     int m_sequentialIndex = 0;
     bool m_isSequentialRunning = false;
+    /// Started and not paused: a loop that ended at the last chunk starts again when the reading moves back.
+    bool m_backgroundWanted = false;
     bool m_isPriorityRunning = false;
     int m_priorityVersion = 0;
     bool m_destroyed = false;
@@ -208,6 +219,7 @@ private:
     int m_currentReadChunk = 0;
     int m_lookaheadChunks = LOOKAHEAD_CHUNKS;
     ChunkCallback m_onChunkDownloaded;
+    HeldQuery m_isHeld;
 };
 
 } // namespace Game
