@@ -99,6 +99,11 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
 }
 
 TEST(Sample, AHeadlessTourEndsWithTheLineOfAScriptThatIsStuck) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer holds a signal back until its thread calls into the C library, which a loop of the
+    // script interpreter never does, so the stop cannot break in there.
+    GTEST_SKIP() << "a signal cannot break into a loop of the interpreter under the thread sanitizer";
+#endif
     const TempFolder folder;
     Process play = PlayTour(folder, R"(
         local frames = 0
