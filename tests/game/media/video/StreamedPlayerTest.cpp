@@ -364,7 +364,8 @@ std::vector<std::int64_t> FramesOf(const std::string& file) {
 }
 
 // Files as phones and servers make them: a frame rate that changes, a transport stream with B-frames whose
-// key frames are a second apart, files cut short, and a stream without a container. From memory or
+// key frames are a second apart, files cut short, a stream without a container, and an MP4 written in
+// fragments as it was recorded. From memory or
 // streamed, decoded on a thread or in the frame update, every frame shows once and in order, never one past
 // the frame count, up to the end of the file, and a loop goes on from the first frame.
 TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToTheFirst) {
@@ -396,6 +397,12 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
          {}},
         {"bare stream", Testing::MakeVideo({.kind = VideoKind::H264Bare, .frames = 30, .gop = 10}),
          OneTo(30)},
+        {"fragmented", Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .fragmented = true}),
+         OneTo(40)},
+        {"fragmented cut short",
+         Testing::CutShort(
+             Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .fragmented = true}), 0.7),
+         {}},
     };
     for (Clip& clip : clips) {
         if (clip.frames.empty()) {
