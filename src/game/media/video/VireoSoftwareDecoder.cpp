@@ -726,7 +726,9 @@ bool VireoSoftwareDecoder::ReadFirstFragments() {
     }
     Log(Format("流式模式: fragment at {0} not held yet; opening again once it is", gap));
     m_input->Close();
-    AwaitWhatTheOpenMissed(gap);
+    // The open reads in the order of the file, so what it needs next is where it stopped.
+    m_stream->WaitAt(gap, static_cast<int>(std::min<std::int64_t>(2 * std::int64_t(m_stream->ChunkSize()),
+                                                                  m_stream->TotalFileSize() - gap)));
     return false;
 }
 
