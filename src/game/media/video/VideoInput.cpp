@@ -69,4 +69,13 @@ void VideoInput::Rewind() {
         avio_seek(m_io, 0, SEEK_SET);
 }
 
+void VideoInput::Close() {
+    avformat_close_input(&m_format);
+}
+
+void VideoInput::ReadInOrder() {
+    if (m_io)
+        m_io->seekable = 0;
+}
+
 } // namespace Game

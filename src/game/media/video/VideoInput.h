@@ -34,6 +34,11 @@ public:
     void ClearEndOfFile();
     /// Back to the reader's first byte, so that an open that failed may be tried again.
     void Rewind();
+    /// Closes the container, so that it may be opened again.
+    void Close();
+    /// The container reads its parts in the order of the file, each as it comes to it, rather than look
+    /// ahead through the whole file for them first; seeks back still seek.
+    void ReadInOrder();
 
     /// The demuxers that may open a file, as the library names them.
     static const char* const kContainers;

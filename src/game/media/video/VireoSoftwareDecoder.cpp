@@ -69,6 +69,20 @@ std::int64_t TopBoxEnd(const StreamChunkTable& table, std::int64_t position) {
     return -1;
 }
 
+// An MP4 written in fragments, as a recorder or a live server writes it: a fragment's header comes before any
+// samples.
+bool IsFragmentedMp4(const StreamChunkTable& table) {
+    std::uint8_t header[8];
+    for (std::int64_t at = 0; at >= 0 && at < table.TotalFileSize() && table.Peek(at, header, 8);) {
+        if (std::memcmp(header + 4, "moof", 4) == 0)
+            return true;
+        if (std::memcmp(header + 4, "mdat", 4) == 0)
+            return false;
+        at = TopBoxEnd(table, at);
+    }
+    return false;
+}
+
 } // namespace
 
 VireoSoftwareDecoder::VireoSoftwareDecoder() = default;
@@ -124,7 +138,8 @@ int VireoSoftwareDecoder::InternalPlay(std::int64_t beginFrameIndex, bool syncDe
     if (!m_input || !m_input->Format() || m_codec)
         return -1;
     AVFormatContext* format = m_input->Format();
-    avformat_find_stream_info(format, nullptr);
+    if (!std::exchange(m_streamInfoRead, false))
+        avformat_find_stream_info(format, nullptr);
     const AVCodec* codec = nullptr;
     m_videoStreamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (m_videoStreamIndex < 0 || !codec) {
@@ -188,12 +203,12 @@ void VireoSoftwareDecoder::ReadFrameRate() {
 }
 
 // The container's length may hold a longer sound track, so the video's own count or length comes first.
-// Streamed, a container that keeps no length of its own has only seen its first chunks.
+// Streamed, a container that keeps no length of its own, or one in fragments, has only seen its first chunks.
 void VireoSoftwareDecoder::CountFrames() {
     const AVFormatContext* format = m_input->Format();
     const AVStream* stream = Stream();
     m_duration = format->duration == AV_NOPTS_VALUE ? 0 : format->duration;
-    if (IsStreaming() && format->duration_estimation_method != AVFMT_DURATION_FROM_STREAM) {
+    if (IsStreaming() && (m_fragmented || format->duration_estimation_method != AVFMT_DURATION_FROM_STREAM)) {
         m_countEstimated = true;
         if (const std::int64_t seen = m_stream->FurthestRead(); seen > 0)
             m_duration =
@@ -300,10 +315,16 @@ bool VireoSoftwareDecoder::Resume() {
 }
 
 // While passing over frames answered already, reading waits until the chunk it reads and the next are held.
+// A fragmented MP4 loses the rest of the file when the step to its next fragment meets a gap, so it always
+// waits until the bytes that the next packet may span are held.
 bool VireoSoftwareDecoder::HoldsDataAhead() {
-    if (!m_skipping || !IsStreaming())
+    if ((!m_skipping && !m_fragmented) || !IsStreaming())
         return true;
-    const int missing = m_stream->FirstMissing(m_stream->ReadPosition(), 2);
+    int chunks = 2;
+    if (m_fragmented)
+        chunks = std::min(chunks + m_largestPacket / m_stream->ChunkSize() + 1,
+                          std::max(2, m_stream->MaxChunksInMemory() / 2));
+    const int missing = m_stream->FirstMissing(m_stream->ReadPosition(), chunks);
     if (missing < 0) {
         if (m_heldBack.exchange(false))
             m_stream->ClearWaitingForData();
@@ -366,6 +387,7 @@ int VireoSoftwareDecoder::DecodeOnce() {
             }
             if (m_countEstimated)
                 EstimateCount(*m_packet);
+            m_largestPacket = std::max(m_largestPacket, m_packet->size);
             m_packetPending = true;
             if (const int sent = SendPendingPacket(); sent < 0)
                 return 3;
@@ -679,12 +701,35 @@ int VireoSoftwareDecoder::PrepareStreaming(std::int64_t beginFrameIndex, bool sy
     }
     m_stream->TakeFirstGap();
     m_input->Rewind();
+    m_fragmented = IsFragmentedMp4(*m_stream);
+    // Else the open would read every fragment's header, and take those before a gap as the whole file.
+    if (m_fragmented)
+        m_input->ReadInOrder();
     if (const int result = m_input->Open(); result < 0) {
         LogError(Format("流式模式: avformat_open_input failed: {0}", result));
         AwaitWhatTheOpenMissed(m_stream->TakeFirstGap());
         return result;
     }
+    if (m_fragmented && !ReadFirstFragments())
+        return AVERROR(EIO);
     return InternalPlay(beginFrameIndex, syncDecodeFirstFrame);
+}
+
+// The open and the stream's analysis read on into the fragments after the first; one that met a gap there
+// lost the rest of the file, so it is made again once the data is held.
+bool VireoSoftwareDecoder::ReadFirstFragments() {
+    avformat_find_stream_info(m_input->Format(), nullptr);
+    const std::int64_t gap = m_stream->TakeFirstGap();
+    if (gap < 0) {
+        m_streamInfoRead = true;
+        return true;
+    }
+    Log(Format("流式模式: fragment at {0} not held yet; opening again once it is", gap));
+    m_input->Close();
+    // The open reads in the order of the file, so what it needs next is where it stopped.
+    m_stream->WaitAt(gap, static_cast<int>(std::min<std::int64_t>(2 * std::int64_t(m_stream->ChunkSize()),
+                                                                  m_stream->TotalFileSize() - gap)));
+    return false;
 }
 
 // An open that met a gap, as at an index written after the samples, waits for the bytes from the first gap,

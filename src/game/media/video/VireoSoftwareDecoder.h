@@ -94,6 +94,7 @@ private:
     void NumberFrame();
     bool Resume();
     void AwaitWhatTheOpenMissed(std::int64_t firstGap);
+    bool ReadFirstFragments();
     bool HoldsDataAhead();
     void SeekTo(std::int64_t target);
     void BeginSeek();
@@ -132,6 +133,12 @@ private:
     /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at and the next are
     /// held. Till then the decoder waits, and reads, there.
     std::atomic<bool> m_stalled = false;
+    /// Streamed, an MP4 in fragments, which its container reads in the order of the file.
+    bool m_fragmented = false;
+    /// The largest video packet read so far, in bytes.
+    int m_largestPacket = 0;
+    /// The open analysed the streams already.
+    bool m_streamInfoRead = false;
     /// The stream has no timestamps: frames are numbered by their order, and seeks count them.
     bool m_untimed = false;
     /// The number of the next frame without a timestamp, after a seek that counted; 0 follows the last one.

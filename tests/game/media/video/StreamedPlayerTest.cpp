@@ -265,24 +265,33 @@ TEST_F(StreamedPlayer, SeeksOnceTheChunksAtTheTargetHaveArrived) {
         << "the demuxer lands on the key frame before the target";
 }
 
+// An MP4 in fragments steps from one fragment's header to the next as it reads, and a late chunk may fall
+// there.
 TEST_F(StreamedPlayer, HoldsThePictureWhileChunksAreLateAndGoesOnFromTheNextFrame) {
-    const std::string file =
-        Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .audioSeconds = 2});
-    for (const bool threaded : {false, true}) {
-        SCOPED_TRACE(threaded ? "threaded" : "in the frame");
-        const std::string path = threaded ? "/late-threaded.mp4" : "/late.mp4";
-        ServeLate(path, file, 32 * kChunk);
-        m_completed = 0;
-        m_lateChunks = 0;
-        const auto player = AddPlayer();
-        player->SetStreamChunkSizes(kChunk, 32 * kChunk);
-        const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
-        ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
-        ASSERT_EQ(start->result, 0);
-        EXPECT_EQ(PlayToTheEnd(*player), OneTo(40));
-        EXPECT_EQ(m_completed, 1);
-        EXPECT_GT(m_lateChunks, 10) << "a stall at every chunk";
-        DestroyImmediate(player->Owner());
+    for (const bool fragmented : {false, true}) {
+        const std::string file = Testing::MakeVideo(
+            {.kind = VideoKind::H264InMp4, .frames = 40, .audioSeconds = 2, .fragmented = fragmented});
+        for (const bool threaded : {false, true}) {
+            SCOPED_TRACE(Format("{0}, {1}", fragmented ? "in fragments" : "whole",
+                                threaded ? "threaded" : "in the frame"));
+            const std::string path =
+                Format("/late{0}{1}.mp4", fragmented ? "-fragmented" : "", threaded ? "-threaded" : "");
+            ServeLate(path, file, 32 * kChunk);
+            m_completed = 0;
+            m_lateChunks = 0;
+            const auto player = AddPlayer();
+            player->SetStreamChunkSizes(kChunk, 32 * kChunk);
+            const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
+            ASSERT_TRUE(StepUntil([&] {
+                LetAwaitedChunksGo(*player);
+                return start->result.has_value();
+            }));
+            ASSERT_EQ(start->result, 0);
+            EXPECT_EQ(PlayToTheEnd(*player), OneTo(40));
+            EXPECT_EQ(m_completed, 1);
+            EXPECT_GT(m_lateChunks, 10) << "a stall at every chunk";
+            DestroyImmediate(player->Owner());
+        }
     }
 }
 
@@ -364,7 +373,8 @@ std::vector<std::int64_t> FramesOf(const std::string& file) {
 }
 
 // Files as phones and servers make them: a frame rate that changes, a transport stream with B-frames whose
-// key frames are a second apart, files cut short, and a stream without a container. From memory or
+// key frames are a second apart, files cut short, a stream without a container, and an MP4 written in
+// fragments as it was recorded. From memory or
 // streamed, decoded on a thread or in the frame update, every frame shows once and in order, never one past
 // the frame count, up to the end of the file, and a loop goes on from the first frame.
 TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToTheFirst) {
@@ -396,6 +406,12 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
          {}},
         {"bare stream", Testing::MakeVideo({.kind = VideoKind::H264Bare, .frames = 30, .gop = 10}),
          OneTo(30)},
+        {"fragmented", Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .fragmented = true}),
+         OneTo(40)},
+        {"fragmented cut short",
+         Testing::CutShort(
+             Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .fragmented = true}), 0.7),
+         {}},
     };
     for (Clip& clip : clips) {
         if (clip.frames.empty()) {
