@@ -99,11 +99,6 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
 }
 
 TEST(Sample, AHeadlessTourEndsWithTheLineOfAScriptThatIsStuck) {
-#if defined(__SANITIZE_THREAD__)
-    // The thread sanitizer holds a signal back until its thread calls into the C library, which a loop of the
-    // script interpreter never does, so the stop cannot break in there.
-    GTEST_SKIP() << "a signal cannot break into a loop of the interpreter under the thread sanitizer";
-#endif
     const TempFolder folder;
     Process play = PlayTour(folder, R"(
         local frames = 0
@@ -114,8 +109,12 @@ TEST(Sample, AHeadlessTourEndsWithTheLineOfAScriptThatIsStuck) {
     )");
     play.WaitForLine("Stuck", kPatience);
     EXPECT_EQ(play.Wait(60), 1);
-    EXPECT_THAT(play.Output(), AllOf(testing::ContainsRegex("Main\\.lua:[0-9]+: stopped by a signal"),
-                                     HasSubstr("play.py: the game made no frame for 30 s")));
+    EXPECT_THAT(play.Output(), HasSubstr("play.py: the game made no frame for 30 s"));
+#if !defined(__SANITIZE_THREAD__)
+    // The thread sanitizer holds a signal back until its thread calls into the C library, which a loop of the
+    // interpreter never does, so there the stop cannot break in and play.py ends the client outright.
+    EXPECT_THAT(play.Output(), testing::ContainsRegex("Main\\.lua:[0-9]+: stopped by a signal"));
+#endif
 }
 
 TEST(Sample, AHeadlessTourEndsAtItsFirstErrorAndLetsTheClientFinishItsLog) {

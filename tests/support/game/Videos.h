@@ -58,7 +58,7 @@ Rgb FrameColour(int index);
 std::array<int, 3> Yuv601(Rgb colour);
 
 /// A real file, encoded with the library's own encoders, each frame flat in its FrameColour. MP4 files have
-/// their index first unless the spec says otherwise.
+/// their index first unless `indexAtEnd` or `fragmented` is set.
 std::string MakeVideo(const VideoSpec& spec);
 
 /// The first `fraction` of a file, as a download cut short leaves it.
