@@ -204,6 +204,35 @@ TEST_F(Fur, AJoltSwingsAndDiesAwayAsADampedSine) {
     EXPECT_TRUE(std::isfinite(wobble->wobbleAmountX));
 }
 
+TEST_F(Fur, ATurnAcrossZeroDegreesSwingsAsMuchAsTheSameTurnElsewhere) {
+    const auto wobble = m_sphere->AddComponent<WobbleFur>();
+    wobble->mat = m_fur;
+    const auto swingOf = [&](Vector3 from, Vector3 to) {
+        wobble->SetEnabled(false);
+        wobble->wobbleAmountToAddX = wobble->wobbleAmountToAddZ = 0;
+        m_sphere->GetTransform().SetEulerAngles(from);
+        wobble->SetEnabled(true);
+        Step(1, 0.02);
+        m_sphere->GetTransform().SetEulerAngles(to);
+        Step(1, 0.02);
+        return std::pair(wobble->wobbleAmountToAddX, wobble->wobbleAmountToAddZ);
+    };
+    struct Turn {
+        Vector3 from, to;
+    };
+    for (const auto& [across, elsewhere] : std::vector<std::pair<Turn, Turn>>{
+             {{{0, 359.5f, 0}, {0, 0.5f, 0}}, {{0, 40, 0}, {0, 41, 0}}},
+             {{{0, 0.5f, 0}, {0, 359.5f, 0}}, {{0, 41, 0}, {0, 40, 0}}},
+             {{{0, 0, 359.5f}, {0, 0, 0.5f}}, {{0, 0, 40}, {0, 0, 41}}},
+         }) {
+        const auto [x, z] = swingOf(across.from, across.to);
+        const auto [expectedX, expectedZ] = swingOf(elsewhere.from, elsewhere.to);
+        ASSERT_NE(std::abs(expectedX) + std::abs(expectedZ), 0);
+        EXPECT_NEAR(x, expectedX, 1e-3f) << across.from.y << " " << across.from.z;
+        EXPECT_NEAR(z, expectedZ, 1e-3f) << across.from.y << " " << across.from.z;
+    }
+}
+
 TEST_F(Fur, TheShellCountStaysWithinTheShadersShellsAndTheArraysFollowIt) {
     Step();
     Picture();
@@ -307,7 +336,6 @@ TEST_F(Fur, FromTheSkinnedVerticesTheFurLooksAsInstancedAndCastsAShadow) {
 TEST_F(Fur, EveryCameraOfAFrameDrawsTheFurInThatFramesPoseSkinnedOnce) {
     // A second camera drawn inside the first one's hooks, by a hook that runs before the skin's own. Both
     // draw the same picture.
-    const int samples = Graphics::AntiAliasing();
     Graphics::SetAntiAliasing(1);
     const auto inner = AddPixelCamera();
     inner->targetTexture = Asset::Create<RenderTexture>(64, 64, 24);
@@ -342,7 +370,6 @@ TEST_F(Fur, EveryCameraOfAFrameDrawsTheFurInThatFramesPoseSkinnedOnce) {
     const ScopeExit removed([&] {
         RenderPipeline::BeginCameraRendering() -= drawInner;
         RenderPipeline::CollectDraws() -= check;
-        Graphics::SetAntiAliasing(samples);
     });
 
     Step();

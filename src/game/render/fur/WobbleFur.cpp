@@ -17,6 +17,12 @@ float Towards(float value, float target, float share) {
     return value + (target - value) * share;
 }
 
+// Angles are kept in [0, 360): a turn across 0 is the small step it is, not nearly a whole circle.
+Vector3 Turned(const Vector3& from, const Vector3& to) {
+    const auto step = [](float a, float b) { return std::remainder(b - a, 360.0f); };
+    return {step(from.x, to.x), step(from.y, to.y), step(from.z, to.z)};
+}
+
 } // namespace
 
 void WobbleFur::Describe(TypeBuilder<WobbleFur>& type) {
@@ -55,7 +61,7 @@ void WobbleFur::OnUpdate() {
         lastRot = angles;
     }
     velocity = (lastPos - position) / dt;
-    angularVelocity = angles - lastRot;
+    angularVelocity = Turned(lastRot, angles);
     const auto limit = [&](float value) { return std::clamp(value, -MaxWobble, MaxWobble); };
     const float vertical = limit(MaxWobble * (angularVelocity.y * 0.2f + velocity.y));
     wobbleAmountToAddX += limit((angularVelocity.z * 0.2f + velocity.x) * MaxWobble) + vertical;
