@@ -34,8 +34,12 @@ Image Picture() {
     return picture;
 }
 
-RenderTest::RenderTest() {
+RenderTest::RenderTest() : m_samples(Graphics::AntiAliasing()) {
     Screen::SetResolution(64, 64, false);
+}
+
+RenderTest::~RenderTest() {
+    Graphics::SetAntiAliasing(m_samples);
 }
 
 Handle<Camera> RenderTest::AddPixelCamera() {

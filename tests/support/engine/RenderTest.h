@@ -19,10 +19,11 @@ testing::Matcher<Engine::Color> IsColor(Engine::Color expected, float tolerance 
 /// Draws the screen. To look at a test's pictures, name a folder for them in TIDEWAKE_PICTURES.
 Engine::Image Picture();
 
-/// An engine with a screen of 64 by 64 pixels.
+/// An engine with a screen of 64 by 64 pixels. Antialiasing that a test sets lasts only for that test.
 class RenderTest : public EngineTest {
 protected:
     RenderTest();
+    ~RenderTest() override;
 
     /// An orthographic camera that clears to black. It stands at z = -10, and a world x and y show at the
     /// pixel of the same numbers.
@@ -32,6 +33,9 @@ protected:
     static Engine::Handle<Engine::MeshRenderer> AddSquare(Engine::Vector3 centre, float size,
                                                           Engine::Color color,
                                                           std::string_view shader = "Engine/Unlit");
+
+private:
+    int m_samples;
 };
 
 } // namespace Testing
