@@ -26,10 +26,11 @@ std::vector<std::shared_ptr<Session>>& Sessions() {
     return NeverDestroyed<Registry>().ListSession;
 }
 
-// The scripts' listeners end with the scripts, while the sessions live on; a later start, as in tests, must
-// not call them.
-void ForgetScriptListeners() {
+// The sessions live on past the engine, while the scripts' listeners end with the scripts and the quit has
+// aborted the connection: a later start, as in tests, must neither call those listeners nor meet that abort.
+void ForgetTheEndedGame() {
     for (const auto& session : Sessions()) {
+        session->ForgetConnection();
         try {
             session->GetReceiver<LuaThriftReceiver>()->OnReceived.Clear();
         } catch (const InexistenceException&) {
@@ -37,7 +38,7 @@ void ForgetScriptListeners() {
     }
 }
 
-const FrameHook forgetAtShutdown(FrameStage::Shutdown, ForgetScriptListeners);
+const FrameHook forgetAtShutdown(FrameStage::Shutdown, ForgetTheEndedGame);
 
 bool SupportsIPv6() {
     const int probe = socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);

@@ -150,8 +150,6 @@ TEST(Sample, SaysThatTheGameServerHasGoneAndReconnects) {
     EXPECT_THAT(client->Output(), Not(HasSubstr("stack traceback")));
 }
 
-// The first game of this program that runs in this process: a game before it leaves a session whose closing
-// is logged as a warning in the next one's start.
 TEST(Sample, IsLostAndWonAndTranslatedWithoutAWarning) {
     SampleGame game(R"(
         local function expect(actual, expected) assert(actual == expected, actual) end

@@ -3,6 +3,7 @@
 #include "Peer.h"
 #include "base/ScopeExit.h"
 #include "base/text/Strings.h"
+#include "engine/host/Frame.h"
 #include "game/network/CorvidSession.h"
 #include "game/network/NetworkErrors.h"
 #include "game/network/NetworkManager.h"
@@ -259,6 +260,23 @@ TEST_F(SessionTest, AnOldConnectionCannotTouchItsSuccessor) {
     NetworkManager::Tick();
     EXPECT_THAT(m_events, ElementsAre());
     EXPECT_EQ(current.output, Frame(2, "fresh"));
+}
+
+// Sessions outlive the engine; one that the quit aborted must not greet the next start with that abort.
+TEST_F(SessionTest, TheEngineEndsItsSessionsConnectionsAndTheirErrorsForALaterStart) {
+    Listen();
+    Wire& wire = Connect();
+    NetworkManager::OnApplicationQuit();
+    Wire::Fail(wire.received, std::errc::operation_canceled);
+    Engine::Frame::RunStage(Engine::FrameStage::Shutdown);
+
+    EXPECT_TRUE(m_session->IsDisconnected());
+    EXPECT_NO_THROW(NetworkManager::Tick());
+    EXPECT_THAT(m_events, ElementsAre()) << "nothing of the ended game is called";
+    Connect();
+    Send(1, "again");
+    EXPECT_EQ(m_session->wires.back().output, Frame(1, "again"));
+    EXPECT_THAT(m_log.Lines(Base::LogLevel::Warning), testing::IsEmpty());
 }
 
 TEST_F(SessionTest, MessagesWaitForListenersAndOutliveAFailingOne) {

@@ -72,6 +72,13 @@ void Session::OnApplicationQuit() {
         socketInfo->GetSocket().Abort();
 }
 
+void Session::ForgetConnection() {
+    m_State = State::Disconnected;
+    m_OnConnectedCallBack = nullptr;
+    if (const auto connection = std::exchange(socketInfo, nullptr))
+        connection->Close();
+}
+
 void Session::RaiseParkedError() {
     const std::exception_ptr parked = socketInfo->TakeError();
     if (!parked)

@@ -42,6 +42,10 @@ public:
     /// Closes the socket at once, dropping what is unsent, and leaves the state as it is.
     void OnApplicationQuit();
 
+    /// Drops the connection, and an error it has met, without firing anything: for the end of the engine, so
+    /// that a later start in the same process begins disconnected.
+    void ForgetConnection();
+
     /// Scripts report a lost network here. There is nothing to do: the socket finds out by itself.
     void OnNotReachability() {}
 
