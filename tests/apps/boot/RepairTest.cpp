@@ -200,6 +200,11 @@ const Harm kHarms[] = {
          rename(data / "LanguageDPC", outside / "LanguageDPC");
          create_directory_symlink(outside / "LanguageDPC", data / "LanguageDPC");
      }},
+    {"AFileAtTheDownloadsFolder",
+     [](const fs::path& data, const fs::path&) {
+         WriteFile(data / "Temp", "not a folder");
+         ReplaceByFolder(data / "bundles/b_lua.plinth3d");
+     }},
     {"AnUnreadableFile",
      [](const fs::path& data, const fs::path&) { chmod((data / "bundles/b_lua.plinth3d").c_str(), 0); },
      "bundles/b_lua.plinth3d is damaged"},

@@ -108,6 +108,13 @@ TEST_F(ContentPackThreaded, ArrivesOnRequestAndStaysCurrentFromThenOn) {
     EXPECT_TRUE(FileHelper::DLC_IsDLCReady("reef"));
 }
 
+TEST_F(ContentPackThreaded, ArrivesWhereAFileStandsInPlaceOfTheDownloadsFolder) {
+    UpdateTo(2, {{"deep/a.bin|reef", "first"}});
+    m_data.Write("Temp", "not a folder");
+    EXPECT_EQ(Download("reef"), "complete reef");
+    EXPECT_EQ(ReadFile(m_data / "deep/a.bin"), "first");
+}
+
 TEST_F(ContentPackThreaded, RecoversFromAFaultyServerOrFailsAfterThreeTries) {
     const std::string bytes = Noise(1000);
     const auto cut = HttpPeer::CutAfter(100);

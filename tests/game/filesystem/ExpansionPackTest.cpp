@@ -77,6 +77,17 @@ TEST_F(ExpansionPackThreaded, InstallsAPackAfterARestartAndChecksItLater) {
     }
 }
 
+TEST_F(ExpansionPackThreaded, InstallsAPackWhereAFileStandsInPlaceOfTheDownloadsFolder) {
+    const std::string name = "voices/deep #2";
+    m_data.Write("Temp", "not a folder");
+    Offer({name});
+    ExpansionPackUtil::StartDownload(name, false, false, false);
+    AwaitEnds(1);
+    EXPECT_THAT(ends, ElementsAre(End(name, true, Success)));
+    EXPECT_TRUE(ExpansionPackUtil::IsPackInstalled(name, true));
+    EXPECT_EQ(Base::ReadFile(m_data / name), name);
+}
+
 TEST_F(ExpansionPackThreaded, ReportsEachFailureOnceUnlessThePackIsQuiet) {
     Offer({"corrupt", "blocked/a", "down", "quiet", "last"});
     peer.Next("/res/corrupt", {{}, HttpPeer::Corrupt()});

@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "base/io/Files.h"
 #include "game/filesystem/FileHelper.h"
+#include "game/filesystem/LocalFiles.h"
 #include "game/filesystem/RemoteBackups.h"
 #include "game/filesystem/ResourcePaths.h"
 #include "game/filesystem/download/Md5Check.h"
@@ -100,7 +101,9 @@ void DLCDownloadTask::WorkProc(Plan plan, const std::atomic<std::int64_t>& maxSp
 void DLCDownloadTask::Obtain(const Plan& plan, const MissingFile& missing, std::int64_t maxSpeed,
                              const std::stop_token& stop) {
     const DLCDownloader::File& file = missing.file;
-    // Nothing says which version an earlier task's partial file belongs to.
+    // Nothing says which version an earlier task's partial file belongs to; and the downloads' folder must be
+    // a folder.
+    LocalFiles::ClearPlace(file.tempPath);
     fs::remove(file.tempPath);
     // A large file takes long to hash, and the network gate waits for this thread to stop.
     if (FileHelper::FileExists(file.dstPath) && CachedMd5OfFileUnlessStopped(file.dstPath, stop) == file.md5)

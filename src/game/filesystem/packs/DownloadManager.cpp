@@ -149,7 +149,13 @@ DownloadTaskErrorCode DownloadManager::Fetch(Task& task, FileDownloader& downloa
     const bool limited = task.auto_limit;
     lock.unlock();
     try {
-        fs::create_directories(m_rootDir);
+        // The folder is the manager's own: whatever else stands in its place is in the way.
+        fs::path root = m_rootDir;
+        if (!root.has_filename())
+            root = root.parent_path();
+        if (const auto place = fs::symlink_status(root); fs::exists(place) && !fs::is_directory(place))
+            fs::remove(root);
+        fs::create_directories(root);
         downloader.Download(task.url, task.localPath, limited);
         return Success;
     } catch (const HttpError&) {

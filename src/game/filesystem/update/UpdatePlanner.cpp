@@ -17,7 +17,10 @@ namespace {
 using namespace DpcBundleUtility;
 using Paths = ResourcePaths;
 
+// A file comes into its place through the downloads' folder, which must be a folder too; a partial download
+// that is a plain file stays there to be resumed.
 FileSession SessionFor(const FileVersion& file, std::int64_t buildNo, std::string phase, std::string url) {
+    LocalFiles::ClearPlace(Paths::TEMP_LOCAL_ROOT() + file.name);
     return {.buildNo = buildNo,
             .phase = std::move(phase),
             .name = file.name,
