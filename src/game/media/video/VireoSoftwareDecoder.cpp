@@ -6,6 +6,7 @@
 #include "base/text/Strings.h"
 #include "game/media/video/VireoLogConfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -175,7 +176,7 @@ int VireoSoftwareDecoder::InternalPlay(std::int64_t beginFrameIndex, bool syncDe
     m_packet = av_packet_alloc();
     if (!m_frame || !m_packet)
         return AVERROR(ENOMEM);
-    m_resumeTarget = StartTime();
+    m_resumeTarget = m_untimed ? 1 : StartTime();
     // What the opening read of the file's end must not count as a stall of the decoding.
     m_input->ClearEndOfFile();
     if (IsStreaming())
@@ -222,6 +223,9 @@ void VireoSoftwareDecoder::CountFrames() {
     } else {
         m_frameCount = FramesIn(VideoSeconds());
     }
+    // A count that the file does not give, as in a bare stream, is settled at its end.
+    if (m_frameCount == 0)
+        m_countEstimated = true;
 }
 
 // A WebM track keeps its length as a tag, "H:MM:SS.fraction".
@@ -309,7 +313,10 @@ bool VireoSoftwareDecoder::Resume() {
     m_stream->ClearWaitingForData();
     if (m_resumeAfterAnswered)
         m_stream->BeginReread(stalledAt + 1);
-    Position(m_resumeTarget);
+    if (m_untimed)
+        PositionByCount(m_resumeTarget + (m_resumeAfterAnswered ? 1 : 0));
+    else
+        Position(m_resumeTarget);
     m_skipping = m_resumeAfterAnswered;
     return !m_stalled;
 }
@@ -348,6 +355,8 @@ int VireoSoftwareDecoder::DecodeOnce() {
             }
             if (IsHandedOutAlready()) {
                 av_frame_unref(m_frame);
+                if (m_untimed)
+                    ++m_countFrom;
                 continue;
             }
             NumberFrame();
@@ -385,8 +394,9 @@ int VireoSoftwareDecoder::DecodeOnce() {
                 av_packet_unref(m_packet);
                 continue;
             }
-            if (m_countEstimated)
+            if (m_countEstimated && IsStreaming())
                 EstimateCount(*m_packet);
+            NoteVideoPacket(*m_packet);
             m_largestPacket = std::max(m_largestPacket, m_packet->size);
             m_packetPending = true;
             if (const int sent = SendPendingPacket(); sent < 0)
@@ -416,7 +426,10 @@ void VireoSoftwareDecoder::DropPendingPacket() {
     m_packetPending = false;
 }
 
+// Without timestamps, frames count from the key frame that a resume went back to.
 bool VireoSoftwareDecoder::IsHandedOutAlready() const {
+    if (m_untimed)
+        return m_skipping && m_countFrom > 0 && m_countFrom <= m_resumeTarget;
     const std::int64_t pts = m_frame->best_effort_timestamp;
     return m_skipping && pts != AV_NOPTS_VALUE && pts <= m_resumeTarget;
 }
@@ -436,8 +449,8 @@ void VireoSoftwareDecoder::NumberFrame() {
     // The codec may still give frames after the last packet was read, beyond what the estimate has seen.
     if (m_countEstimated && m_frameCount <= number)
         m_frameCount = number + 1;
-    if (pts != AV_NOPTS_VALUE) {
-        m_resumeTarget = pts;
+    if (m_untimed || pts != AV_NOPTS_VALUE) {
+        m_resumeTarget = m_untimed ? number : pts;
         m_resumeAfterAnswered = true;
     }
     m_decodedFrameIndex.exchange(number);
@@ -523,18 +536,25 @@ bool VireoSoftwareDecoder::SeekToByte(std::int64_t position) {
                               std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_BYTE) >= 0;
 }
 
-// A stream without timestamps, such as a bare one, has nothing to seek by but the order of its frames: it is
-// read from its first byte, counting them, up to the last key frame at or before the target, and decoding
-// goes on from there.
+// A stream without timestamps, such as a bare one, has nothing to seek by but the order of its frames: it
+// goes to the last key frame at or before the target, counting, and decoding goes on from there.
 void VireoSoftwareDecoder::SeekByCount(std::int64_t frame) {
     BeginSeek();
+    m_resumeTarget = frame;
+    PositionByCount(frame);
+}
+
+// The key frames noted so far give the place where the count reaches the frame; beyond that the file is read
+// on from the last of them, counting, up to the frame. The reading may meet a gap in the streamed data, and
+// the next try goes on from what it noted.
+void VireoSoftwareDecoder::PositionByCount(std::int64_t frame) {
     avcodec_flush_buffers(m_codec);
     DropPendingPacket();
     const int gaps = Gaps();
-    std::int64_t keyPosition = 0;
-    std::int64_t keyNumber = 1;
-    if (SeekToByte(0)) {
-        for (std::int64_t number = 1, errors = 0; number <= frame && errors < kMostReadErrors;) {
+    std::pair key = KnownKeyFrame(frame);
+    if (m_countedTo < frame && GoToKeyFrame(key)) {
+        DropPendingPacket();
+        for (int errors = 0; m_packetNumber < frame && errors < kMostReadErrors;) {
             const int read = av_read_frame(m_input->Format(), m_packet);
             if (Gaps() != gaps || read == AVERROR_EOF) {
                 if (read >= 0)
@@ -545,23 +565,44 @@ void VireoSoftwareDecoder::SeekByCount(std::int64_t frame) {
                 ++errors;
                 continue;
             }
-            if (m_packet->stream_index == m_videoStreamIndex) {
-                if ((m_packet->flags & AV_PKT_FLAG_KEY) && m_packet->pos >= 0) {
-                    keyPosition = m_packet->pos;
-                    keyNumber = number;
-                }
-                ++number;
-            }
+            if (m_packet->stream_index == m_videoStreamIndex)
+                NoteVideoPacket(*m_packet);
             av_packet_unref(m_packet);
         }
+        key = KnownKeyFrame(frame);
     }
-    if (Gaps() == gaps && SeekToByte(keyPosition))
-        ReadToKeyFrame();
+    if (Gaps() == gaps)
+        GoToKeyFrame(key);
     if (Gaps() != gaps) {
         DropPendingPacket();
         m_stalled = true;
     }
-    m_countFrom = keyNumber;
+    m_countFrom = key.first;
+}
+
+// Leaves the key frame, given by number and place, pending for the codec.
+bool VireoSoftwareDecoder::GoToKeyFrame(std::pair<std::int64_t, std::int64_t> key) {
+    DropPendingPacket();
+    if (!SeekToByte(key.second))
+        return false;
+    ReadToKeyFrame();
+    m_packetNumber = key.first;
+    return m_packetPending;
+}
+
+void VireoSoftwareDecoder::NoteVideoPacket(const AVPacket& packet) {
+    if (!m_untimed || ++m_packetNumber <= m_countedTo)
+        return;
+    m_countedTo = m_packetNumber;
+    if ((packet.flags & AV_PKT_FLAG_KEY) && packet.pos >= 0)
+        m_keyFrames.emplace_back(m_packetNumber, packet.pos);
+}
+
+// The last key frame noted at or before the frame, by number and place; the file's start before any.
+std::pair<std::int64_t, std::int64_t> VireoSoftwareDecoder::KnownKeyFrame(std::int64_t frame) const {
+    const auto after = std::upper_bound(m_keyFrames.begin(), m_keyFrames.end(),
+                                        std::pair(frame, std::numeric_limits<std::int64_t>::max()));
+    return after == m_keyFrames.begin() ? std::pair<std::int64_t, std::int64_t>(1, 0) : *std::prev(after);
 }
 
 // Reads up to the first key frame of the video, which stays pending for the codec, and answers its time; no

@@ -7,6 +7,8 @@
 #include "game/media/video/VideoInput.h"
 
 #include <mutex>
+#include <utility>
+#include <vector>
 
 extern "C" {
 struct AVCodecContext;
@@ -25,7 +27,8 @@ namespace Game {
 /// until that chunk and the next are held (the waiting position names the one missing), and then goes on
 /// from the frame after the last one it answered. A streamed container that keeps no length of its own gets
 /// its frame count estimated from the bytes and time read so far, corrected as it reads and settled at the
-/// end of the file.
+/// end of the file; a count that the file does not give at all, as in a bare stream, is settled there too,
+/// also from memory.
 class VireoSoftwareDecoder final : public IVireoDecoder {
 public:
     VireoSoftwareDecoder();
@@ -103,6 +106,10 @@ private:
     void ReadFromFirstKeyFrame();
     bool SeekToByte(std::int64_t position);
     void SeekByCount(std::int64_t frame);
+    void PositionByCount(std::int64_t frame);
+    bool GoToKeyFrame(std::pair<std::int64_t, std::int64_t> key);
+    void NoteVideoPacket(const AVPacket& packet);
+    std::pair<std::int64_t, std::int64_t> KnownKeyFrame(std::int64_t frame) const;
     std::int64_t ReadToKeyFrame();
     bool IndexReaches(std::int64_t target) const;
     int Gaps() const { return IsStreaming() ? m_stream->GapCount() : 0; }
@@ -127,7 +134,8 @@ private:
     int m_videoStreamIndex = -1;
 
     /// Where decoding goes on from after a gap in the data: the last frame answered, else the last seek's
-    /// target, else the start.
+    /// target, else the start. A time in the stream's units, or in a stream without timestamps a frame's
+    /// number.
     std::int64_t m_resumeTarget = 0;
     bool m_resumeAfterAnswered = false;
     /// Reading met a gap in the streamed data; nothing is read until the chunk it waits at and the next are
@@ -143,6 +151,12 @@ private:
     bool m_untimed = false;
     /// The number of the next frame without a timestamp, after a seek that counted; 0 follows the last one.
     std::int64_t m_countFrom = 0;
+    /// Without timestamps: the number of the last video packet read, counted in the order of the file; the
+    /// count reaches that far from the first packet, and every key frame up to there is noted, by number
+    /// and place, so that a seek or a resume goes back to one without reading from the first byte.
+    std::int64_t m_packetNumber = 0;
+    std::int64_t m_countedTo = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> m_keyFrames;
     /// Where the reading met the gap of the present stall; -1 until a resume first looks.
     std::int64_t m_stallAt = -1;
     /// After a resume, until a frame newer than the resume target comes.

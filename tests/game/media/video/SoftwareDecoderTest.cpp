@@ -76,12 +76,14 @@ TEST(SoftwareDecoderSeeking, LandsWhereTheDemuxerLandsAndNumbersFromThere) {
     EXPECT_EQ(decoder.DecodedFrameIndex(), 1);
 }
 
+// The count of a stream without a container is an estimate, just ahead of the frames decoded, until the end.
 TEST(SoftwareDecoderSeeking, ByFrameGoesByTheFrameRateWhileTheFrameCountIsUnknown) {
     VireoSoftwareDecoder decoder;
     ASSERT_EQ(
         decoder.Init(Bytes(Testing::MakeVideo({.kind = VideoKind::H264Bare, .frames = 24})), 1, true, true),
         0);
-    EXPECT_EQ(decoder.FrameCount(), 0);
+    EXPECT_TRUE(decoder.IsFrameCountEstimated());
+    EXPECT_EQ(decoder.FrameCount(), 2);
     EXPECT_GT(decoder.FrameInterval(), 0);
     decoder.SeekToFrame(15);
     ASSERT_EQ(decoder.DecodeNextFrame(), 0);
@@ -89,6 +91,9 @@ TEST(SoftwareDecoderSeeking, ByFrameGoesByTheFrameRateWhileTheFrameCountIsUnknow
     while (decoder.DecodeNextFrame() == 0) {
     }
     EXPECT_EQ(decoder.DecodedFrameIndex(), 24);
+    EXPECT_FALSE(decoder.IsFrameCountEstimated());
+    EXPECT_EQ(decoder.FrameCount(), 24);
+    EXPECT_EQ(decoder.Duration(), 24 * 40000);
     decoder.SeekToFrame(1);
     ASSERT_EQ(decoder.DecodeNextFrame(), 0);
     EXPECT_EQ(decoder.DecodedFrameIndex(), 1);

@@ -373,7 +373,7 @@ std::vector<std::int64_t> FramesOf(const std::string& file) {
 }
 
 // Files as phones and servers make them: a frame rate that changes, a transport stream with B-frames whose
-// key frames are a second apart, files cut short, a stream without a container, and an MP4 written in
+// key frames are a second apart, files cut short, streams without a container, and an MP4 written in
 // fragments as it was recorded. From memory or
 // streamed, decoded on a thread or in the frame update, every frame shows once and in order, never one past
 // the frame count, up to the end of the file, and a loop goes on from the first frame.
@@ -384,6 +384,10 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
         std::vector<std::int64_t> frames;
         /// The frames are the file's samples, one for each, though their numbers may skip.
         bool everySample = false;
+        /// Streamed in chunks of this size, the server answering 500 three times for the failing one, as one
+        /// whose cache is cold does, so that the play stalls there.
+        int chunk = 1024;
+        int failingChunk = -1;
     };
     std::vector<std::int64_t> variable;
     for (int frame = 1; frame <= 96; frame += 5)
@@ -413,6 +417,15 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
              Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 40, .fragmented = true}), 0.7),
          {}},
     };
+    // One key frame in 6 MB, more than the open reads ahead in a stream without timestamps, in more chunks
+    // than the decoder keeps, and a stall beyond what the open read.
+    Clip bare{
+        "bare stream over many chunks",
+        Testing::MakeVideo({.kind = VideoKind::H264Bare, .frames = 150, .gop = 300, .bitRate = 8'000'000}),
+        OneTo(150)};
+    bare.chunk = static_cast<int>((bare.file.size() + 39) / 40);
+    bare.failingChunk = 36;
+    clips.push_back(std::move(bare));
     for (Clip& clip : clips) {
         if (clip.frames.empty()) {
             clip.frames = FramesOf(clip.file);
@@ -430,8 +443,11 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                 m_completed = 0;
                 const auto player = AddPlayer();
                 player->SetLooping(true);
-                player->SetStreamChunkSizes(1024, 2048);
+                player->SetStreamChunkSizes(clip.chunk, 2 * clip.chunk);
                 if (streamed) {
+                    if (clip.failingChunk >= 0)
+                        m_peer.Always(
+                            FailRange("/" + clip.name, std::int64_t(clip.failingChunk) * clip.chunk, 500, 3));
                     const auto start =
                         player->PlayStreamVideo(m_peer.Url("/" + clip.name) + (threaded ? "?threaded" : ""),
                                                 PlayAlphaType::None, threaded);
@@ -478,6 +494,7 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                 EXPECT_EQ(passes[0], clip.frames);
                 EXPECT_EQ(passes[1], clip.frames);
                 EXPECT_EQ(m_completed, 1);
+                EXPECT_GE(player->FrameCount(), clip.frames.back()) << "known once the end was read";
                 DestroyImmediate(player->Owner());
             }
         }
