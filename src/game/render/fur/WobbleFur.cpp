@@ -1,6 +1,7 @@
 #include "game/render/fur/WobbleFur.h"
 
 #include "engine/graphics/shading/Material.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/types/RegisterType.h"
 
@@ -19,8 +20,7 @@ float Towards(float value, float target, float share) {
 
 // Angles are kept in [0, 360): a turn across 0 is the small step it is, not nearly a whole circle.
 Vector3 Turned(const Vector3& from, const Vector3& to) {
-    const auto step = [](float a, float b) { return std::remainder(b - a, 360.0f); };
-    return {step(from.x, to.x), step(from.y, to.y), step(from.z, to.z)};
+    return {Math::DeltaAngle(from.x, to.x), Math::DeltaAngle(from.y, to.y), Math::DeltaAngle(from.z, to.z)};
 }
 
 } // namespace
