@@ -18,6 +18,7 @@ namespace Testing {
 namespace {
 
 constexpr int kWhite[3] = {235, 128, 128};
+constexpr int kFullWhite[3] = {255, 128, 128};
 constexpr int kSampleRate = 44100;
 
 void Check(int result, std::string_view step) {
@@ -52,13 +53,25 @@ Recipe RecipeOf(VideoKind kind) {
         return {"libx264", "h264", ".h264", AV_PIX_FMT_YUV420P};
     case VideoKind::H264InTs:
         return {"libx264", "mpegts", ".ts", AV_PIX_FMT_YUV420P};
+    case VideoKind::HevcBare:
+        return {"libx265", "hevc", ".hevc", AV_PIX_FMT_YUV420P};
+    case VideoKind::HevcInMp4:
+        return {"libx265", "mp4", ".mp4", AV_PIX_FMT_YUV420P};
+    case VideoKind::H264InFlv:
+        return {"libx264", "flv", ".flv", AV_PIX_FMT_YUV420P};
+    case VideoKind::Mpeg4InAvi:
+        return {"mpeg4", "avi", ".avi", AV_PIX_FMT_YUV420P};
     }
     throw Base::ArgumentError("unknown video kind");
 }
 
 bool IsH264(VideoKind kind) {
     return kind == VideoKind::H264InMp4 || kind == VideoKind::H264Yuv444InMp4 ||
-           kind == VideoKind::H264Bare || kind == VideoKind::H264InTs;
+           kind == VideoKind::H264Bare || kind == VideoKind::H264InTs || kind == VideoKind::H264InFlv;
+}
+
+bool IsHevc(VideoKind kind) {
+    return kind == VideoKind::HevcBare || kind == VideoKind::HevcInMp4;
 }
 
 // Every fixture frame is a new flat colour, which the encoders would take for a scene cut and make a key
@@ -66,6 +79,7 @@ bool IsH264(VideoKind kind) {
 void SetQuality(AVCodecContext* codec, const VideoSpec& spec) {
     switch (spec.kind) {
     case VideoKind::Mpeg4InMp4:
+    case VideoKind::Mpeg4InAvi:
     case VideoKind::Mpeg2InTs:
         codec->flags |= AV_CODEC_FLAG_QSCALE;
         codec->global_quality = FF_QP2LAMBDA * 2;
@@ -75,9 +89,12 @@ void SetQuality(AVCodecContext* codec, const VideoSpec& spec) {
     case VideoKind::H264InMp4:
     case VideoKind::H264Yuv444InMp4:
     case VideoKind::H264Bare:
-    case VideoKind::H264InTs: {
+    case VideoKind::H264InTs:
+    case VideoKind::H264InFlv: {
         av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
         std::string parameters = "scenecut=0:bframes=" + std::to_string(spec.bFrames);
+        if (spec.openGop)
+            parameters += ":open-gop=1";
         if (spec.bitRate > 0) {
             codec->bit_rate = codec->rc_max_rate = spec.bitRate;
             codec->rc_buffer_size = spec.bitRate;
@@ -86,6 +103,17 @@ void SetQuality(AVCodecContext* codec, const VideoSpec& spec) {
             av_opt_set(codec->priv_data, "crf", "8", 0);
         }
         av_opt_set(codec->priv_data, "x264-params", parameters.c_str(), 0);
+        break;
+    }
+    case VideoKind::HevcBare:
+    case VideoKind::HevcInMp4: {
+        av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
+        av_opt_set(codec->priv_data, "crf", "8", 0);
+        const std::string parameters = "log-level=error:scenecut=0:bframes=" + std::to_string(spec.bFrames) +
+                                       ":open-gop=" + (spec.openGop ? "1" : "0") +
+                                       ":keyint=" + std::to_string(spec.gop) +
+                                       ":min-keyint=" + std::to_string(spec.gop);
+        av_opt_set(codec->priv_data, "x265-params", parameters.c_str(), 0);
         break;
     }
     case VideoKind::Vp8InWebM:
@@ -119,6 +147,12 @@ public:
             throw Base::ArgumentError("only MP4 files have an index to place");
         if (spec.bitRate > 0 && !IsH264(spec.kind))
             throw Base::ArgumentError("only H.264 fixtures take a bit rate");
+        if (spec.openGop && ((!IsH264(spec.kind) && !IsHevc(spec.kind)) || spec.bFrames <= 0))
+            throw Base::ArgumentError("an open GOP needs H.264 or HEVC with B-frames");
+        if (spec.fullRange && !IsH264(spec.kind))
+            throw Base::ArgumentError("only H.264 fixtures are made in the full range");
+        if (spec.fullRange)
+            m_codec->color_range = AVCOL_RANGE_JPEG;
         const int finest = std::max(spec.rate, spec.laterRate);
         m_codec->time_base = {1, finest};
         m_codec->framerate = {finest, 1};
@@ -171,18 +205,33 @@ public:
 private:
     void Fill(int index) {
         Check(av_frame_make_writable(m_frame), "frame");
-        const auto yuv = Yuv601(FrameColour(index));
-        const bool full = m_recipe.pixels == AV_PIX_FMT_YUV444P;
+        const auto yuv = Yuv601(FrameColour(index), m_spec.fullRange);
+        const int* white = m_spec.fullRange ? kFullWhite : kWhite;
+        const bool unscaled = m_recipe.pixels == AV_PIX_FMT_YUV444P;
         for (int plane = 0; plane < 3; ++plane) {
-            const int rows = plane == 0 || full ? m_spec.height : (m_spec.height + 1) / 2;
+            const int rows = plane == 0 || unscaled ? m_spec.height : (m_spec.height + 1) / 2;
             const int whiteRows = m_spec.whiteTop ? rows / 4 : 0;
             for (int row = 0; row < rows; ++row)
                 std::memset(m_frame->data[plane] + row * m_frame->linesize[plane],
-                            row < whiteRows ? kWhite[plane] : yuv[plane], m_frame->linesize[plane]);
+                            row < whiteRows ? white[plane] : yuv[plane], m_frame->linesize[plane]);
+            if (!m_spec.bands.empty())
+                PaintBands(plane, plane == 0 || unscaled ? m_spec.width : (m_spec.width + 1) / 2, rows,
+                           whiteRows);
         }
         if (m_spec.detailed)
             AddDetail(index);
         m_frame->pts = PtsOf(index);
+    }
+
+    void PaintBands(int plane, int columns, int rows, int fromRow) {
+        const auto count = static_cast<int>(m_spec.bands.size());
+        for (int row = fromRow; row < rows; ++row) {
+            std::uint8_t* line = m_frame->data[plane] + row * m_frame->linesize[plane];
+            for (int column = 0; column < columns; ++column) {
+                const int band = column * count / columns;
+                line[column] = static_cast<std::uint8_t>(Yuv601(m_spec.bands[band], m_spec.fullRange)[plane]);
+            }
+        }
     }
 
     /// In ticks of the finer rate: the first rate's frames are `finest / rate` ticks apart.
@@ -303,8 +352,16 @@ Rgb FrameColour(int index) {
     return kColours[index % std::size(kColours)];
 }
 
-std::array<int, 3> Yuv601(Rgb colour) {
+std::array<int, 3> Yuv601(Rgb colour, bool fullRange) {
     const double r = colour[0] / 255.0, g = colour[1] / 255.0, b = colour[2] / 255.0;
+    if (fullRange) {
+        const auto clamped = [](double value) {
+            return std::clamp(static_cast<int>(std::lround(value)), 0, 255);
+        };
+        return {clamped(255 * (0.299 * r + 0.587 * g + 0.114 * b)),
+                clamped(128 + 255 * (-0.168736 * r - 0.331264 * g + 0.5 * b)),
+                clamped(128 + 255 * (0.5 * r - 0.418688 * g - 0.081312 * b))};
+    }
     return {static_cast<int>(std::lround(16 + 65.481 * r + 128.553 * g + 24.966 * b)),
             static_cast<int>(std::lround(128 - 37.797 * r - 74.203 * g + 112.0 * b)),
             static_cast<int>(std::lround(128 + 112.0 * r - 93.786 * g - 18.214 * b))};
@@ -316,6 +373,69 @@ std::string MakeVideo(const VideoSpec& spec) {
     const auto path = folder / (std::string("video") + RecipeOf(spec.kind).extension);
     Encoder(spec, path).Run();
     return Base::ReadFile(path);
+}
+
+namespace {
+
+/// Copies the packets of `input` from the key frame at or before `seconds` into `output`, their times moved
+/// back by `seconds`, so that the muxer hides the early ones behind an edit list.
+void CopyFrom(const std::filesystem::path& input, const std::filesystem::path& output, double seconds) {
+    AVFormatContext* in = nullptr;
+    Check(avformat_open_input(&in, input.c_str(), nullptr, nullptr), "open");
+    AVFormatContext* out = nullptr;
+    AVPacket* packet = av_packet_alloc();
+    const auto cleanUp = [&] {
+        av_packet_free(&packet);
+        if (out)
+            avio_closep(&out->pb);
+        avformat_free_context(out);
+        avformat_close_input(&in);
+    };
+    try {
+        Check(avformat_find_stream_info(in, nullptr), "analysis");
+        Check(avformat_alloc_output_context2(&out, nullptr, "mp4", output.c_str()), "muxer");
+        for (unsigned index = 0; index < in->nb_streams; ++index) {
+            AVStream* stream = avformat_new_stream(out, nullptr);
+            Check(avcodec_parameters_copy(stream->codecpar, in->streams[index]->codecpar), "parameters");
+            stream->codecpar->codec_tag = 0;
+            stream->time_base = in->streams[index]->time_base;
+        }
+        Check(av_seek_frame(in, -1, static_cast<std::int64_t>(seconds * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD),
+              "seek");
+        Check(avio_open(&out->pb, output.c_str(), AVIO_FLAG_WRITE), "file");
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "movflags", "faststart", 0);
+        const int written = avformat_write_header(out, &options);
+        av_dict_free(&options);
+        Check(written, "header");
+        while (av_read_frame(in, packet) >= 0) {
+            const AVRational base = in->streams[packet->stream_index]->time_base;
+            const std::int64_t shift =
+                av_rescale_q(static_cast<std::int64_t>(seconds * AV_TIME_BASE), AV_TIME_BASE_Q, base);
+            if (packet->pts != AV_NOPTS_VALUE)
+                packet->pts -= shift;
+            if (packet->dts != AV_NOPTS_VALUE)
+                packet->dts -= shift;
+            av_packet_rescale_ts(packet, base, out->streams[packet->stream_index]->time_base);
+            packet->pos = -1;
+            Check(av_interleaved_write_frame(out, packet), "write");
+        }
+        Check(av_write_trailer(out), "trailer");
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+    cleanUp();
+}
+
+} // namespace
+
+std::string TrimHead(const std::string& mp4, double seconds) {
+    av_log_set_level(AV_LOG_ERROR);
+    const TempFolder folder;
+    Base::WriteFile(folder / "whole.mp4", mp4);
+    CopyFrom(folder / "whole.mp4", folder / "trimmed.mp4", seconds);
+    return Base::ReadFile(folder / "trimmed.mp4");
 }
 
 std::string CutShort(const std::string& file, double fraction) {
@@ -340,6 +460,14 @@ std::string_view NameOf(VideoKind kind) {
         return "H264Bare";
     case VideoKind::H264InTs:
         return "H264InTs";
+    case VideoKind::HevcBare:
+        return "HevcBare";
+    case VideoKind::HevcInMp4:
+        return "HevcInMp4";
+    case VideoKind::H264InFlv:
+        return "H264InFlv";
+    case VideoKind::Mpeg4InAvi:
+        return "Mpeg4InAvi";
     }
     return "?";
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Testing {
 
@@ -15,7 +16,12 @@ enum class VideoKind {
     H264Yuv444InMp4,
     /// A bare H.264 stream, without a container to give its length.
     H264Bare,
-    H264InTs
+    H264InTs,
+    /// A bare HEVC stream. The encoder's GOPs are open unless `openGop` is false.
+    HevcBare,
+    HevcInMp4,
+    H264InFlv,
+    Mpeg4InAvi
 };
 
 struct VideoSpec {
@@ -46,6 +52,14 @@ struct VideoSpec {
     /// H.264 only: a constant rate in bits a second, filled up with padding, so that a small picture makes a
     /// file as large as a camera's; 0 keeps the usual constant quality.
     int bitRate = 0;
+    /// H.264 and HEVC: GOPs whose leading B-frames refer to the GOP before, as some encoders make by
+    /// default. Needs `bFrames`. HEVC fixtures are open unless this is false.
+    bool openGop = false;
+    /// Full-range samples (0 to 255), flagged as such in the stream, as phones record; H.264 and MPEG-4.
+    bool fullRange = false;
+    /// When set, each frame is these colours in vertical bands of equal width, left to right, in place of
+    /// its FrameColour.
+    std::vector<std::array<int, 3>> bands;
 };
 
 /// Red, green and blue from 0 to 255.
@@ -54,12 +68,17 @@ using Rgb = std::array<int, 3>;
 /// The flat colour of a fixture's frame, counted from 0.
 Rgb FrameColour(int index);
 
-/// The colour's limited-range BT.601 Y, U and V.
-std::array<int, 3> Yuv601(Rgb colour);
+/// The colour's BT.601 Y, U and V, in the limited range (16 to 235) unless `fullRange`.
+std::array<int, 3> Yuv601(Rgb colour, bool fullRange = false);
 
 /// A real file, encoded with the library's own encoders, each frame flat in its FrameColour. MP4 files have
 /// their index first unless `indexAtEnd` or `fragmented` is set.
 std::string MakeVideo(const VideoSpec& spec);
+
+/// An MP4 whose first `seconds` are cut away by an edit list, without decoding again, as a stream copy
+/// from a later start makes it: the samples from the key frame before the cut stay in the file, and the
+/// edit list hides those before the cut.
+std::string TrimHead(const std::string& mp4, double seconds);
 
 /// The first `fraction` of a file, as a download cut short leaves it.
 std::string CutShort(const std::string& file, double fraction);

@@ -62,7 +62,8 @@ TEST_P(SoftwareDecoder, DecodesEveryFrameInItsColourAndInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SoftwareDecoder,
                          testing::Values(VideoKind::Mpeg4InMp4, VideoKind::H264InMp4, VideoKind::Vp8InWebM,
-                                         VideoKind::Vp9InWebM, VideoKind::Mpeg2InTs),
+                                         VideoKind::Vp9InWebM, VideoKind::Mpeg2InTs, VideoKind::HevcInMp4,
+                                         VideoKind::H264InFlv, VideoKind::Mpeg4InAvi),
                          [](const auto& info) { return std::string(Testing::NameOf(info.param)); });
 
 TEST(SoftwareDecoderSeeking, LandsWhereTheDemuxerLandsAndNumbersFromThere) {
