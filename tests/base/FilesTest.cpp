@@ -21,6 +21,29 @@ TEST(WriteFile, AFailureLeavesTheOldContents) {
     EXPECT_EQ(ReadFile(folder / "new/state"), "old");
 }
 
+// A NUL ended the name's C string, so "a\0b.png" wrote "a"; a folder's name made the folder and then failed.
+TEST(WriteFile, RefusesANameThatNoFileCanHaveBeforeMakingAnything) {
+    using namespace std::string_literals;
+    const Testing::TempFolder folder;
+    const std::string root = folder.Path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"(cannot write "": the name is empty)"},
+        {root + "/dir/", "cannot write \"" + root + "/dir/\": the name ends in a separator"},
+        {root + "/dir/.", "cannot write \"" + root + "/dir/.\": the name ends in ."},
+        {root + "/dir/..", "cannot write \"" + root + "/dir/..\": the name ends in .."},
+        {root + "/dir/a\0b.png"s, "cannot write \"" + root + "/dir/a\\0b.png\": the name holds a NUL"},
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_THAT([&] { WriteFile(name, "picture"); },
+                    testing::ThrowsMessage<IoError>(testing::StartsWith(message)));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+
+    WriteFile(folder / "a", "a's");
+    EXPECT_THAT([&] { ReadFile(root + "/a\0b"s); },
+                testing::ThrowsMessage<IoError>(testing::HasSubstr("the name holds a NUL")));
+}
+
 TEST(Zip, ReadsAtAnOffsetAndNoticesDamage) {
     const Testing::TempFolder folder;
     const std::string text = "some text that is stored";

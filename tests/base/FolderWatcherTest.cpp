@@ -1,13 +1,20 @@
 #include "base/io/FolderWatcher.h"
+#include "base/Error.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
 
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace Base {
@@ -132,6 +139,84 @@ TEST_F(FolderWatcherTest, SaysSoWhenItMissedEventsAndReportsEveryFile) {
     m_reports.Release();
     EXPECT_TRUE(m_reports.WaitFor(files));
     EXPECT_TRUE(m_log.Contains("missed"));
+}
+
+/// Runs the check in a child process with a user namespace of its own, in which a user may hold that many
+/// watches, so that the machine's own limit and watches are untouched. What the check found wrong, empty if
+/// nothing; nothing at all where such namespaces are refused.
+std::optional<std::string> WithWatchesLimitedTo(int watches, const std::function<std::string()>& check) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe[0]);
+        const auto write = [&](const std::filesystem::path& file, const std::string& text) {
+            return static_cast<bool>(std::ofstream(file) << text << std::flush);
+        };
+        const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+        std::string outcome = "\x01";
+        if (unshare(CLONE_NEWUSER) == 0 && write("/proc/self/setgroups", "deny") &&
+            write("/proc/self/uid_map", "0 " + uid + " 1") &&
+            write("/proc/self/gid_map", "0 " + gid + " 1") &&
+            write("/proc/sys/user/max_inotify_watches", std::to_string(watches)))
+            outcome = check();
+        [[maybe_unused]] const auto written = ::write(pipe[1], outcome.data(), outcome.size());
+        _exit(0);
+    }
+    close(pipe[1]);
+    std::string outcome;
+    char buffer[4096];
+    for (ssize_t count; (count = read(pipe[0], buffer, sizeof buffer)) != 0;) {
+        if (count > 0)
+            outcome.append(buffer, count);
+        else if (errno != EINTR)
+            break;
+    }
+    close(pipe[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return "the child process failed";
+    if (outcome == "\x01")
+        return std::nullopt;
+    return outcome;
+}
+
+TEST(FolderWatcher, WhenTheSystemsWatchesRunOutSaysSoOnceAndGoesOnWatching) {
+    const Testing::TempFolder root;
+    for (const char* folder : {"a", "b", "c", "d"})
+        for (const char* inner : {"", "/x", "/y"})
+            std::filesystem::create_directories(root / (std::string(folder) + inner));
+    // The root and two folders below it can be watched, and ten cannot.
+    const auto failed = WithWatchesLimitedTo(3, [&]() -> std::string {
+        const Testing::LogCapture log;
+        Reports reports(root.Path());
+        const FolderWatcher watcher(root.Path(), reports.Receiver());
+        std::filesystem::create_directory(root / "later");
+        std::ofstream(root / "saved") << "s";
+        if (!reports.WaitFor({"saved"}))
+            return "a save in the root was not reported";
+        const std::vector<std::string> warnings = log.Lines(Base::LogLevel::Warning);
+        if (warnings.size() != 1 || warnings[0].find(root.Path().string() + "/") == std::string::npos ||
+            warnings[0].find("/proc/sys/fs/inotify/max_user_watches") == std::string::npos)
+            return "the warnings were not one that names a folder and the limit:\n" + log.Text();
+        return watcher.IsWatching() ? "" : "the watcher stopped";
+    });
+    if (!failed)
+        GTEST_SKIP() << "this system refuses user namespaces";
+    EXPECT_EQ(*failed, "");
+
+    const auto rootRefused = WithWatchesLimitedTo(0, [&]() -> std::string {
+        try {
+            const FolderWatcher watcher(root.Path(), [](const std::filesystem::path&) {});
+            return "the root was watched";
+        } catch (const IoError& error) {
+            return std::string_view(error.what()).find("max_user_watches") != std::string_view::npos
+                       ? ""
+                       : error.what();
+        }
+    });
+    EXPECT_EQ(rootRefused.value_or(""), "");
 }
 
 } // namespace

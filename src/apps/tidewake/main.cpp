@@ -1,5 +1,6 @@
 #include "apps/RunCommandLine.h"
 #include "base/LogThreshold.h"
+#include "base/io/Files.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
@@ -41,8 +42,11 @@ void SetAutomationEndpoint(const std::string& text) {
     Game::Tools::TellisUtil::port = port;
 }
 
-/// Empty when the folder that would hold the file exists; the run would otherwise end without its picture.
-std::string FolderOfFileExists(const std::string& file) {
+/// Empty when the name can be a file's and the folder that would hold it exists; the run would otherwise end
+/// without its picture.
+std::string CheckPictureFile(const std::string& file) {
+    if (std::string why = Base::NotAFileName(file); !why.empty())
+        return why;
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     if (folder.empty() || std::filesystem::is_directory(folder))
         return {};
@@ -59,7 +63,7 @@ void Describe(CLI::App& program, Arguments& arguments) {
     program.add_option("--frames", arguments.frames, "End after this many frames")
         ->check(CLI::Range(0, INT32_MAX));
     program.add_option("--screenshot", arguments.screenshot, "Save the last picture in this PNG file")
-        ->check(FolderOfFileExists);
+        ->check(CheckPictureFile);
     program
         .add_option(
             "--automation", arguments.automation,

@@ -16,6 +16,14 @@ namespace {
     throw IoError(Format("cannot {0} {1}: {2}", verb, path.string(), std::generic_category().message(error)));
 }
 
+/// Before anything is made. The C string of a name that holds a NUL would end there, and name another file.
+void CheckName(std::string_view verb, const std::filesystem::path& path) {
+    if (const std::string why = NotAFileName(path); !why.empty()) {
+        throw IoError(Format("cannot {0} \"{1}\": {2}", verb,
+                             ReplaceAll(path.native(), std::string_view("\0", 1), "\\0"), why));
+    }
+}
+
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -33,6 +41,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t count) {
+    if (path.native().find('\0') != std::string::npos)
+        CheckName("read", path);
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
         Fail("read", path, errno);
@@ -60,6 +70,7 @@ std::string ReadFileOfAtMost(const std::filesystem::path& path, std::size_t limi
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes,
                std::filesystem::perms permissions) {
+    CheckName("write", path);
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     // One left by a crash is removed, not reused, because it would keep its permissions.
@@ -74,6 +85,19 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes,
         unlink(temporary.c_str());
         Fail("write", path, error);
     }
+}
+
+std::string NotAFileName(const std::filesystem::path& path) {
+    const std::string& name = path.native();
+    if (name.empty())
+        return "the name is empty";
+    if (name.find('\0') != std::string::npos)
+        return "the name holds a NUL";
+    if (!path.has_filename())
+        return "the name ends in a separator, and so names a folder";
+    if (path.filename() == "." || path.filename() == "..")
+        return "the name ends in " + path.filename().string() + ", and so names a folder";
+    return "";
 }
 
 std::optional<std::filesystem::path> PathUnderRoot(const std::filesystem::path& root, std::string_view name) {

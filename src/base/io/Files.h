@@ -17,9 +17,14 @@ std::string ReadFilePrefix(const std::filesystem::path& path, std::size_t count)
 std::string ReadFileOfAtMost(const std::filesystem::path& path, std::size_t limit);
 
 /// Replaces a file by write, flush and rename, so that a crash leaves the old contents or the new. Creates
-/// the folder. Throws IoError with the path and the reason.
+/// the folder, once the name is known to be one that a file can have (NotAFileName). Throws IoError with the
+/// path and the reason.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes,
                std::filesystem::perms permissions = std::filesystem::perms(0666));
+
+/// Why a file cannot have the name: it is empty, holds a NUL, or ends in a separator, "." or "..", as a
+/// folder's does. Empty when it can.
+std::string NotAFileName(const std::filesystem::path& path);
 
 /// Where a relative name from outside lies under the root, or nothing if it is absolute, leaves the root,
 /// names the root itself or holds a NUL. A backslash counts as a separator.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace Base {
@@ -20,6 +21,10 @@ namespace {
 constexpr std::uint32_t kFileEvents = IN_CLOSE_WRITE | IN_MOVED_TO;
 // A folder is watched once it is made or moved in, and no longer once it is moved out.
 constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_ONLYDIR;
+
+// The system's limit is per user, and shared by every program that the user runs.
+constexpr const char* kUsedUp =
+    "the system's watches are used up (see /proc/sys/fs/inotify/max_user_watches)";
 
 [[noreturn]] void Fail(const std::string& what) {
     throw IoError(what + ": " + std::strerror(errno));
@@ -90,13 +95,25 @@ void FolderWatcher::Watch(const std::filesystem::path& folder) {
         m_inotify, folder.c_str(), kFileEvents | kFolderEvents | (isRoot ? IN_MOVE_SELF : IN_DONT_FOLLOW));
     if (descriptor < 0) {
         // A folder below the root may vanish or be closed to us while we walk; only the root must be watched.
+        const bool usedUp = errno == ENOSPC || errno == ENOMEM;
+        if (m_folders.empty() && usedUp)
+            throw IoError("cannot watch " + folder.string() + ": " + kUsedUp);
         if (m_folders.empty())
             Fail("cannot watch " + folder.string());
+        if (usedUp)
+            WarnOfUsedUpWatches(folder);
         return;
     }
     if (isRoot)
         m_rootDescriptor = descriptor;
     m_folders[descriptor] = folder;
+}
+
+void FolderWatcher::WarnOfUsedUpWatches(const std::filesystem::path& folder) {
+    if (std::exchange(m_warnedOfUsedUpWatches, true))
+        return;
+    Log::Warning("The watcher of " + m_root.string() + " cannot watch " + folder.string() + ": " + kUsedUp +
+                 "; changes there and in other folders that it cannot watch are not reported");
 }
 
 void FolderWatcher::Forget(const std::filesystem::path& folder) {

@@ -13,9 +13,10 @@ namespace Base {
 /// that is made or moved in are reported too, and a folder moved out is no longer watched. The folder may be
 /// a link, which is followed (links below it are not); paths are reported under the folder as given. When
 /// the system's queue of changes overflows, that is logged and every file of the tree is reported. When the
-/// folder itself is deleted or moved away, that is logged and the watcher stops. `changed` runs on the
-/// watcher's own thread with the file's path and must not throw; the destructor stops that thread and joins
-/// it, so no call comes after it has returned.
+/// folder itself is deleted or moved away, that is logged and the watcher stops. When the system's watches
+/// run out, that is logged once and the watcher goes on with the folders that it watches. `changed` runs on
+/// the watcher's own thread with the file's path and must not throw; the destructor stops that thread and
+/// joins it, so no call comes after it has returned.
 class FolderWatcher {
 public:
     using Changed = std::function<void(const std::filesystem::path&)>;
@@ -33,6 +34,8 @@ private:
     void Run(const std::stop_token& stop);
     void WatchTree(const std::filesystem::path& folder, bool reportFiles);
     void Watch(const std::filesystem::path& folder);
+    /// Once per watcher: the folders that it cannot watch go unheard, though it goes on watching the rest.
+    void WarnOfUsedUpWatches(const std::filesystem::path& folder);
     /// Stops watching the folder and the folders below it.
     void Forget(const std::filesystem::path& folder);
     /// Handles the events in the bytes read; false once the root itself is gone.
@@ -45,6 +48,8 @@ private:
     int m_wake = -1;
     int m_rootDescriptor = -1;
     std::atomic<bool> m_watching = true;
+    /// Only the constructor and then the watcher's thread touch it.
+    bool m_warnedOfUsedUpWatches = false;
     /// The watched folders by descriptor. Only the constructor and then the watcher's thread touch it.
     std::unordered_map<int, std::filesystem::path> m_folders;
     std::jthread m_thread;

@@ -41,6 +41,7 @@ float ParticleScale(const Transform& emitter, ScalingMode mode) {
 
 void ParticleSimulation::Advance(float seconds, const Transform& emitter) {
     ForgetView();
+    m_placedForSources = 0;
     if (m_phase == Phase::Unused || m_phase == Phase::Rewound)
         Begin(emitter);
     const Vector3 from = m_place;
@@ -71,7 +72,11 @@ void ParticleSimulation::EmitFrom(const SubEmission& source, int count, int prop
         StopEmitting();
     TakePose(emitter);
     m_motion.Prepare({}, m_clock);
-    for (int index = 0, last = std::min(count, Room()); index < last; ++index) {
+    // A ring buffer always has room, so without this share two systems that emit into each other would
+    // multiply their births on every round.
+    const int last = std::min({count, Room(), MostParticles() - m_placedForSources});
+    m_placedForSources += std::max(0, last);
+    for (int index = 0; index < last; ++index) {
         Particle particle = Draw(CycleTime(), {CycleTime(), Duration(), index, last});
         if (properties & InheritColor)
             particle.startColor = particle.startColor * source.color;

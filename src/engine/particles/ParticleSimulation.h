@@ -30,9 +30,13 @@ public:
             m_startAt.reset();
     }
     void StopEmitting() { m_phase = Phase::Stopped; }
+    /// What the removed particles were yet to hand their sub-emitters goes too, and the share of EmitFrom
+    /// starts again, as at an advance.
     void Clear() {
         ForgetView();
         m_particles.Clear();
+        m_emissions.clear();
+        m_placedForSources = 0;
     }
     /// Puts the clock of the present cycle at the time, kept within the cycle. A system that has not begun,
     /// or is rewound, begins there at its next advance, without its start delay.
@@ -43,7 +47,8 @@ public:
     void Advance(float seconds, const Transform& emitter);
     void Emit(int count, const Transform& emitter);
     /// Emits from the shape at a particle of another system, as a sub-emitter; `properties` is a set of
-    /// SubEmitterProperties.
+    /// SubEmitterProperties. Between two advances (or clears) it places at most `maxParticles` for all
+    /// sources, in every mode, so that systems that emit into each other report a bounded number of births.
     void EmitFrom(const SubEmission& source, int count, int properties, const Transform& emitter);
 
     /// What the particles gave their sub-emitters since the last call. Empty unless the module is on.
@@ -105,6 +110,8 @@ private:
     double m_time = 0;
     /// The part of a particle that the rates have earned.
     double m_owed = 0;
+    /// Placed for sub-emitter sources since the last advance began, or the last clear.
+    int m_placedForSources = 0;
     /// Seconds simulated in all, for the noise's scrolling.
     double m_clock = 0;
     Random m_random{Random::Shared().Next()};

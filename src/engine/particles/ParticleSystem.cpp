@@ -106,6 +106,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitFrom(const SubEmission& source, int properties) {
+    // A hidden system is not stepped, so it would keep what it took and never hand its births on.
+    if (!IsActiveAndEnabled())
+        return;
     // Scripts may set any counts, so the sum is kept within the ceiling, as a single burst is.
     std::int64_t count = 0;
     for (const Burst& burst : emission.bursts)

@@ -50,7 +50,8 @@ public:
 
     /// Adds particles now, whatever the emission module says.
     void Emit(int count);
-    /// As a sub-emitter of another system: its bursts' counts, or one particle, at the source.
+    /// As a sub-emitter of another system: its bursts' counts, or one particle, at the source. Nothing while
+    /// the system is not enabled; a stopped one takes them and plays them out.
     void EmitFrom(const SubEmission& source, int properties);
 
     bool IsPlaying() const { return m_drive == Drive::Playing; }

@@ -50,7 +50,11 @@ private:
         case Value::Kind::Int:
             return {Schema::Kind::Integer, name, static_cast<std::uint32_t>(value.AsInt()), 0};
         case Value::Kind::Long:
-            Fail(index, value.ToString() + " does not fit in 32 bits; write it as a text");
+            FailTooWide(index, value.ToString());
+        case Value::Kind::Box:
+            if (const auto wide = value.Unbox<Base::JsonWideInteger>())
+                FailTooWide(index, wide->digits);
+            Fail(index, "the value is not a number, text, object or array");
         case Value::Kind::Double:
             return {Schema::Kind::Float, name, FloatBits(index), 0};
         case Value::Kind::String:
@@ -120,6 +124,10 @@ private:
         return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
     }
 
+    [[noreturn]] void FailTooWide(std::uint32_t index, std::string_view digits) const {
+        Fail(index, std::string(digits) + " does not fit in 32 bits; write it as a text");
+    }
+
     [[noreturn]] void Fail(std::uint32_t index, std::string_view reason) const {
         throw Base::FormatError(fmt::format("{}: {}", Describe(index), reason));
     }
@@ -151,7 +159,8 @@ private:
 } // namespace
 
 std::string CompilePool(std::string_view json) {
-    return Compiler().Compile(Base::ParseJson(json));
+    // An integer past 64 bits would otherwise come as a double, and be stored as a float.
+    return Compiler().Compile(Base::ParseJsonKeepingWideIntegers(json));
 }
 
 } // namespace CoreEngine

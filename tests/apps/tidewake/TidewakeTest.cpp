@@ -85,6 +85,9 @@ TEST_F(Tidewake, SaysWhyItCannotGoOn) {
         {{"--headless", "--frames", "-1"}, "--frames"},
         {{"--headless", "--frames", "1", "--screenshot", m_folder / "a.png"}, "no OpenGL ES 3 context"},
         {{"--headless", "--frames", "1", "--screenshot", m_folder / "none/a.png"}, "there is no folder"},
+        {{"--headless", "--frames", "1", "--screenshot", m_folder.Path().string() + "/"},
+         "the name ends in a separator"},
+        {{"--headless", "--frames", "1", "--screenshot", ""}, "the name is empty"},
         {{}, "cannot open a window"},
     };
     for (const auto& [arguments, reason] : cases) {

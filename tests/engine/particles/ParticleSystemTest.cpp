@@ -319,6 +319,12 @@ TEST_F(Particles, GiveTheirSubEmittersTheirBirthsAndDeaths) {
         EXPECT_EQ(child->ParticleCount(), expected);
         for (const Particle& particle : child->Particles())
             EXPECT_GT(particle.position.x, 6);
+
+        child->Owner().SetActive(false);
+        parent->Restart(0.25f);
+        parent->Advance(0.5f);
+        EXPECT_EQ(child->ParticleCount(), 0) << "a hidden sub-emitter takes nothing";
+        child->Owner().SetActive(true);
     }
 }
 
@@ -338,6 +344,65 @@ TEST_F(Particles, GiveASubEmitterNoMoreThanItHasRoomForHoweverLargeItsBursts) {
         parent->Restart(0.25f);
         parent->Advance(0.5f);
         EXPECT_EQ(child->ParticleCount(), 50) << count;
+    }
+}
+
+// Two ring buffers, each the other's sub-emitter at every birth, once doubled their births on every round. A
+// third system on each counts the births that it reports, one particle each.
+TEST_F(Particles, SystemsThatEmitIntoEachOtherReportABoundedNumberOfBirths) {
+    const struct {
+        std::string ring;
+        int most, burst, hiddenFrames;
+    } cases[] = {{"PauseUntilReplaced", 100, 2, 0}, {"LoopUntilReplaced", 200, 5, 300}};
+    for (const auto& [ring, most, burst, hiddenFrames] : cases) {
+        const std::string main = R"("maxParticles": )" + std::to_string(most) + R"(, "ringBufferMode": ")" +
+                                 ring + R"(", "startSpeed": 0, "simulationSpace": "World")";
+        // Its own burst adds one birth every 25 frames to what it takes from the other.
+        const auto first = System(
+            R"("emission": {"bursts": [{"count": 1, "cycleCount": 0, "repeatInterval": 0.5}]}, "main": {)" +
+            main + "}");
+        const auto second =
+            System(R"("emission": {"enabled": false, "bursts": [{"count": )" + std::to_string(burst) +
+                   R"(}]}, "main": {"playOnAwake": false, )" + main + "}");
+        const auto counter = [&] {
+            return System(R"("emission": {"enabled": false}, "main": {"maxParticles": 100000,
+                "startLifetime": 1000, "startSpeed": 0, "playOnAwake": false, "simulationSpace": "World"})");
+        };
+        const auto firstBirths = counter(), secondBirths = counter();
+        for (const auto& [system, target, births] :
+             {std::tuple{first, second, firstBirths}, {second, first, secondBirths}}) {
+            system->subEmitters.enabled = true;
+            system->subEmitters.emitters = {{target, SubEmitterType::Birth, 0, 1},
+                                            {births, SubEmitterType::Birth, 0, 1}};
+        }
+        const auto stepWithin = [&, most = most](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                const int before[] = {firstBirths->ParticleCount(), secondBirths->ParticleCount()};
+                Step();
+                ASSERT_LE(firstBirths->ParticleCount() - before[0], most + 1) << ring << " at " << frame;
+                ASSERT_LE(secondBirths->ParticleCount() - before[1], most) << ring << " at " << frame;
+            }
+        };
+        stepWithin(100);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(second->ParticleCount(), most) << "the loop ran";
+
+        if (hiddenFrames > 0) {
+            second->Owner().SetActive(false);
+            const int reported = secondBirths->ParticleCount();
+            Step(hiddenFrames);
+            EXPECT_EQ(second->ParticleCount(), 0) << "a hidden system takes nothing";
+            EXPECT_EQ(secondBirths->ParticleCount(), reported);
+            second->Owner().SetActive(true);
+            stepWithin(100);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(second->ParticleCount(), most);
+        }
+        for (const auto& system : {first, second, firstBirths, secondBirths})
+            Destroy(Handle<Object>(system->Owner()));
+        Step();
     }
 }
 

@@ -55,6 +55,22 @@ TEST_F(GraphicsBindings, AScriptBuildsASceneAndReadsItsPicture) {
     EXPECT_THAT(ErrorOf("UseDestroyed()"), testing::HasSubstr("destroyed"));
 }
 
+// Joined to the data folder, an empty name gave the folder itself, and one with a NUL wrote a file named "a".
+TEST_F(GraphicsBindings, AScreenshotIsRefusedANameThatNoFileCanHave) {
+    const std::string data = m_data.Path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", data + "/\": the name ends in a separator"},
+        {"dir/", data + "/dir/\": the name ends in a separator"},
+        {"a\\0b.png", data + "/a\\0b.png\": the name holds a NUL"},
+    };
+    for (const auto& [name, reason] : cases) {
+        EXPECT_THAT(ErrorOf("Engine.Graphics.SaveScreenshot('" + name + "')"), testing::HasSubstr(reason))
+            << name;
+    }
+    EXPECT_FALSE(exists(m_data / "dir"));
+    EXPECT_FALSE(exists(m_data / "a"));
+}
+
 TEST_F(GraphicsBindings, AScriptDrivesAModelsMaterialCopies) {
     Run(R"(
         local E = Engine

@@ -184,6 +184,31 @@ TEST_F(Handling, TheJoystickKeepsItsAxesWithinOneAndItsDirectionWithinTheBase) {
     EXPECT_EQ(Vector2(Joystick::HorizontalValue, Joystick::VerticalValue), Vector2());
 }
 
+TEST_F(Handling, TheJoystickIgnoresATouchThatIsNotFiniteAndAnAxisWithoutTravel) {
+    m_stage->AddComponent<StandaloneInputModuleWithMultitouchSwitch>();
+    const auto stick = AddJoystick(m_canvas->GetTransform());
+    Step();
+    // Half way along each axis from the fixed base's middle, at (300, 100).
+    Inject::TouchDown(0, {315, 110});
+    Step();
+    ASSERT_EQ(Vector2(Joystick::HorizontalValue, Joystick::VerticalValue), Vector2(0.5f, 0.5f));
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Vector2 at : {Vector2(NAN, 150), Vector2(inf, -inf), Vector2(150, NAN)}) {
+        Inject::TouchMove(0, at);
+        Step();
+        EXPECT_EQ(Vector2(Joystick::HorizontalValue, Joystick::VerticalValue), Vector2(0.5f, 0.5f)) << at.x;
+        EXPECT_EQ(UI::RectTransform::Of(stick->joystick->Owner()).AnchoredPosition(), Vector2(15, 10));
+    }
+    Inject::TouchUp(0, {315, 110});
+    Step();
+
+    stick->RectV = 0;
+    UI::PointerEvent press;
+    press.position = {315, 110};
+    stick->OnPointerDown(press);
+    EXPECT_EQ(Vector2(Joystick::HorizontalValue, Joystick::VerticalValue), Vector2(0.5f, 0));
+}
+
 TEST_F(Handling, WithMultitouchTheJoystickFollowsTheFingerThatBeganItsDragAlone) {
     m_stage->AddComponent<StandaloneInputModuleWithMultitouchSwitch>()->m_EnableMultitouch = true;
     const auto stick = AddJoystick(m_canvas->GetTransform());

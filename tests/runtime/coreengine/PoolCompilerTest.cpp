@@ -28,6 +28,23 @@ TEST(PoolCompiler, SaysWhereTheSourceIsWrong) {
         EXPECT_THAT([&] { CompilePool(row.first); }, ThrowsMessage<Base::FormatError>(HasSubstr(row.second)));
 }
 
+TEST(PoolCompiler, StoresIntegersOf32BitsAndRefusesEveryWiderOne) {
+    for (const std::int32_t fits :
+         {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+        const PoolFile file(CompilePool(R"({"fish": [{"id": )" + std::to_string(fits) + "}]}"));
+        EXPECT_EQ(file.Root().Member("fish").Child(0).Member("id").ToInteger(), fits);
+    }
+    for (const std::string wide :
+         {"2147483648", "-2147483649", "9223372036854775807", "9223372036854775808", "18446744073709551615",
+          "18446744073709551616", "123456789012345678901234567890", "-9223372036854775808",
+          "-9223372036854775809", "-123456789012345678901234567890"}) {
+        EXPECT_THAT(
+            [&] { CompilePool(R"({"fish": [{"id": 1}, {"id": )" + wide + "}]}"); },
+            ThrowsMessage<Base::FormatError>(testing::StrEq(R"(table "fish", row 1, member "id": )" + wide +
+                                                            " does not fit in 32 bits; write it as a text")));
+    }
+}
+
 TEST(PoolCompiler, TheDeepestSourceStillOpens) {
     const std::string source =
         R"({"t": [{"m": )" + std::string(253, '[') + "1" + std::string(253, ']') + "}]}";

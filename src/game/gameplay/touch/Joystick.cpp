@@ -4,10 +4,21 @@
 #include "engine/scene/types/RegisterType.h"
 #include "game/ui/input/StandaloneInputModuleWithMultitouchSwitch.h"
 
+#include <cmath>
+
 namespace Game {
 namespace {
 
 const RegisterType<Joystick, Behaviour> registered("Joystick");
+
+bool IsFinite(Vector2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+/// A stick without travel along an axis, as one that steers only sideways, leaves that axis at 0.
+float Axis(float travel, float most) {
+    return most > 0 ? travel / most : 0;
+}
 
 } // namespace
 
@@ -43,7 +54,10 @@ void Joystick::SetJoystickType(e_JoystickType type) {
 
 std::optional<Vector2> Joystick::ToLocal(const UI::RectTransform& rect, Vector2 screenPoint) const {
     const auto canvas = rect.Owner().GetComponentInParent<UI::Canvas>();
-    return canvas ? canvas->ScreenToLocal(rect, screenPoint) : std::nullopt;
+    if (!canvas || !IsFinite(screenPoint))
+        return std::nullopt;
+    const std::optional<Vector2> local = canvas->ScreenToLocal(rect, screenPoint);
+    return local && IsFinite(*local) ? local : std::nullopt;
 }
 
 void Joystick::OnDisable() {
@@ -89,8 +103,8 @@ void Joystick::OnDrag(UI::PointerEvent& event) {
     const float x = std::clamp(direction.x * size.x / DragScale, -RectH, RectH);
     const float y = std::clamp(direction.y * size.y / DragScale, -RectV, RectV);
     Knob().SetAnchoredPosition({x, y});
-    HorizontalValue = x / RectH;
-    VerticalValue = y / RectV;
+    HorizontalValue = Axis(x, RectH);
+    VerticalValue = Axis(y, RectV);
 }
 
 void Joystick::OnPointerUp(UI::PointerEvent& event) {

@@ -59,6 +59,7 @@ private:
 
     UI::RectTransform& Base() const { return UI::RectTransform::Of(jsContainer->Owner()); }
     UI::RectTransform& Knob() const { return UI::RectTransform::Of(joystick->Owner()); }
+    /// Nothing for a point that is not finite, which leaves the stick as it is.
     std::optional<Vector2> ToLocal(const UI::RectTransform& rect, Vector2 screenPoint) const;
     void ShowBase(bool shown) const { jsContainer->SetEnabled(shown); }
     /// Whether the event comes from a finger other than the one that holds the stick, or, for a drag or a
