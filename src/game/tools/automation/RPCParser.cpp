@@ -6,6 +6,8 @@
 #include "base/text/Json.h"
 #include "base/text/Unicode.h"
 
+#include <cmath>
+
 namespace Game::Tools {
 namespace {
 
@@ -96,6 +98,21 @@ std::string Reply(const Value& id, std::string_view member, const Value& value) 
     return text + ToAsciiJson(value) + "}";
 }
 
+/// Throws RangeError naming the first number in the value that is not finite: JSON has no such number, and
+/// the writer would put null in its place, which the driver would take for a result.
+void RequireFinite(const Value& value, const std::string& path) {
+    if (value.GetKind() == Value::Kind::Float || value.GetKind() == Value::Kind::Double) {
+        if (!std::isfinite(value.AsDouble()))
+            throw RangeError(path + " is " + value.ToString() + ", which JSON cannot hold");
+    } else if (value.IsList()) {
+        for (std::size_t index = 0; index < value.AsList().size(); ++index)
+            RequireFinite(value.AsList()[index], path + "[" + std::to_string(index) + "]");
+    } else if (value.IsRecord()) {
+        for (const auto& [name, member] : value.AsRecord())
+            RequireFinite(member, path + "." + name);
+    }
+}
+
 } // namespace
 
 std::size_t RPCParser::EscapedLength(std::string_view text) {
@@ -166,7 +183,9 @@ RPCParser::Outcome RPCParser::Run(const Request& request) {
         const auto found = RPCHandler.find(request.method);
         if (found == RPCHandler.end())
             throw RangeError("there is no command " + request.method);
-        return {request.id, found->second(request.params), std::nullopt};
+        Value result = found->second(request.params);
+        RequireFinite(result, "the result");
+        return {request.id, std::move(result), std::nullopt};
     } catch (const std::exception& failure) {
         std::string text = FailureText(failure);
         Log::Error(text);
