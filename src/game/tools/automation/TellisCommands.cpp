@@ -422,12 +422,13 @@ Value TellisManager::RayInput(const Value& params) {
     SceneObject& element = *found.front();
     const Camera& camera = CameraNamed("");
     Vector2 point = Locate::ElementScreenPoint(element, camera);
-    // By the rectangle as drawn, so that the touch lands where GetPosition says this focus is.
-    if (const auto drawn = Locate::ElementScreenRect(element, &camera);
-        drawn && locators.front().Find("focus")) {
+    if (locators.front().Find("focus")) {
         const auto [fx, fy] = FocusOf(locators.front());
-        point.x += (0.5f - fx) * drawn->width;
-        point.y += (fy - 0.5f) * drawn->height;
+        // By the rectangle as drawn, so that the touch lands where GetPosition says this focus is.
+        if (const auto drawn = Locate::ElementScreenRect(element, &camera)) {
+            point.x += (0.5f - fx) * drawn->width;
+            point.y += (fy - 0.5f) * drawn->height;
+        }
     }
     SendPointerEvent(kind, point, element.Name());
     return {};
