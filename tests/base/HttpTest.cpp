@@ -96,6 +96,87 @@ TEST(Http, TellsFailuresApartAndKeepsLocalFilesFromRemoteAddresses) {
     EXPECT_EQ(HttpFetch({.url = file, .allowFile = true}).body, "secret");
 }
 
+TEST(Http, RefusesAnswersThatAreNotWhatTheyClaim) {
+    struct Case {
+        std::string answer;
+        HttpFailure failure;
+        std::string body = {};
+    };
+    const Case cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\nContent-Length: 10\r\n\r\nhello world",
+         HttpFailure::Network},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 11\r\n\r\nhello world",
+         HttpFailure::Network},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 11, 5\r\n\r\nhello world", HttpFailure::Network},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\ncontent-length: 11\r\n\r\nhello world", HttpFailure::None,
+         "hello world"},
+        // Nothing that is not HTTP says that the request was never sent.
+        {"SSH-2.0-OpenSSH_9.2p1 Debian-2\r\n", HttpFailure::Network},
+        {"HTTP/1.1 099 Weird\r\nContent-Length: 2\r\n\r\nok", HttpFailure::Network},
+        {"HTTP/1.1 200 OK\r\n continues: nothing\r\nContent-Length: 2\r\n\r\nok", HttpFailure::Network},
+        {"HTTP/1.1 404 Gone\r\nContent-Length: 0\r\n\r\n", HttpFailure::Status},
+    };
+    HttpPeer peer;
+    for (const auto& [answer, failure, body] : cases) {
+        peer.Next("/raw", {HttpPeer::Raw(answer)});
+        const HttpResponse response = HttpFetch({.url = peer.Url("/raw"), .timeout = 30});
+        EXPECT_EQ(response.failure, failure) << answer << ": " << response.error;
+        EXPECT_EQ(response.body, body) << answer;
+    }
+
+    peer.Next("/raw", {HttpPeer::Raw("HTTP/1.1 200 OK\r\nX-Fold: first\r\n second: part\r\n\tthird\r\n \r\n"
+                                     "Content-Length: 2\r\n\r\nok")});
+    const HttpResponse folded = HttpFetch({.url = peer.Url("/raw"), .timeout = 30});
+    EXPECT_EQ(folded.body, "ok") << folded.error;
+    EXPECT_EQ(folded.Header("X-Fold"), "first second: part third");
+    EXPECT_EQ(folded.Header("second"), std::nullopt);
+}
+
+TEST(Http, NeverSendsAPostAgainWhenAKeptAliveConnectionCloses) {
+    HttpPeer peer;
+    peer.Serve("/arm", "armed");
+    peer.Serve("/echo", "echoed");
+    peer.Always(HttpPeer::KeepAlive());
+    // The connection closes when a request arrives on it after another.
+    const auto closeIfReused = [](const HttpPeer::Request& request, HttpPeer::Reply& reply) {
+        reply.keepsAlive = request.earlier == 0;
+        reply.silent = request.earlier > 0;
+    };
+    peer.Next("/echo", {closeIfReused, closeIfReused});
+
+    EXPECT_EQ(HttpFetch({.url = peer.Url("/arm"), .timeout = 30}).body, "armed");
+    const HttpResponse posted =
+        HttpFetch({.url = peer.Url("/echo"), .method = HttpMethod::Post, .body = "once", .timeout = 30});
+    EXPECT_EQ(peer.Requests("/echo").size(), 1u);
+    EXPECT_TRUE(posted.Succeeded() ? posted.body == "echoed" : posted.failure == HttpFailure::Network)
+        << posted.error;
+    // A GET may be asked again: it changes nothing.
+    EXPECT_EQ(HttpFetch({.url = peer.Url("/arm"), .timeout = 30}).body, "armed");
+}
+
+TEST(Http, LimitsTheHeadersOfEachAnswerOfARedirectChain) {
+    // 90 KB of headers an answer: three of them are more than 256 KiB together.
+    const auto padded = [](std::string location, int pads) {
+        return [=](const HttpPeer::Request&, HttpPeer::Reply& reply) {
+            if (!location.empty())
+                reply = {.status = 302, .headers = {{"Location", location}}};
+            for (int pad = 0; pad < pads; ++pad)
+                reply.headers["X-Pad-" + std::to_string(pad)] = std::string(10'000, 'p');
+        };
+    };
+    HttpPeer peer;
+    peer.Serve("/done", "done");
+    peer.Next("/1", {padded("/2", 9)});
+    peer.Next("/2", {padded("/done", 9)});
+    peer.Next("/done", {padded("", 9), padded("", 27)});
+    const HttpResponse chained = HttpFetch({.url = peer.Url("/1"), .timeout = 30});
+    EXPECT_EQ(chained.body, "done") << chained.error;
+
+    const HttpResponse large = HttpFetch({.url = peer.Url("/done"), .timeout = 30});
+    EXPECT_EQ(large.failure, HttpFailure::Refused);
+    EXPECT_THAT(large.error, testing::HasSubstr("headers"));
+}
+
 TEST(Http, NeverFollowsARedirectFromHttpsToAnotherScheme) {
     const TempFolder folder;
     Process server({Python(), SourcePath("tests/base/redirecting_peer.py"), folder.Path()});

@@ -71,7 +71,9 @@ std::optional<HttpPeer::Request> ReceiveRequest(int connection) {
 }
 
 std::string HeadOf(const HttpPeer::Reply& reply) {
-    std::string head = Format("HTTP/1.1 {0} Reply\r\nConnection: close\r\n", reply.status);
+    std::string head = Format("HTTP/1.1 {0} Reply\r\n", reply.status);
+    if (!reply.keepsAlive)
+        head += "Connection: close\r\n";
     if (reply.declaresLength)
         head += Format("Content-Length: {0}\r\n", reply.body.size());
     for (const auto& [name, value] : reply.headers)
@@ -131,6 +133,14 @@ HttpPeer::Twist HttpPeer::StallAfter(std::size_t bytes) {
 
 HttpPeer::Twist HttpPeer::Silence() {
     return [](const Request&, Reply& reply) { reply.silent = reply.stalls = true; };
+}
+
+HttpPeer::Twist HttpPeer::KeepAlive() {
+    return [](const Request&, Reply& reply) { reply.keepsAlive = true; };
+}
+
+HttpPeer::Twist HttpPeer::Raw(std::string bytes) {
+    return [=](const Request&, Reply& reply) { reply = {.raw = bytes}; };
 }
 
 HttpPeer::HttpPeer() {
@@ -214,18 +224,25 @@ void HttpPeer::Accept(std::stop_token stop) {
 void HttpPeer::Converse(int connection, const std::stop_token& stop) {
     const ScopeExit closeConnection([&] { close(connection); });
     const std::stop_callback wake(stop, [&] { shutdown(connection, SHUT_RDWR); });
-    const auto request = ReceiveRequest(connection);
-    if (!request)
-        return;
-    const Reply reply = Answer(*request);
-    WaitWhileHeld(*request, stop);
-    if (!reply.silent) {
-        Send(connection, HeadOf(reply));
-        if (request->method != "HEAD")
-            Send(connection, std::string_view(reply.body).substr(0, reply.sentBytes));
+    for (int earlier = 0;; ++earlier) {
+        auto request = ReceiveRequest(connection);
+        if (!request)
+            return;
+        request->earlier = earlier;
+        const Reply reply = Answer(*request);
+        WaitWhileHeld(*request, stop);
+        if (reply.raw) {
+            Send(connection, *reply.raw);
+        } else if (!reply.silent) {
+            Send(connection, HeadOf(reply));
+            if (request->method != "HEAD")
+                Send(connection, std::string_view(reply.body).substr(0, reply.sentBytes));
+        }
+        for (std::string ignored; reply.stalls && ReceiveMore(connection, ignored);)
+            continue;
+        if (!reply.keepsAlive || reply.stalls || reply.raw)
+            return;
     }
-    for (std::string ignored; reply.stalls && ReceiveMore(connection, ignored);)
-        continue;
 }
 
 HttpPeer::Reply HttpPeer::Answer(const Request& request) {

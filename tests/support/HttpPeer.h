@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
         std::string query;
         Base::HttpHeaders headers;
         std::string body;
+        /// Requests that came before it on the same connection.
+        int earlier = 0;
 
         /// Empty when absent.
         std::string Header(std::string_view name) const {
@@ -45,6 +48,10 @@ public:
         bool stalls = false;
         /// Not even the headers are sent.
         bool silent = false;
+        /// The connection waits for another request.
+        bool keepsAlive = false;
+        /// Sent as they stand, in place of the headers and the body.
+        std::optional<std::string> raw = {};
     };
 
     /// Changes the reply that a sound server would give. Runs on a thread of the peer, one at a time, and
@@ -60,6 +67,9 @@ public:
     static Twist CutAfter(std::size_t bytes);
     static Twist StallAfter(std::size_t bytes);
     static Twist Silence();
+    static Twist KeepAlive();
+    /// These bytes and nothing else, then the connection closes.
+    static Twist Raw(std::string bytes);
 
     HttpPeer();
     ~HttpPeer();

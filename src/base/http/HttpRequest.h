@@ -19,6 +19,7 @@ struct HttpRequest {
     /// hold
     /// "?", "#" or "%" needs EscapeUrlPath first.
     std::string url;
+    /// A POST always goes on a connection of its own, so that it is never sent twice.
     HttpMethod method = HttpMethod::Get;
     /// Such as "Range", "Content-Type", "User-Agent" or "Connection".
     HttpHeaders headers = {};

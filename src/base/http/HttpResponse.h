@@ -13,12 +13,14 @@ enum class HttpFailure {
     None,
     /// A malformed address or header, or a protocol that is not allowed. Nothing was sent.
     BadRequest,
-    /// No connection, a broken one, or a body that ended early.
+    /// No connection, a broken one, a body that ended early, or an answer that is not HTTP or whose lengths
+    /// disagree.
     Network,
     TimedOut,
     /// The server answered with a status of 400 or above.
     Status,
-    /// The receiver declined the body, or it was too large to collect.
+    /// The receiver declined the body, it was too large to collect, or an answer's headers were longer than
+    /// 256 KiB.
     Refused,
     Cancelled,
 };

@@ -4,6 +4,7 @@
 #include "base/NeverDestroyed.h"
 #include "base/Numeric.h"
 #include "base/http/Url.h"
+#include "base/text/NumberText.h"
 #include "base/text/Strings.h"
 
 #include <curl/curl.h>
@@ -51,6 +52,7 @@ private:
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
+/// Of a transfer that reached no server.
 HttpFailure FailureOf(CURLcode code) {
     switch (code) {
     case CURLE_URL_MALFORMAT:
@@ -61,6 +63,12 @@ HttpFailure FailureOf(CURLcode code) {
     default:
         return HttpFailure::Network;
     }
+}
+
+/// A declared length as it compares with another: its number, or its text when it is none.
+std::string LengthKey(std::string_view text) {
+    const std::optional<std::int64_t> number = TryParse<std::int64_t>(Trim(text));
+    return number ? std::to_string(*number) : std::string(Trim(text));
 }
 
 bool BreaksLine(std::string_view text) {
@@ -162,6 +170,9 @@ private:
         if (m_request.method == HttpMethod::Post) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_request.body.size()));
             Set(CURLOPT_POSTFIELDS, m_request.body.data());
+            // The library sends a request again, unasked, when a kept-alive connection that it reused closes
+            // before the answer. A POST may have taken effect by then, so it never goes on a used connection.
+            Set(CURLOPT_FRESH_CONNECT, 1L);
         }
         m_headers.reset(curl_slist_append(nullptr, "Expect:"));
         // As a header, the library sends them again only to the host, port and scheme that the transfer
@@ -202,25 +213,69 @@ private:
         return CURL_WRITEFUNC_ERROR;
     }
 
-    bool OnHeaderLine(std::string_view line) {
-        m_headerBytes += line.size();
-        line = Trim(line);
-        if (line.starts_with("HTTP/")) {
-            m_statusLine = line;
-            response.headers.clear();
-        } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
-            response.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
-        } else if (line.empty()) {
-            ReadStatus();
-            const std::optional<std::string> location =
-                response.status / 100 == 3 ? response.Header("Location") : std::nullopt;
-            hasAnswer = response.status >= 200 && !location;
-            if (location && LowersTheScheme(*location)) {
-                Fail(HttpFailure::Refused, "A redirect from https to another scheme was refused");
-                return false;
+    /// Each answer of a redirect chain, and each interim one, comes with headers of its own.
+    bool OnHeaderLine(std::string_view raw) {
+        const std::string_view line = Trim(raw);
+        const bool continues = !m_statusLine.empty() && (raw.starts_with(' ') || raw.starts_with('\t'));
+        if (!continues && line.starts_with("HTTP/"))
+            StartAnswer(line);
+        m_headerBytes += raw.size();
+        if (m_headerBytes > kMostHeaderBytes)
+            return Refuse(HttpFailure::Refused, "The headers of the answer are longer than 256 KiB");
+        if (continues)
+            return line.empty() || Unfold(line);
+        if (const std::size_t colon = line.find(':'); colon != line.npos && !line.starts_with("HTTP/"))
+            return AddHeader(line.substr(0, colon), Trim(line.substr(colon + 1)));
+        if (line.empty())
+            return EndHeaders();
+        return true;
+    }
+
+    void StartAnswer(std::string_view statusLine) {
+        m_statusLine = statusLine;
+        m_headerBytes = 0;
+        m_declaredLength.reset();
+        response.headers.clear();
+    }
+
+    /// A line folded onto the next one, as old servers send a long value.
+    bool Unfold(std::string_view continuation) {
+        if (response.headers.empty())
+            return Refuse(HttpFailure::Network, "The answer's headers begin with a continuation line");
+        std::string& value = response.headers.back().second;
+        value += value.empty() ? "" : " ";
+        value += continuation;
+        return true;
+    }
+
+    bool AddHeader(std::string_view name, std::string_view value) {
+        if (EqualsIgnoreCase(name, "Content-Length")) {
+            // The library would take the last of several; the answer cannot be trusted to end where it
+            // should.
+            for (const std::string_view length : Split(value, ',')) {
+                const std::string key = LengthKey(length);
+                if (m_declaredLength && *m_declaredLength != key)
+                    return Refuse(HttpFailure::Network, "The answer declares lengths that disagree");
+                m_declaredLength = key;
             }
         }
-        return m_headerBytes <= kMostHeaderBytes;
+        response.headers.emplace_back(name, value);
+        return true;
+    }
+
+    bool EndHeaders() {
+        ReadStatus();
+        const std::optional<std::string> location =
+            response.status / 100 == 3 ? response.Header("Location") : std::nullopt;
+        hasAnswer = response.status >= 200 && !location;
+        if (location && LowersTheScheme(*location))
+            return Refuse(HttpFailure::Refused, "A redirect from https to another scheme was refused");
+        return true;
+    }
+
+    bool Refuse(HttpFailure failure, std::string error) {
+        Fail(failure, std::move(error));
+        return false;
     }
 
     /// Whether a redirect from where the transfer is now would give up its encryption.
@@ -258,12 +313,30 @@ private:
         if (!m_statusLine.empty() && response.status >= 400)
             Fail(HttpFailure::Status, m_statusLine);
         else if (code != CURLE_OK)
-            Fail(m_statusLine.empty() || code == CURLE_OPERATION_TIMEDOUT ? FailureOf(code)
-                                                                          : HttpFailure::Network,
-                 curl_easy_strerror(code));
+            FailAfter(code);
         else
             hasAnswer = true;
         End();
+    }
+
+    /// Once a server was reached, a failure is the network's or the server's, also where the library calls an
+    /// answer that is not HTTP an unsupported protocol.
+    void FailAfter(CURLcode code) {
+        const bool reached = ReachedAServer();
+        if (code == CURLE_UNSUPPORTED_PROTOCOL && reached && response.status < 100)
+            Fail(HttpFailure::Network, "The server's answer is not HTTP");
+        else
+            Fail(reached && code != CURLE_OPERATION_TIMEDOUT ? HttpFailure::Network : FailureOf(code),
+                 curl_easy_strerror(code));
+    }
+
+    /// Whether a connection was made, so that the request may have been sent.
+    bool ReachedAServer() const {
+        const char* address = nullptr;
+        long requestBytes = 0;
+        curl_easy_getinfo(m_easy.get(), CURLINFO_PRIMARY_IP, &address);
+        curl_easy_getinfo(m_easy.get(), CURLINFO_REQUEST_SIZE, &requestBytes);
+        return !m_statusLine.empty() || requestBytes > 0 || (address && *address);
     }
 
     /// The first failure is the cause of any later one.
@@ -285,7 +358,9 @@ private:
     Owned<curl_slist, &curl_slist_free_all> m_headers;
     Owned<CURL, &curl_easy_cleanup> m_easy;
     std::string m_statusLine;
+    /// Of the present answer.
     std::size_t m_headerBytes = 0;
+    std::optional<std::string> m_declaredLength;
     bool m_heard = false;
     double m_lastHeard = SteadySeconds();
     std::exception_ptr m_thrown;

@@ -1,7 +1,9 @@
 #include "base/crypto/Base64.h"
 #include "base/io/Files.h"
+#include "base/text/Format.h"
 #include "base/text/Json.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
@@ -9,6 +11,7 @@
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Inject.h"
+#include "engine/scene/types/RegisterType.h"
 #include "game/tools/automation/LocatorPath.h"
 #include "game/tools/automation/TellisGlobalVariables.h"
 #include "game/tools/automation/TellisManager.h"
@@ -22,9 +25,31 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-bool Near(const Value& pair, float x, float y) {
-    return std::abs(pair.AsList()[0].AsFloat() - x) < 1e-4f &&
-           std::abs(pair.AsList()[1].AsFloat() - y) < 1e-4f;
+bool Near(const Value& pair, float x, float y, float tolerance = 1e-4f) {
+    return std::abs(pair.AsList()[0].AsFloat() - x) < tolerance &&
+           std::abs(pair.AsList()[1].AsFloat() - y) < tolerance;
+}
+
+/// Keeps where the last click reached it, in pixels from the bottom left.
+struct Touched : Behaviour, UI::PointerClickHandler {
+    void OnPointerClick(UI::PointerEvent& event) override { where = event.position; }
+    Vector2 where{-1, -1};
+};
+const RegisterType<Touched, Behaviour> registered("Touched");
+
+/// The bounds of the red pixels in the picture, in pixels from the bottom left.
+Rect RedBounds(const Image& picture) {
+    Vector2 min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color color = picture.At(x, y);
+            if (color.r > 0.5f && color.g < 0.3f && color.b < 0.3f) {
+                min = Vector2::Min(min, {float(x), float(y)});
+                max = Vector2::Max(max, {float(x + 1), float(y + 1)});
+            }
+        }
+    }
+    return Rect::FromCorners(min, max);
 }
 
 /// An overlay canvas "UICanvas" of 400 by 300 pixels with the automation server on it:
@@ -140,6 +165,79 @@ TEST_F(AutomationCommands, ReadsPositionsAndSizesInScreenUnits) {
              0.5f, 1 / 3.0f));
     EXPECT_THAT(ErrorOf("GetPosition", R"([[{"locator":"UICanvas","camera":"Nobody"}]])"),
                 HasSubstr("no camera"));
+}
+
+TEST_F(AutomationCommands, MeasuresElementsAsTheyAreDrawnAfterAResizeAndAtAnyCanvasScale) {
+    struct Row {
+        int width, height;
+        float scaleFactor;
+        /// Of a canvas scaler, which then sets the scale.
+        std::optional<Vector2> reference;
+    };
+    const Row rows[] = {{800, 600, 1, {}},
+                        {800, 600, 2, {}},
+                        {800, 600, 1, Vector2{400, 300}},
+                        {200, 150, 1, Vector2{400, 300}}};
+    const auto touched = m_panel->AddComponent<Touched>();
+    const std::string panel = R"({"locator":"UICanvas>Default>BattlePanel")";
+    const std::string id = std::to_string(m_panel->InstanceId());
+    for (const auto& [width, height, scaleFactor, reference] : rows) {
+        const std::string row = Format("{0} by {1} at {2}, reference {3}", width, height, scaleFactor,
+                                       reference ? reference->x : 0);
+        Screen::SetResolution(width, height, false);
+        m_canvas->GetComponent<UI::Canvas>()->scaleFactor = scaleFactor;
+        if (reference)
+            m_canvas->GetOrAddComponent<UI::CanvasScaler>()->referenceResolution = *reference;
+        const Rect drawn = RedBounds(Testing::Picture());
+        const float w = static_cast<float>(width), h = static_cast<float>(height), pixel = 1.5f / h;
+        EXPECT_EQ(Call("GetScreenSize", "[]"), Value(Value::List{width, height})) << row;
+
+        // From the top left, over the screen's size as it is now.
+        const Value::List positions =
+            Call("GetPosition", "[[" + panel + "}," + panel + R"(,"focus":[0.1,0.9]}]])").AsList();
+        EXPECT_TRUE(Near(positions[0].AsList()[0], drawn.Center().x / w, 1 - drawn.Center().y / h, pixel))
+            << row << ": " << ToJson(positions[0]);
+        EXPECT_TRUE(Near(Call("GetPositionById", "[[" + id + "],\"\",\"\"]").AsList()[0].AsList()[0],
+                         drawn.Center().x / w, 1 - drawn.Center().y / h, pixel))
+            << row;
+        const Vector2 focused{drawn.x + 0.9f * drawn.width, drawn.y + 0.9f * drawn.height};
+        EXPECT_TRUE(Near(positions[1].AsList()[0], focused.x / w, 1 - focused.y / h, pixel))
+            << row << ": " << ToJson(positions[1]);
+        const Value size = Call("GetSize", "[[" + panel + "}]]").AsList()[0].AsList()[0];
+        EXPECT_TRUE(Near(size, drawn.width / w, drawn.height / h, pixel)) << row << ": " << ToJson(size);
+
+        // The touch lands on the point that GetPosition gave for the focus.
+        Call("RayInput", "[[" + panel + R"(,"focus":[0.1,0.9]}],"click"])");
+        EXPECT_LT(Vector2::Distance(touched->where, focused), 1.5f)
+            << row << ": " << touched->where.x << ", " << touched->where.y;
+    }
+}
+
+TEST_F(AutomationCommands, RefusesAResultThatHoldsANumberThatIsNotFinite) {
+    TellisManager& manager = *TellisUtil::tellisMgr;
+    manager.Rpc().addRpcMethod("Infinite", [](const Value&) {
+        return Value(Value::List{1, Value::Record{{"a", 2.5}, {"b", -INFINITY}}});
+    });
+    manager.Rpc().addRpcMethod("NotANumber", [](const Value&) { return Value(Value::List{NAN}); });
+    const std::string camera = std::to_string(SceneObject::Find("UICamera_Front")->InstanceId());
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("method":"Infinite")", "the result[1].b is -Infinity"},
+        {R"("method":"NotANumber")", "the result[0] is NaN"},
+        {R"("method":"GetPosition","params":[[{"locator":"UICanvas>Default","focus":[1e300,0]}]])",
+         "the result[0][0][0] is "},
+        // The camera seen through itself.
+        {R"("method":"GetPositionById","params":[[)" + camera + R"(],"","UICamera_Front"])",
+         "the result[0][0][0] is "},
+    };
+    for (const auto& [request, named] : cases) {
+        const std::optional<std::string> reply = manager.Rpc().HandleMessage("{" + request + ",\"id\":7}");
+        ASSERT_TRUE(reply) << request;
+        EXPECT_THAT(*reply,
+                    testing::StartsWith(
+                        R"({"jsonrpc":"2.0","id":7,"error":{"code":1,"message":"RangeError: )" + named))
+            << request;
+        EXPECT_THAT(*reply, HasSubstr("which JSON cannot hold")) << *reply;
+    }
 }
 
 TEST_F(AutomationCommands, TakesAPositionAtTheCentreOfTheRectangleWhereverThePivotIs) {

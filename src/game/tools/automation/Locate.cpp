@@ -15,6 +15,8 @@
 #include "engine/host/Screen.h"
 #include "engine/scene/Scenes.h"
 
+#include <cmath>
+
 namespace Game::Tools {
 namespace {
 
@@ -26,13 +28,6 @@ SceneObject& Existing(SceneObject* element) {
 
 std::vector<std::string> Segments(const Value& path) {
     return Split(path.ToString(), '>');
-}
-
-UI::RectTransform& RectOf(SceneObject& element) {
-    auto* rect = dynamic_cast<UI::RectTransform*>(&element.GetTransform());
-    if (!rect)
-        throw StateError(element.Name() + " has no rectangle");
-    return *rect;
 }
 
 } // namespace
@@ -271,14 +266,38 @@ Locate::Points Locate::GetPositionList(const Elements& list, std::array<std::int
     return points;
 }
 
-Locate::Points Locate::GetSizeList(const Elements& list) {
+Locate::Points Locate::GetSizeList(const Elements& list, const Camera* camera) {
     const auto [width, height] = GetScreenSize();
     Points sizes;
     for (SceneObject* element : list) {
-        const Rect rect = RectOf(Existing(element)).GetRect();
-        sizes.push_back({rect.width / static_cast<float>(width), rect.height / static_cast<float>(height)});
+        const std::optional<Rect> drawn = ElementScreenRect(Existing(element), camera);
+        if (!drawn)
+            throw StateError(element->Name() + " has no rectangle");
+        sizes.push_back(
+            {drawn->width / static_cast<float>(width), drawn->height / static_cast<float>(height)});
     }
     return sizes;
+}
+
+std::optional<Rect> Locate::ElementScreenRect(const SceneObject& element, const Camera* camera) {
+    const UI::RectTransform* rect = UI::RectTransform::On(element);
+    if (!rect)
+        return std::nullopt;
+    const Handle<UI::Canvas> canvas = element.GetComponentInParent<UI::Canvas>();
+    if (!canvas && !camera)
+        throw NullError("there is no camera to see " + element.Name() + " through");
+    if (canvas)
+        canvas->Root().FitToScreen();
+    const Rect area = rect->GetRect();
+    Vector2 min{INFINITY, INFINITY}, max{-INFINITY, -INFINITY};
+    for (const Vector2 corner :
+         {area.Min(), area.Max(), Vector2(area.x, area.Max().y), Vector2(area.Max().x, area.y)}) {
+        const Vector3 world = rect->TransformPoint(Vector3(corner));
+        const Vector2 pixel = canvas ? canvas->WorldToScreen(world) : UIPointToScreenPoint(world, *camera);
+        min = Vector2::Min(min, pixel);
+        max = Vector2::Max(max, pixel);
+    }
+    return Rect::FromCorners(min, max);
 }
 
 Locate::Points Locate::CorrectPosition(const Points& positions, const Points& sizes,

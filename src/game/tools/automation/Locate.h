@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/Value.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Prelude.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,16 +50,21 @@ public:
     /// In place; an element without a parent throws.
     static Elements& GetParentTransformList(Elements& list);
     /// Normalized screen points of ElementScreenPoint, origin top left and y down, against the given screen
-    /// size.
+    /// size, which callers take at the time of the call.
     static Points GetPositionList(const Elements& list, std::array<std::int32_t, 2> screenSize,
                                   const Camera& camera);
-    /// The layout rectangles' sizes over the present screen size.
-    static Points GetSizeList(const Elements& list);
+    /// The sizes of the rectangles as drawn (ElementScreenRect) over the present screen size. An element
+    /// without a rectangle throws, and so does one on no canvas when there is no camera.
+    static Points GetSizeList(const Elements& list, const Camera* camera);
     static Points CorrectPosition(const Points& positions, const Points& sizes, std::array<float, 2> focus);
     static std::array<std::int32_t, 2> GetScreenSize();
     /// Pixels from the bottom left. An element on a canvas is taken at the centre of its rectangle, wherever
     /// its pivot is, through its canvas, which knows its camera; one on no canvas at its world position.
     static Vector2 ElementScreenPoint(const SceneObject& element, const Camera& camera);
+    /// The bounds on the screen of the element's layout rectangle as it is drawn, in pixels from the bottom
+    /// left, so at the canvas's scale; none for an element without a rectangle. One on no canvas is seen
+    /// through the camera, which it then needs.
+    static std::optional<Rect> ElementScreenRect(const SceneObject& element, const Camera* camera);
     static Vector2 UIPointToScreenPoint(Vector3 worldPoint, const Camera& camera);
     /// Of the canvas scaler on "UICanvas", or (1, 1).
     static Vector2 GetCanvasReferenceResolution();

@@ -6,6 +6,8 @@
 #include "base/text/Json.h"
 #include "base/text/Unicode.h"
 
+#include <cmath>
+
 namespace Game::Tools {
 namespace {
 
@@ -96,6 +98,36 @@ std::string Reply(const Value& id, std::string_view member, const Value& value) 
     return text + ToAsciiJson(value) + "}";
 }
 
+/// The first number in the value that is not finite, or none; `path` then says where it is. The path is made
+/// only for such a number, as a result can be a large tree.
+const Value* FirstNotFinite(const Value& value, std::string& path) {
+    if (value.GetKind() == Value::Kind::Float || value.GetKind() == Value::Kind::Double)
+        return std::isfinite(value.AsDouble()) ? nullptr : &value;
+    if (value.IsList()) {
+        for (std::size_t index = 0; index < value.AsList().size(); ++index) {
+            if (const Value* found = FirstNotFinite(value.AsList()[index], path)) {
+                path.insert(0, "[" + std::to_string(index) + "]");
+                return found;
+            }
+        }
+    } else if (value.IsRecord()) {
+        for (const auto& [name, member] : value.AsRecord()) {
+            if (const Value* found = FirstNotFinite(member, path)) {
+                path.insert(0, "." + name);
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// JSON has no such number, and the writer would put null in its place, which a driver takes for a result.
+void RequireFinite(const Value& result) {
+    std::string path;
+    if (const Value* found = FirstNotFinite(result, path))
+        throw RangeError("the result" + path + " is " + found->ToString() + ", which JSON cannot hold");
+}
+
 } // namespace
 
 std::size_t RPCParser::EscapedLength(std::string_view text) {
@@ -166,7 +198,9 @@ RPCParser::Outcome RPCParser::Run(const Request& request) {
         const auto found = RPCHandler.find(request.method);
         if (found == RPCHandler.end())
             throw RangeError("there is no command " + request.method);
-        return {request.id, found->second(request.params), std::nullopt};
+        Value result = found->second(request.params);
+        RequireFinite(result);
+        return {request.id, std::move(result), std::nullopt};
     } catch (const std::exception& failure) {
         std::string text = FailureText(failure);
         Log::Error(text);

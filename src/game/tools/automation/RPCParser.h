@@ -47,8 +47,8 @@ public:
     /// The request in the message, or none for a message without "method". Throws FormatError for a message
     /// that is not a JSON object or whose "params" is not an array. Any thread.
     static std::optional<Request> ParseRequest(std::string_view message);
-    /// Runs the request's command. A failing command, or one that no entry names, is logged and gives its
-    /// failure.
+    /// Runs the request's command. A failing command, one that no entry names, or a result that holds a
+    /// number that is not finite, is logged and gives its failure.
     Outcome Run(const Request& request);
     /// The reply to the outcome, an error reply for a failure. Any thread; throws for a result that JSON
     /// cannot hold.

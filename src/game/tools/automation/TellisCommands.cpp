@@ -240,23 +240,21 @@ void SendPointerEvent(const std::string& kind, Vector2 point, const std::string&
                             point.x, point.y));
 }
 
-Vector2 ElementExtent(SceneObject& element) {
-    const auto* rect = dynamic_cast<UI::RectTransform*>(&element.GetTransform());
-    return rect ? rect->GetRect().Size() : Vector2{};
-}
-
 } // namespace
 
-const Camera& TellisManager::CameraNamed(const std::string& name) const {
-    const std::string& wanted = name.empty() ? cameraNameDefault : name;
-    const Handle<SceneObject> object = SceneObject::Find(wanted);
+const Camera* TellisManager::FindCamera(const std::string& name) const {
+    const Handle<SceneObject> object = SceneObject::Find(name.empty() ? cameraNameDefault : name);
     Handle<Camera> camera = object ? object->GetComponent<Camera>() : nullptr;
     // The default camera's scene may have gone since start-up; then any camera serves.
     if (!camera && name.empty())
         camera = SceneObject::FindOfType<Camera>();
-    if (!camera)
-        throw NullError("there is no camera " + wanted);
-    return *camera;
+    return camera.Get();
+}
+
+const Camera& TellisManager::CameraNamed(const std::string& name) const {
+    if (const Camera* camera = FindCamera(name))
+        return *camera;
+    throw NullError("there is no camera " + (name.empty() ? cameraNameDefault : name));
 }
 
 void TellisManager::addExtRpcMethods() {
@@ -281,21 +279,25 @@ void TellisManager::addExtRpcMethods() {
     AddReaders("GetImgName",
                [](const Locate::Elements& list) { return ToList(Locate::GetImgNameList(list)); });
     AddReaders("GetName", [](const Locate::Elements& list) { return ToList(Locate::GetNameList(list)); });
+    // Against the screen as it is now: a phone turned or a window resized since start-up changes it.
     rpc.addRpcMethod("GetPosition", [this](const Value& params) {
         return ByLocator(params, [&](const Locate::Elements& list, const Value& locator) {
-            const Value* camera = locator.Find("camera");
-            const auto positions =
-                Locate::GetPositionList(list, screenSize, CameraNamed(camera ? camera->ToString() : ""));
-            return ToList(Locate::CorrectPosition(positions, Locate::GetSizeList(list), FocusOf(locator)));
+            const Value* named = locator.Find("camera");
+            const Camera& camera = CameraNamed(named ? named->ToString() : "");
+            const auto positions = Locate::GetPositionList(list, Locate::GetScreenSize(), camera);
+            return ToList(
+                Locate::CorrectPosition(positions, Locate::GetSizeList(list, &camera), FocusOf(locator)));
         });
     });
     rpc.addRpcMethod("GetPositionById", [this](const Value& params) {
         const Camera& camera = CameraNamed(TextParam(params, 2));
         return ById(params, [&](const Locate::Elements& list) {
-            return ToList(Locate::GetPositionList(list, screenSize, camera));
+            return ToList(Locate::GetPositionList(list, Locate::GetScreenSize(), camera));
         });
     });
-    AddReaders("GetSize", [](const Locate::Elements& list) { return ToList(Locate::GetSizeList(list)); });
+    AddReaders("GetSize", [this](const Locate::Elements& list) {
+        return ToList(Locate::GetSizeList(list, FindCamera("")));
+    });
     rpc.addRpcMethod("GetObjectId", [](const Value& params) {
         return ByLocator(params, [](const Locate::Elements& list, const Value&) {
             return ToList(Locate::GetInstanceIDList(list));
@@ -418,12 +420,15 @@ Value TellisManager::RayInput(const Value& params) {
     if (found.empty() || !found.front())
         return {};
     SceneObject& element = *found.front();
-    Vector2 point = Locate::ElementScreenPoint(element, CameraNamed(""));
+    const Camera& camera = CameraNamed("");
+    Vector2 point = Locate::ElementScreenPoint(element, camera);
     if (locators.front().Find("focus")) {
         const auto [fx, fy] = FocusOf(locators.front());
-        const Vector2 extent = ElementExtent(element);
-        point.x += (0.5f - fx) * extent.x;
-        point.y += (fy - 0.5f) * extent.y;
+        // By the rectangle as drawn, so that the touch lands where GetPosition says this focus is.
+        if (const auto drawn = Locate::ElementScreenRect(element, &camera)) {
+            point.x += (0.5f - fx) * drawn->width;
+            point.y += (fy - 0.5f) * drawn->height;
+        }
     }
     SendPointerEvent(kind, point, element.Name());
     return {};

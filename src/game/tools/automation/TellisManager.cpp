@@ -59,7 +59,6 @@ void TellisManager::OnCreate() {
         debugProfilingData.emplace_back(key, 0);
     if (const auto camera = SceneObject::FindOfType<Camera>())
         cameraNameDefault = camera->Owner().Name();
-    screenSize = {Screen::Width(), Screen::Height()};
     KeepAcrossScenes(Owner());
 
     RegisterAgentMethods();

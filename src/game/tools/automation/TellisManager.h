@@ -45,7 +45,6 @@ public:
     bool sendLogFlag = false;
     /// The camera object for screen points, touches and screenshots.
     std::string cameraNameDefault;
-    std::array<std::int32_t, 2> screenSize{};
     std::string listenAddress = "127.0.0.1";
 
     /// Milliseconds of the last of each kind: "dump", "screenshot", "handleRpcRequest", "packRpcResponse",
@@ -161,6 +160,8 @@ private:
     void RefreshLocatorPaths();
     /// The named camera, or the default one for "". Throws NullError when there is none.
     const Camera& CameraNamed(const std::string& name) const;
+    /// The same, or none.
+    const Camera* FindCamera(const std::string& name) const;
     /// The command by locator and its twin by instance id.
     void AddReaders(const std::string& name, const std::function<Value(Locate::Elements)>& read);
 
