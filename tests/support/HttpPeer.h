@@ -2,6 +2,7 @@
 
 #include "base/http/HttpResponse.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,6 +28,7 @@ public:
         std::string query;
         Base::HttpHeaders headers;
         std::string body;
+        std::chrono::steady_clock::time_point arrived = {};
 
         /// Empty when absent.
         std::string Header(std::string_view name) const {
@@ -45,6 +47,9 @@ public:
         bool stalls = false;
         /// Not even the headers are sent.
         bool silent = false;
+        /// The body goes in pieces of this size, one every `pace`; at once when 0.
+        std::size_t pieceBytes = 0;
+        std::chrono::milliseconds pace = {};
     };
 
     /// Changes the reply that a sound server would give. Runs on a thread of the peer, one at a time, and
@@ -60,6 +65,8 @@ public:
     static Twist CutAfter(std::size_t bytes);
     static Twist StallAfter(std::size_t bytes);
     static Twist Silence();
+    /// Sends the body slowly but steadily.
+    static Twist Trickle(std::size_t pieceBytes, std::chrono::milliseconds pace);
 
     HttpPeer();
     ~HttpPeer();
