@@ -41,11 +41,12 @@ TEST_F(FileHelperTest, TriesEachAddressThreeTimes) {
 // it.
 TEST_F(FileHelperTest, AWebReadWaitsOutASlowBodyButNotOneThatStops) {
     using namespace std::chrono_literals;
-    constexpr auto kLimit = 400ms;
+    constexpr auto kLimit = 1s;
     FileHelper::SetWebSilenceSeconds(std::chrono::duration<double>(kLimit).count());
     const ScopeExit restore([] { FileHelper::SetWebSilenceSeconds(30); });
     HttpPeer peer;
-    const std::string body(30 * 1000, 'w');
+    // Sent over twice the limit.
+    const std::string body(40 * 1000, 'w');
     peer.Serve("/manifest", body);
 
     peer.Next("/manifest", {HttpPeer::Trickle(1000, 50ms)});

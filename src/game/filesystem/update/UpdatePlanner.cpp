@@ -82,7 +82,8 @@ void DateToThePresent(const std::string& path, const std::string& name) {
             std::filesystem::last_write_time(file, now, failure);
     }
     if (failure)
-        Log::Warning(Format("[Update] {0} keeps a time after the present: {1}", name, failure.message()));
+        Log::Warning(Format("[Update] {0} is hashed again at the next start, since it cannot be dated: {1}",
+                            name, failure.message()));
 }
 
 } // namespace
