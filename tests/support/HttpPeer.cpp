@@ -37,12 +37,26 @@ bool ReceiveMore(int connection, std::string& bytes) {
     return count > 0;
 }
 
-void Send(int connection, std::string_view bytes) {
+/// False once the client has gone.
+bool Send(int connection, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (count <= 0)
-            return;
+            return false;
         bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+void SendBody(int connection, const HttpPeer::Reply& reply) {
+    std::string_view body = std::string_view(reply.body).substr(0, reply.sentBytes);
+    if (reply.pieceBytes == 0) {
+        Send(connection, body);
+        return;
+    }
+    while (!body.empty() && Send(connection, body.substr(0, reply.pieceBytes))) {
+        body.remove_prefix(std::min(reply.pieceBytes, body.size()));
+        std::this_thread::sleep_for(reply.pace);
     }
 }
 
@@ -143,6 +157,13 @@ HttpPeer::Twist HttpPeer::Raw(std::string bytes) {
     return [=](const Request&, Reply& reply) { reply = {.raw = bytes}; };
 }
 
+HttpPeer::Twist HttpPeer::Trickle(std::size_t pieceBytes, std::chrono::milliseconds pace) {
+    return [=](const Request&, Reply& reply) {
+        reply.pieceBytes = pieceBytes;
+        reply.pace = pace;
+    };
+}
+
 HttpPeer::HttpPeer() {
     std::tie(m_listener, m_port) = BindLoopback();
     listen(m_listener, SOMAXCONN);
@@ -236,7 +257,7 @@ void HttpPeer::Converse(int connection, const std::stop_token& stop) {
         } else if (!reply.silent) {
             Send(connection, HeadOf(reply));
             if (request->method != "HEAD")
-                Send(connection, std::string_view(reply.body).substr(0, reply.sentBytes));
+                SendBody(connection, reply);
         }
         for (std::string ignored; reply.stalls && ReceiveMore(connection, ignored);)
             continue;
@@ -248,6 +269,7 @@ void HttpPeer::Converse(int connection, const std::stop_token& stop) {
 HttpPeer::Reply HttpPeer::Answer(const Request& request) {
     const std::lock_guard lock(m_mutex);
     m_requests.push_back(request);
+    m_requests.back().arrived = std::chrono::steady_clock::now();
     const auto file = m_files.find(request.path);
     Reply reply = file == m_files.end() ? Reply{.status = 404, .body = "not found"}
                                         : SoundReply(request.Header("Range"), file->second);

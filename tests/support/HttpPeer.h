@@ -2,6 +2,7 @@
 
 #include "base/http/HttpResponse.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -30,6 +31,7 @@ public:
         std::string body;
         /// Requests that came before it on the same connection.
         int earlier = 0;
+        std::chrono::steady_clock::time_point arrived = {};
 
         /// Empty when absent.
         std::string Header(std::string_view name) const {
@@ -52,6 +54,9 @@ public:
         bool keepsAlive = false;
         /// Sent as they stand, in place of the headers and the body.
         std::optional<std::string> raw = {};
+        /// The body goes in pieces of this size, one every `pace`; at once when 0.
+        std::size_t pieceBytes = 0;
+        std::chrono::milliseconds pace = {};
     };
 
     /// Changes the reply that a sound server would give. Runs on a thread of the peer, one at a time, and
@@ -70,6 +75,8 @@ public:
     static Twist KeepAlive();
     /// These bytes and nothing else, then the connection closes.
     static Twist Raw(std::string bytes);
+    /// Sends the body slowly but steadily.
+    static Twist Trickle(std::size_t pieceBytes, std::chrono::milliseconds pace);
 
     HttpPeer();
     ~HttpPeer();

@@ -13,6 +13,7 @@ struct State {
     std::vector<Bundle*> open;
     std::mutex mutex;
     Bundle::DamageListener listener;
+    Bundle::MissingListener missingListener;
 };
 
 /// What a worker met, for the main thread to report.
@@ -28,6 +29,15 @@ void Bundle::SetDamageListener(DamageListener listener) {
     State& state = NeverDestroyed<State>();
     const std::lock_guard lock(state.mutex);
     state.listener = std::move(listener);
+}
+
+void Bundle::SetMissingListener(MissingListener listener) {
+    NeverDestroyed<State>().missingListener = std::move(listener);
+}
+
+void Bundle::ReportMissing(std::string_view path) {
+    if (const MissingListener& listener = NeverDestroyed<State>().missingListener)
+        listener(path);
 }
 
 void Bundle::Failed(const std::filesystem::path& file, const IoError& failure) {

@@ -24,6 +24,13 @@ public:
     /// Replaces the listener; an empty one hears nothing.
     static void SetDamageListener(DamageListener listener);
 
+    /// Hears of every asset path that a reader looked for in vain, in the open bundles and the package: the
+    /// bundle that should hold it, or the record of which bundle that is, may be damaged. Main thread; it
+    /// must not throw.
+    using MissingListener = std::function<void(std::string_view path)>;
+    static void SetMissingListener(MissingListener listener);
+    static void ReportMissing(std::string_view path);
+
     /// Empty, after logging the file and the reason, when it cannot be opened.
     static Handle<Bundle> Open(const std::filesystem::path& file, std::uint64_t offset = 0);
     static std::shared_ptr<Operation> OpenAsync(std::filesystem::path file, std::uint64_t offset = 0);

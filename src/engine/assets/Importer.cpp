@@ -40,6 +40,7 @@ Handle<Asset> AssetFile::Load(std::string_view otherPath, const std::type_info& 
     const std::string fullPath = FullPath(otherPath);
     if (AssetLibrary* library = LibraryOf(fullPath, m_library))
         return library->Load(fullPath, type);
+    Bundle::ReportMissing(fullPath);
     Log::Error(
         Format("{0} refers to {1}, which is in no open bundle and not in the package", path, fullPath));
     return nullptr;
@@ -49,6 +50,7 @@ std::string AssetFile::Read(std::string_view otherPath) const {
     const std::string fullPath = FullPath(otherPath);
     if (AssetLibrary* library = LibraryOf(fullPath, m_library))
         return library->Read(fullPath);
+    Bundle::ReportMissing(fullPath);
     throw IoError(Format("{0} is in no open bundle and not in the package", fullPath));
 }
 

@@ -60,10 +60,12 @@ bool IsWholeOrNoFile(const std::string& path, const std::string& md5) {
 
 void DamagedFiles::Listen() {
     Bundle::SetDamageListener(&DamagedFiles::Report);
+    Bundle::SetMissingListener(&DamagedFiles::ReportMissing);
 }
 
 void DamagedFiles::Stop() {
     Bundle::SetDamageListener(nullptr);
+    Bundle::SetMissingListener(nullptr);
 }
 
 void DamagedFiles::Expect(Digests installed) {
@@ -92,6 +94,16 @@ void DamagedFiles::Report(const std::filesystem::path& file) {
     const std::lock_guard lock(reports.mutex);
     reports.damaged.insert(*name);
     Log::Warning(Format("[Update] {0} is damaged, and the update brings it again", *name));
+}
+
+// A name changed in a bundle's directory, or in the map, leaves every size and time as it was: only the
+// reader that looks for the name in vain can tell.
+void DamagedFiles::ReportMissing(std::string_view assetPath) {
+    const auto info = CFileSystem::TryGetAssetFileInfo(std::string(assetPath.substr(0, assetPath.find('#'))));
+    if (info && info->belongBundle)
+        Report(info->belongBundle->realPath);
+    if (const auto map = CFileSystem::TryGetAssetFileInfo(ResourcePaths::IN_BUNDLE_ASSETS_MAP))
+        Report(map->realPath);
 }
 
 std::vector<std::string> DamagedFiles::TakeFetchable() {

@@ -12,7 +12,9 @@ namespace Game {
 
 /// The installed files of the data folder that their readers found damaged in this run: a bundle that does
 /// not open, or whose entry fails its checksum or does not inflate; a map whose line does not parse or names
-/// a bundle that no entry of the manifest holds; a table that does not open; a file that cannot be read.
+/// a bundle that no entry of the manifest holds; a table that does not open; a file that cannot be read; and
+/// those that may have lost a name while keeping their size and time: the bundle where the index puts an
+/// asset that no open bundle holds, the asset map, and the script bundles for a script that none holds.
 ///
 /// A reported file is hashed afresh. One that still matches its manifest is whole, whatever its reader
 /// thought, and is left alone; any other loses its cached digest at once, so that the next update hashes it,
@@ -31,6 +33,9 @@ public:
     static void Expect(Digests installed);
 
     static void Report(const std::filesystem::path& file);
+    /// An asset that is not where the index puts it, or not in the index: the bundle that the index names
+    /// and the asset map are reported. Main thread.
+    static void ReportMissing(std::string_view assetPath);
 
     /// Those reported, by manifest name; each only once.
     static std::vector<std::string> TakeFetchable();

@@ -11,6 +11,7 @@
 #include "game/filesystem/Md5Cache.h"
 #include "game/filesystem/RemoteBackups.h"
 
+#include <atomic>
 #include <random>
 
 namespace Game {
@@ -18,11 +19,13 @@ namespace {
 
 constexpr std::string_view kResourcePrefix = "RES::";
 constexpr int kTriesPerUrl = 3;
-constexpr double kRequestSeconds = 30;
+/// A try ends when the server has been silent this long; a body that keeps arriving takes what it takes, so
+/// that a slow link still brings a large manifest.
+std::atomic<double> g_silenceSeconds = 30;
 
 ReadBytesResult ReadWeb(const std::string& startUrl, bool tryBackups, const std::stop_token& stop) {
     HttpRequest request{
-        .url = startUrl, .timeout = kRequestSeconds, .allowFile = startUrl.starts_with("file:")};
+        .url = startUrl, .idleTimeout = g_silenceSeconds, .allowFile = startUrl.starts_with("file:")};
     HttpResponse response;
     int backupIdx = 0;
     while (!request.url.empty()) {
@@ -102,6 +105,10 @@ std::string DecodeUnits(std::string_view bytes, bool bigEndian) {
 }
 
 } // namespace
+
+void FileHelper::SetWebSilenceSeconds(double seconds) {
+    g_silenceSeconds = seconds;
+}
 
 bool FileHelper::IsBundleFile(std::optional<std::string_view> extension) {
     return extension == "" || extension == "plinth3d";

@@ -36,13 +36,17 @@ struct ReadLinesResult {
 /// Reads, copies and hashes resources wherever they lie. A path is an address, "RES::" and the name of a
 /// packaged resource without its extension, or a local file.
 ///
-/// An address gets three tries, and with `tryBackups` so does each of its backups. Lines from an address or a
-/// resource are cut at line feeds only and keep a last empty one; those of a local file end at any line
-/// break. Reading and copying belong to the main thread; the rest serves any.
+/// An address gets three tries, and with `tryBackups` so does each of its backups. A try fails when the
+/// server stays silent for 30 seconds, before its answer or within it; a body that keeps arriving has no
+/// limit. Lines from an address or a resource are cut at line feeds only and keep a last empty one; those of
+/// a local file end at any line break. Reading and copying belong to the main thread; the rest serves any.
 class FileHelper {
 public:
     /// The full paths of the files that are known to exist, asked in place of the disk.
     using CacheMap = std::unordered_set<std::string>;
+
+    /// Shortens the 30 seconds of silence that end a try of a web read, for a test.
+    static void SetWebSilenceSeconds(double seconds);
 
     /// The extension is given without its point.
     static bool IsBundleFile(std::optional<std::string_view> extension);

@@ -178,9 +178,13 @@ bool SceneMan::TryGetSceneUnLoadingProgress(const std::string& sceneName, float&
     return TryGetProgress(Find(Known().SceneUnloadingDict, sceneName), progress);
 }
 
-std::string SceneMan::GetSceneBundleName(const std::string& sceneName) {
+std::string SceneMan::GetSceneAssetPath(const std::string& sceneName) {
     const std::string stem = std::filesystem::path(sceneName).stem();
-    const auto info = CFileSystem::TryGetAssetFileInfo(Format(SceneAssetPathFormat, stem));
+    return Format(SceneAssetPathFormat, stem);
+}
+
+std::string SceneMan::GetSceneBundleName(const std::string& sceneName) {
+    const auto info = CFileSystem::TryGetAssetFileInfo(GetSceneAssetPath(sceneName));
     return info && info->belongBundle ? info->belongBundle->path : "";
 }
 

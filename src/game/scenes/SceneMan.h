@@ -48,6 +48,8 @@ public:
     /// False and 0 unless the engine is at work on the scene, so also while its bundle loads.
     static bool TryGetSceneLoadingProgress(const std::string& sceneName, float& progress);
     static bool TryGetSceneUnLoadingProgress(const std::string& sceneName, float& progress);
+    /// The scene's path in the file system's index.
+    static std::string GetSceneAssetPath(const std::string& sceneName);
     /// "" for a scene that is in no bundle.
     static std::string GetSceneBundleName(const std::string& sceneName);
 

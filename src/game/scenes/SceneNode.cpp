@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/assets/SceneLoader.h"
 #include "game/core/events/GameEventManager.h"
+#include "game/filesystem/DamagedFiles.h"
 #include "game/filesystem/assets/AssetManager.h"
 #include "game/scenes/SceneEx.h"
 #include "game/scenes/SceneMan.h"
@@ -39,6 +40,8 @@ bool SceneNode::LoadSync(bool loadFromBundle) {
     _sceneAssetLoadState = LOADING_ASSET;
     if (loadFromBundle && !sceneBundlePath.empty())
         _sceneBundle = AssetManager::Instance()->LoadBundle(sceneBundlePath);
+    if (!SceneLoader::Exists(sceneName))
+        ReportNotFound();
     const Handle<Scene> loaded = SceneLoader::Load(sceneName, LoadSceneMode::Additive);
     const bool succeeded = static_cast<bool>(loaded);
     OnSceneLoaded(loaded);
@@ -57,6 +60,7 @@ bool SceneNode::BeginLoad() {
 void SceneNode::LoadSceneAsset() {
     _sceneAssetLoadState = LOADING_ASSET;
     if (!SceneLoader::Exists(sceneName)) {
+        ReportNotFound();
         Log::Error("Cannot find the scene " + sceneName);
         return OnSceneLoaded(nullptr);
     }
@@ -64,6 +68,11 @@ void SceneNode::LoadSceneAsset() {
     sceneAsyncOperation->completed += [self = shared_from_this()](Operation& operation) {
         self->OnSceneLoaded(operation.Result().As<Scene>());
     };
+}
+
+// Neither in its bundle nor in the package: the bundle may have lost the scene's name, or the map may have.
+void SceneNode::ReportNotFound() const {
+    DamagedFiles::ReportMissing(SceneMan::GetSceneAssetPath(sceneName));
 }
 
 void SceneNode::OnSceneLoaded(Handle<Scene> loaded) {

@@ -62,6 +62,7 @@ private:
 
     bool BeginLoad();
     void LoadSceneAsset();
+    void ReportNotFound() const;
     void OnSceneLoaded(Handle<Scene> loaded);
 
     bool BeginUnload();

@@ -9,6 +9,7 @@ std::optional<std::string> LuaLoader::ReadFile(std::string_view name) {
         if (auto script = LuaScriptMgr::LoadLuaFromBundle(path))
             return script;
     }
+    ScriptBundles::ReportMissing();
     return std::nullopt;
 }
 

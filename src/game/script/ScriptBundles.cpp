@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "engine/assets/Bundle.h"
+#include "game/filesystem/DamagedFiles.h"
 #include "game/filesystem/ResourcePaths.h"
 
 namespace Game {
@@ -60,6 +61,11 @@ std::optional<std::string> ScriptBundles::Read(std::string_view path) const {
         Log::Error(Format("Load Lua From Bundle Failed:{0}\n{1}", path, error.what()));
         return std::nullopt;
     }
+}
+
+void ScriptBundles::ReportMissing() {
+    for (const char* bundle : {kGameBundle, kTetherBundle})
+        DamagedFiles::Report(ResourcePaths::LOCAL_ROOT() + bundle);
 }
 
 } // namespace Game

@@ -25,6 +25,9 @@ public:
     /// counts as absent.
     std::optional<std::string> Read(std::string_view path) const;
 
+    /// For a script that no search path finds: either bundle may have lost its name.
+    static void ReportMissing();
+
 private:
     struct AssetBundleInfo {
         Handle<Bundle> ab;

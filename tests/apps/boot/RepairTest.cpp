@@ -134,6 +134,22 @@ void Corrupt(const fs::path& file, void (*change)(std::string& bytes)) {
     last_write_time(file, written);
 }
 
+/// Changes a name of the same length wherever the file holds it, behind its time: the size stays too.
+void Rename(const fs::path& file, std::string_view name, std::string_view wrongName) {
+    const auto written = last_write_time(file);
+    WriteFile(file, Base::ReplaceAll(ReadFile(file), name, wrongName));
+    last_write_time(file, written);
+}
+
+const auto kAYearAhead = fs::file_time_type::clock::now() + std::chrono::days(365);
+
+void DateDigestsAhead(const fs::path& data) {
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.path().extension() == ".mdc")
+            last_write_time(entry.path(), kAYearAhead);
+    }
+}
+
 void ReplaceByFolder(const fs::path& place) {
     remove(place);
     create_directories(place / "inside");
@@ -149,6 +165,8 @@ struct Harm {
     const char* found = nullptr;
     /// The data folder can still be written.
     bool heals = true;
+    /// The second start trusts every digest again, and hashes only the tables.
+    bool trustedAtTheSecondStart = false;
 };
 
 const Harm kHarms[] = {
@@ -217,6 +235,46 @@ const Harm kHarms[] = {
          chmod((data / "bundles").c_str(), 0555);
      },
      nullptr, false},
+    {"ANameInABundlesDirectoryMetAsASceneReference",
+     [](const fs::path& data, const fs::path&) {
+         Rename(data / "bundles/b_assets_hud.plinth3d", "Assets/Hud/Hud.prefab", "Assets/Hud/Hud.prefaX");
+     },
+     "bundles/b_assets_hud.plinth3d is damaged"},
+    {"ANameInABundlesDirectoryAskedOfTheAssetManager",
+     [](const fs::path& data, const fs::path&) {
+         Rename(data / "bundles/b_assets_angler.plinth3d", "Angler.prefab", "Angler.prefaX");
+     },
+     "bundles/b_assets_angler.plinth3d is damaged"},
+    {"AnAssetThatTheMapPutsInABundleThatLacksIt",
+     [](const fs::path& data, const fs::path&) {
+         Rename(data / "bundles/InBundleAssetsMap.txt", "Angler.prefab|bundles/b_assets_angler",
+                "Angler.prefab|bundles/b_assets_tackle");
+     },
+     "bundles/InBundleAssetsMap.txt is damaged"},
+    {"AModuleNameInTheScriptsBundle",
+     [](const fs::path& data, const fs::path&) {
+         Rename(data / "bundles/b_lua.plinth3d", "lua/x64/lua/game.bytes", "lua/x64/lua/gamf.bytes");
+     },
+     "bundles/b_lua.plinth3d is damaged"},
+    {"ASceneNameInTheMap",
+     [](const fs::path& data, const fs::path&) {
+         Rename(data / "bundles/InBundleAssetsMap.txt", "Art_scene/Bay.plinth|", "Art_scene/Bay.plintX|");
+     },
+     "bundles/InBundleAssetsMap.txt is damaged"},
+    {"AMapRewrittenUnderDigestsDatedAhead",
+     [](const fs::path& data, const fs::path&) {
+         DateDigestsAhead(data);
+         const fs::path map = data / "bundles/InBundleAssetsMap.txt";
+         std::vector<std::string> lines = Base::SplitLines(ReadFile(map));
+         std::swap(lines.at(3), lines.at(4));
+         WriteFile(map, Base::Join(lines, "\n") + "\n");
+     },
+     nullptr, true, true},
+    {"AFileDatedAhead",
+     [](const fs::path& data, const fs::path&) {
+         last_write_time(data / "bundles/b_assets_fish.plinth3d", kAYearAhead);
+     },
+     nullptr, true, true},
 };
 
 void CopyKeepingTimes(const fs::path& from, const fs::path& to) {
@@ -273,6 +331,18 @@ bool IsTable(const std::string& digest) {
     return digest.find(".dpc") != std::string::npos || digest.starts_with("dpc");
 }
 
+/// The digests written since the times were taken, but those of the tables.
+std::vector<std::string> Hashed(const std::map<std::string, fs::file_time_type>& digests,
+                                const fs::path& data) {
+    std::vector<std::string> hashed;
+    for (const auto& [digest, time] : DigestTimes(data)) {
+        if (const auto before = digests.find(digest);
+            (before == digests.end() || before->second != time) && !IsTable(digest))
+            hashed.push_back(digest);
+    }
+    return hashed;
+}
+
 constexpr char kPlayer[] = R"(
     Engine.Preferences.SetString("angler", "Tide")
     Engine.Preferences.Save()
@@ -292,13 +362,8 @@ TEST(Repair, AnInstallHealsFromEveryWayOfFindingDamageByTheSecondStart) {
     const std::map<std::string, fs::file_time_type> digests = DigestTimes(game.Data());
     const Outcome clean = game.Play();
     ASSERT_EQ(clean.status, 0) << clean.output;
-    std::vector<std::string> hashed;
-    for (const auto& [digest, time] : DigestTimes(game.Data())) {
-        if (const auto before = digests.find(digest);
-            (before == digests.end() || before->second != time) && !IsTable(digest))
-            hashed.push_back(digest);
-    }
-    EXPECT_THAT(hashed, IsEmpty()) << "a start with nothing damaged hashes only the tables";
+    EXPECT_THAT(Hashed(digests, game.Data()), IsEmpty())
+        << "a start with nothing damaged hashes only the tables";
 
     const std::vector<std::string> playersFiles = {"settings.ini", "preferences.json",
                                                    "DownloadImage/avatar.png"};
@@ -316,8 +381,11 @@ TEST(Repair, AnInstallHealsFromEveryWayOfFindingDamageByTheSecondStart) {
 
     for (int start = 1; start <= 2; ++start) {
         std::vector<std::unique_ptr<Process>> programs;
-        for (const Harm& harm : kHarms)
+        std::vector<std::map<std::string, fs::file_time_type>> digestsBefore;
+        for (const Harm& harm : kHarms) {
+            digestsBefore.push_back(DigestTimes(folders / harm.name));
             programs.push_back(game.Start({}, folders / harm.name));
+        }
         for (std::size_t i = 0; i < std::size(kHarms); ++i) {
             const Harm& harm = kHarms[i];
             const fs::path data = folders / harm.name;
@@ -337,6 +405,9 @@ TEST(Repair, AnInstallHealsFromEveryWayOfFindingDamageByTheSecondStart) {
             EXPECT_THAT(Unlike(server, data), IsEmpty()) << harm.name << " at start " << start;
             for (const std::string& name : playersFiles)
                 EXPECT_EQ(ReadFile(data / name), before[name]) << harm.name << ": " << name;
+            if (start == 2 && harm.trustedAtTheSecondStart) {
+                EXPECT_THAT(Hashed(digestsBefore[i], data), IsEmpty()) << harm.name;
+            }
         }
     }
     EXPECT_EQ(Contents(outside.Path()), untouched) << "links are not followed";

@@ -1,5 +1,6 @@
 #include "game/filesystem/FileHelper.h"
 
+#include "base/ScopeExit.h"
 #include "base/io/Files.h"
 #include "game/filesystem/CFileSystem.h"
 #include "game/filesystem/RemoteBackups.h"
@@ -34,6 +35,36 @@ TEST_F(FileHelperTest, TriesEachAddressThreeTimes) {
     EXPECT_EQ(backup.Requests().size(), 0u);
     EXPECT_EQ(FileHelper::ReadAllText(primary.Url("/a")).text, "text");
     EXPECT_EQ(primary.Requests().size(), 6u);
+}
+
+// A slow link keeps a try going for as long as bytes keep coming; only a silence as long as the limit ends
+// it.
+TEST_F(FileHelperTest, AWebReadWaitsOutASlowBodyButNotOneThatStops) {
+    using namespace std::chrono_literals;
+    constexpr auto kLimit = 1s;
+    FileHelper::SetWebSilenceSeconds(std::chrono::duration<double>(kLimit).count());
+    const ScopeExit restore([] { FileHelper::SetWebSilenceSeconds(30); });
+    HttpPeer peer;
+    // Sent over twice the limit.
+    const std::string body(40 * 1000, 'w');
+    peer.Serve("/manifest", body);
+
+    peer.Next("/manifest", {HttpPeer::Trickle(1000, 50ms)});
+    EXPECT_TRUE(FileHelper::ReadAllText(peer.Url("/manifest"), false).text == body);
+    EXPECT_EQ(peer.Requests().size(), 1u);
+
+    peer.ForgetRequests();
+    const auto stopsAfterEightPieces = [](const HttpPeer::Request& request, HttpPeer::Reply& reply) {
+        HttpPeer::Trickle(1000, 50ms)(request, reply);
+        HttpPeer::StallAfter(8 * 1000)(request, reply);
+    };
+    peer.Next("/manifest", {stopsAfterEightPieces});
+    EXPECT_TRUE(FileHelper::ReadAllText(peer.Url("/manifest"), false).text == body);
+    const auto requests = peer.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    const auto lastByte = 7 * 50ms;
+    EXPECT_GE(requests[1].arrived - requests[0].arrived, lastByte + kLimit);
+    EXPECT_LT(requests[1].arrived - requests[0].arrived, lastByte + kLimit + 3s);
 }
 
 TEST_F(FileHelperTest, CopiesBytesAndDropsTheStaleDigest) {

@@ -1,3 +1,4 @@
+#include "base/ScopeExit.h"
 #include "base/io/Files.h"
 #include "base/text/Format.h"
 #include "engine/assets/SceneLoader.h"
@@ -5,6 +6,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/input/Inject.h"
 #include "game/filesystem/ResourcePaths.h"
+#include "game/filesystem/screen/DataFolderProbe.h"
 #include "game/filesystem/screen/GameUpdater.h"
 #include "game/filesystem/screen/PlatformUpdateConfig.h"
 #include "support/HttpPeer.h"
@@ -14,7 +16,9 @@
 
 using namespace Game;
 using namespace Testing;
+using testing::Contains;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 namespace {
 
@@ -128,6 +132,54 @@ TEST_F(UpdateScreen, EachErrorWaitsForTheButtonAndThenATap) {
     EXPECT_TRUE(ReadFile(m_data / "a.bin") == content);
     ASSERT_EQ(peer.Requests("/res/a.bin").size(), 4u);
     EXPECT_EQ(peer.Requests("/res/a.bin").back().Header("Range"), "bytes=3000-");
+}
+
+// Retrying cannot pass a full disk or a folder that cannot be written, so the box says which stopped the
+// update. The failures are made by the probe's writer, since mode bits do not stop root.
+TEST_F(UpdateScreen, AFailedUpdateSaysWhetherTheDiskOrTheDataFolderStoppedIt) {
+    struct Row {
+        std::errc failure;
+        const char* text;
+    };
+    const Row rows[] = {{std::errc::no_space_on_device, "no_space_error"},
+                        {std::errc::read_only_file_system, "no_write_error"},
+                        {std::errc::permission_denied, "no_write_error"},
+                        {std::errc::operation_not_permitted, "no_write_error"},
+                        {std::errc::connection_refused, "network_error"}};
+    std::vector<std::string> written;
+    const ScopeExit restore([] { DataFolderProbe::SetWriter({}); });
+    Open();
+    for (const Row& row : rows) {
+        const std::error_code failure = make_error_code(row.failure);
+        DataFolderProbe::SetWriter([&](const std::filesystem::path& folder) {
+            written.push_back(folder);
+            return failure;
+        });
+        peer.Next("/res/a.bin", std::vector(3, HttpPeer::Status(503)));
+        m_log.Clear();
+        ASSERT_EQ(Outcome(), screen->GetText(row.text)) << failure.message();
+        EXPECT_THAT(m_log.Lines(LogLevel::Warning), Contains(StartsWith("UPDATE ERROR: ")))
+            << failure.message();
+        Retry();
+    }
+    EXPECT_THAT(written, Contains(std::filesystem::path(ResourcePaths::LOCAL_ROOT())));
+
+    DataFolderProbe::SetWriter({});
+    peer.Next("/res/a.bin", std::vector(3, HttpPeer::Status(503)));
+    ASSERT_EQ(Outcome(), screen->GetText("network_error"));
+    EXPECT_FALSE(std::filesystem::exists(m_data / ".write-probe"));
+    Retry();
+    ASSERT_EQ(Outcome(), "done");
+
+    // A document without the text of a full disk has that of any failure.
+    m_data.Write("update_language.xml", "<all><en_us><network_error>Stopped.</network_error></en_us></all>");
+    DataFolderProbe::SetWriter([](const auto&) { return make_error_code(std::errc::no_space_on_device); });
+    for (const auto& [name, bytes] : Release(3, {{"a.bin", Noise(1000, 2)}}))
+        peer.Serve("/res/" + name, bytes);
+    peer.Next("/res/a.bin", std::vector(3, HttpPeer::Status(503)));
+    DestroyImmediate(Handle<Object>(&screen->Owner()));
+    Open();
+    EXPECT_EQ(Outcome(), "Stopped.");
 }
 
 TEST_F(UpdateScreen, ANewerApplicationEndsTheUpdateAndTheButtonQuits) {

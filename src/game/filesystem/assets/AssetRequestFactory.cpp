@@ -4,6 +4,7 @@
 #include "game/core/events/FrameworkNotis.h"
 #include "game/core/events/NotiCenter.h"
 #include "game/filesystem/CFileSystem.h"
+#include "game/filesystem/DamagedFiles.h"
 #include "game/filesystem/assets/BundleAssetRequest.h"
 #include "game/filesystem/assets/BundleRequest.h"
 
@@ -40,6 +41,7 @@ std::shared_ptr<IAssetRequest> AssetRequestFactory::GetAssetRequest(const std::s
                                                                     bool weakReference) {
     const auto info = CFileSystem::TryGetAssetFileInfo(assetPath);
     if (!info) {
+        DamagedFiles::ReportMissing(assetPath);
         Log::Error("AssetRequestFactory->GetAssetRequest Can't find AssetInfo with : " + assetPath);
         return nullptr;
     }

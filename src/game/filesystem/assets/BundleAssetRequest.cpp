@@ -5,6 +5,7 @@
 #include "base/text/Format.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
+#include "game/filesystem/DamagedFiles.h"
 #include "game/filesystem/assets/BundleRequest.h"
 
 namespace Game {
@@ -17,13 +18,22 @@ bool GoesOnlyWithItsBundle(const Handle<Asset>& asset) {
 } // namespace
 
 Handle<Asset> BundleAssetRequest::LoadNow() {
-    const auto bundle = m_bundleRequest->asset<Bundle>();
+    const auto bundle = OpenBundleHoldingIt();
     return bundle ? bundle->Load(path(), m_type) : nullptr;
 }
 
 std::shared_ptr<Operation> BundleAssetRequest::BeginLoad() {
-    const auto bundle = m_bundleRequest->asset<Bundle>();
+    const auto bundle = OpenBundleHoldingIt();
     return bundle ? bundle->LoadAsync(path(), m_type) : nullptr;
+}
+
+// A bundle that does not open has been reported by the engine already.
+Handle<Bundle> BundleAssetRequest::OpenBundleHoldingIt() const {
+    const auto bundle = m_bundleRequest->asset<Bundle>();
+    if (!bundle || bundle->Contains(path()))
+        return bundle;
+    DamagedFiles::ReportMissing(path());
+    return nullptr;
 }
 
 std::string BundleAssetRequest::DescribeFailedLoad(bool forced) const {

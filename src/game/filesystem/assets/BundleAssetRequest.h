@@ -5,6 +5,10 @@
 
 #include <typeinfo>
 
+namespace Engine {
+class Bundle;
+}
+
 namespace Game {
 
 /// Loads an asset of one type out of its bundle, which it keeps open.
@@ -25,6 +29,8 @@ private:
     }
     Handle<Asset> LoadNow() override;
     std::shared_ptr<Operation> BeginLoad() override;
+    /// Empty when it is not open, or does not hold the asset.
+    Handle<Bundle> OpenBundleHoldingIt() const;
     std::string DescribeFailedLoad(bool forced) const override;
     void UnloadObject(Handle<Asset> loaded) override;
 

@@ -20,6 +20,7 @@
 #include "game/filesystem/FileHelper.h"
 #include "game/filesystem/RemoteBackups.h"
 #include "game/filesystem/ResourcePaths.h"
+#include "game/filesystem/screen/DataFolderProbe.h"
 #include "game/filesystem/screen/PlatformUpdateConfig.h"
 #include "game/platform/SDKInterface.h"
 #include "game/platform/device/NativeUtil.h"
@@ -254,8 +255,19 @@ void GameUpdater::OnUpdateProgress(const std::string& phase, const std::string&,
 
 void GameUpdater::OnUpdateError(const std::string&, const std::string& message) {
     _download_failed = true;
-    Log::Info("UPDATE ERROR: " + message);
-    ShowDialogOk(GetText("network_error"), &GameUpdater::OnBtnConfirmError);
+    Log::Warning("UPDATE ERROR: " + message);
+    ShowDialogOk(TextOfFailure(DataFolderProbe::Probe()), &GameUpdater::OnBtnConfirmError);
+}
+
+// A full disk and a folder that cannot be written never pass by retrying, so the player is told which. A
+// document without their texts still has one for any failure.
+std::string GameUpdater::TextOfFailure(DataFolderProbe::Hindrance hindrance) const {
+    using enum DataFolderProbe::Hindrance;
+    const char* key = hindrance == NoSpace       ? "no_space_error"
+                      : hindrance == NotWritable ? "no_write_error"
+                                                 : "";
+    const auto found = m_language.find(key);
+    return found != m_language.end() ? found->second : GetText("network_error");
 }
 
 void GameUpdater::OnBtnCheckNetwork() {

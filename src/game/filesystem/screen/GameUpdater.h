@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "game/filesystem/screen/DataFolderProbe.h"
 #include "game/filesystem/screen/UpdateLanguage.h"
 
 namespace Engine {
@@ -20,8 +21,9 @@ class INotification;
 /// The screen between the start of the application and the game. It checks the application's version, runs
 /// the resource update and then shows the loading progress. It outlives its scene until the game destroys it.
 ///
-/// Every error shows a message box; its button and then a tap anywhere try the step again. A progress bar is
-/// an object whose horizontal scale is the progress.
+/// Every error shows a message box; its button and then a tap anywhere try the step again. A failed update
+/// says so in the player's language, and says whether a full disk or a data folder that cannot be written
+/// stopped it. A progress bar is an object whose horizontal scale is the progress.
 class GameUpdater : public Behaviour {
 public:
     static void Describe(TypeBuilder<GameUpdater>& type);
@@ -90,6 +92,7 @@ private:
     Routine FindServer();
     Routine UpdateResources();
 
+    std::string TextOfFailure(DataFolderProbe::Hindrance hindrance) const;
     void ShowDialogOk(const std::string& content, void (GameUpdater::*onClick)());
     void CloseDialog();
     void BeginWaiting();

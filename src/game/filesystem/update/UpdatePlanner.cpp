@@ -43,23 +43,47 @@ bool Matches(const std::string& digest, const FileVersion& file) {
 /// Stands for the digest of a file that cannot be read: it matches nothing, so the file is replaced.
 constexpr char kUnreadable[] = "(unreadable)";
 
-std::optional<std::filesystem::file_time_type> WriteTime(const std::string& path) {
+using FileTime = std::filesystem::file_time_type;
+
+std::optional<FileTime> WriteTime(const std::string& path) {
     std::error_code failure;
     const auto time = std::filesystem::last_write_time(path, failure);
     return failure ? std::nullopt : std::optional(time);
 }
 
+/// Written while the clock was ahead.
+bool IsAhead(const std::optional<FileTime>& time) {
+    return time && *time > FileTime::clock::now();
+}
+
 // The cached digest speaks for a file only while the file keeps the manifest's size and has not been written
 // since the digest was: one cut short, grown or written in place must be hashed again, so that it is fetched
-// anew. Damage that leaves the size and the time alone is for the readers to report.
-void ForgetDoubtfulDigest(const std::string& path, const FileVersion& file) {
+// anew. Damage that leaves the size and the time alone is for the readers to report. A time after the present
+// tells nothing of which came first, so such a digest is doubtful too; gives whether the file is to be
+// dated again once hashed, so that the next start can trust its digest.
+bool ForgetDoubtfulDigest(const std::string& path, const FileVersion& file) {
     const std::string cache = Md5Cache::PathFor(path);
     LocalFiles::ClearPlace(cache);
     const auto cached = WriteTime(cache);
-    if (!cached)
-        return;
-    if (FileHelper::FileLength(path) != file.size || WriteTime(path) > cached)
+    const auto written = WriteTime(path);
+    const bool ahead = IsAhead(cached) || IsAhead(written);
+    if (cached && (ahead || FileHelper::FileLength(path) != file.size || written > cached))
         FileHelper::RawDeleteFileMd5Cache(path);
+    return ahead;
+}
+
+/// Dates a file and its fresh digest to the same present. One that cannot be dated is hashed again at the
+/// next start, which harms nothing but time.
+void DateToThePresent(const std::string& path, const std::string& name) {
+    const FileTime now = FileTime::clock::now();
+    std::error_code failure;
+    for (const std::string& file : {path, Md5Cache::PathFor(path)}) {
+        if (!failure)
+            std::filesystem::last_write_time(file, now, failure);
+    }
+    if (failure)
+        Log::Warning(Format("[Update] {0} is hashed again at the next start, since it cannot be dated: {1}",
+                            name, failure.message()));
 }
 
 } // namespace
@@ -104,14 +128,17 @@ Routine UpdatePlanner::DigestOfLocalCopy(const FileVersion* file, std::string* m
     const std::string path = Paths::LOCAL_ROOT() + file->name;
     if (!LocalFiles::HoldsPlainFile(path))
         co_return;
-    ForgetDoubtfulDigest(path, *file);
+    const bool ahead = ForgetDoubtfulDigest(path, *file);
     try {
         auto digest = CalcFileMd5Task(path);
         *md5 = co_await digest;
     } catch (const IoError& error) {
         Log::Warning(Format("[Update] {0} cannot be read, and is replaced: {1}", file->name, error.what()));
         *md5 = kUnreadable;
+        co_return;
     }
+    if (ahead)
+        DateToThePresent(path, file->name);
 }
 
 Routine UpdatePlanner::PlanRemoteFile(const FileVersion* file) {
