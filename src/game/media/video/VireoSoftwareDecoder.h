@@ -54,8 +54,8 @@ public:
     int DecodeNextFrame() override;
     void InternalStop() override;
     void Seek(double ms) override;
-    /// Seeks land on the key frame at or before the target; one before the second key frame lands on the
-    /// first.
+    /// Seeks land on the last key frame on screen at or before the target, also past the end; one before the
+    /// second key frame lands on the first.
     void SeekToFrame(std::int64_t frame) override;
     void Pause(bool) override {}
     const std::atomic<std::int64_t>& GetDecodedFrameIndexRef() const override { return m_decodedFrameIndex; }

@@ -100,6 +100,31 @@ TEST(SoftwareDecoderSeeking, ByFrameGoesByTheFrameRateWhileTheFrameCountIsUnknow
     EXPECT_EQ(decoder.DecodedFrameIndex(), 1);
 }
 
+// An open GOP's key frame follows, in the file, the pictures that lead it on screen.
+TEST(SoftwareDecoderSeeking, ByCountLandsOnTheKeyFrameOnScreenWhateverTheGop) {
+    for (const auto& [kind, open] :
+         {std::pair{VideoKind::H264Bare, true}, std::pair{VideoKind::HevcBare, true},
+          std::pair{VideoKind::H264Bare, false}}) {
+        SCOPED_TRACE(Format("{0}, {1}", Testing::NameOf(kind), open ? "open" : "closed"));
+        VireoSoftwareDecoder decoder;
+        ASSERT_EQ(decoder.Init(Bytes(Testing::MakeVideo(
+                                   {.kind = kind, .frames = 100, .gop = 25, .bFrames = 4, .openGop = open})),
+                               1, false, true),
+                  0);
+        for (const auto& [frame, landing] : {std::pair{80, 76}, std::pair{30, 26}, std::pair{100, 76}}) {
+            decoder.SeekToFrame(frame);
+            std::vector<std::int64_t> frames;
+            while (decoder.DecodeNextFrame() == 0)
+                frames.push_back(decoder.DecodedFrameIndex());
+            std::vector<std::int64_t> expected(101 - landing);
+            std::iota(expected.begin(), expected.end(), landing);
+            EXPECT_EQ(frames, expected) << "frame " << frame;
+            EXPECT_EQ(decoder.FrameCount(), 100);
+            EXPECT_EQ(decoder.Duration(), 4'000'000);
+        }
+    }
+}
+
 // A WebM keeps the length of its sound track, which may run longer, as the container's.
 TEST(SoftwareDecoderSeeking, ByFrameInAWebMLandsOnTheKeyFrameAtOrBeforeTheFrame) {
     const auto file = Bytes(Testing::MakeVideo(
