@@ -236,11 +236,12 @@ private:
 
     /// In ticks of the finer rate: the first rate's frames are `finest / rate` ticks apart.
     std::int64_t PtsOf(int index) const {
+        const std::int64_t gap = m_spec.gapFrames > 0 && index >= m_spec.gapFrom ? m_spec.gapFrames : 0;
         if (m_spec.laterRate <= 0)
-            return index;
+            return index + gap;
         const int step = m_spec.laterRate / m_spec.rate;
         const int before = std::min(index, m_spec.laterFrom);
-        return std::int64_t(before) * step + (index - before);
+        return std::int64_t(before) * step + (index - before) + gap;
     }
 
     double SecondsAfter(int index) const {

@@ -45,6 +45,10 @@ struct VideoSpec {
     /// `rate`.
     int laterFrom = 0;
     int laterRate = 0;
+    /// From frame `gapFrom` on (counted from 0), every frame comes `gapFrames` frame times later, as in a
+    /// recording that was paused; none for 0.
+    int gapFrom = 0;
+    int gapFrames = 0;
     /// MP4 only: the index after the samples, as a file written without faststart leaves it.
     bool indexAtEnd = false;
     /// MP4 only: fragments, each from a key frame, behind an empty index.

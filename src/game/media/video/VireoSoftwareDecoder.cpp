@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "base/text/NumberText.h"
 #include "base/text/Strings.h"
+#include "game/media/video/LeadingPicture.h"
 #include "game/media/video/VireoLogConfig.h"
 
 #include <algorithm>
@@ -141,6 +142,7 @@ int VireoSoftwareDecoder::InternalPlay(std::int64_t beginFrameIndex, bool syncDe
     AVFormatContext* format = m_input->Format();
     if (!std::exchange(m_streamInfoRead, false))
         avformat_find_stream_info(format, nullptr);
+    const bool cutByAGap = IsStreaming() && m_stream->TakeFirstGap() >= 0;
     const AVCodec* codec = nullptr;
     m_videoStreamIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (m_videoStreamIndex < 0 || !codec) {
@@ -181,6 +183,8 @@ int VireoSoftwareDecoder::InternalPlay(std::int64_t beginFrameIndex, bool syncDe
     m_input->ClearEndOfFile();
     if (IsStreaming())
         m_stream->ClearWaitingForData();
+    if (cutByAGap)
+        ReadAgainFromTheStart();
     if (beginFrameIndex > 1)
         SeekToFrame(beginFrameIndex);
     if (syncDecodeFirstFrame) {
@@ -215,6 +219,11 @@ void VireoSoftwareDecoder::CountFrames() {
             m_duration =
                 Truncate<std::int64_t>(double(m_duration) * double(m_stream->TotalFileSize()) / double(seen));
         m_frameCount = FramesIn(m_duration / double(AV_TIME_BASE));
+    } else if (const std::int64_t hidden = HiddenSamples(); stream->nb_frames > hidden && hidden > 0) {
+        // An edit list that cuts the head away keeps the samples from the key frame before the cut, which
+        // the codec decodes and never shows; the frames shown are the others, one after the other.
+        m_frameCount = stream->nb_frames - hidden;
+        m_duration = Truncate<std::int64_t>(double(m_frameCount) * m_frameInterval * AV_TIME_BASE);
     } else if (stream->nb_frames > 0) {
         // Frames are numbered by their time, so in a file whose rate changes the last number lies beyond the
         // count of its samples: the count is that number.
@@ -226,6 +235,16 @@ void VireoSoftwareDecoder::CountFrames() {
     // A count that the file does not give, as in a bare stream, is settled at its end.
     if (m_frameCount == 0)
         m_countEstimated = true;
+}
+
+// The samples of the container's index that its edit list hides.
+std::int64_t VireoSoftwareDecoder::HiddenSamples() const {
+    AVStream* stream = Stream();
+    const int entries = avformat_index_get_entries_count(stream);
+    std::int64_t hidden = 0;
+    for (int index = 0; index < entries; ++index)
+        hidden += (avformat_index_get_entry(stream, index)->flags & AVINDEX_DISCARD_FRAME) != 0;
+    return hidden;
 }
 
 // A WebM track keeps its length as a tag, "H:MM:SS.fraction".
@@ -353,13 +372,19 @@ int VireoSoftwareDecoder::DecodeOnce() {
                 av_frame_unref(m_frame);
                 return AVERROR_PATCHWELCOME;
             }
+            if (IsLeadingAfterSeek()) {
+                av_frame_unref(m_frame);
+                continue;
+            }
             if (IsHandedOutAlready()) {
                 av_frame_unref(m_frame);
                 if (m_untimed)
                     ++m_countFrom;
                 continue;
             }
-            NumberFrame();
+            NoteOrigin();
+            if (!m_learningOrigin)
+                NumberFrame();
             return 0;
         }
         if (received == AVERROR_EOF)
@@ -426,6 +451,18 @@ void VireoSoftwareDecoder::DropPendingPacket() {
     m_packetPending = false;
 }
 
+// The codec may give the pictures that lead the key frame a seek by count went to, made from data it never
+// had; those show before the key frame. The first other picture ends the wait.
+bool VireoSoftwareDecoder::IsLeadingAfterSeek() {
+    if (!m_untimed || m_awaitedKey <= 0)
+        return false;
+    const std::int64_t packet = m_frame->pts;
+    if (packet > m_awaitedKey && packet <= m_awaitedKey + m_leadingPictures)
+        return true;
+    m_awaitedKey = 0;
+    return false;
+}
+
 // Without timestamps, frames count from the key frame that a resume went back to.
 bool VireoSoftwareDecoder::IsHandedOutAlready() const {
     if (m_untimed)
@@ -434,14 +471,45 @@ bool VireoSoftwareDecoder::IsHandedOutAlready() const {
     return m_skipping && pts != AV_NOPTS_VALUE && pts <= m_resumeTarget;
 }
 
-// Frames are numbered from the stream's start, which some containers place well above 0; a frame without
-// a timestamp follows the one before it.
+// The first picture decoded after the open, before any seek, is the file's first. A container that keeps
+// only the order of decoding, as AVI does, times it a frame or more after the stream's start.
+void VireoSoftwareDecoder::NoteOrigin() {
+    if (m_originKnown || m_untimed || m_frame->best_effort_timestamp == AV_NOPTS_VALUE)
+        return;
+    m_origin = m_frame->best_effort_timestamp;
+    m_originKnown = true;
+}
+
+// A seek before any picture was decoded would number from the landing, so the first picture is decoded
+// first; the stream's start stands in when it cannot be, as when its data has not arrived.
+void VireoSoftwareDecoder::LearnOrigin() {
+    if (m_originKnown || m_untimed)
+        return;
+    if (!m_stalled) {
+        m_learningOrigin = true;
+        DecodeOnce();
+        m_learningOrigin = false;
+        av_frame_unref(m_frame);
+    }
+    if (!m_originKnown) {
+        m_origin = StartTime();
+        m_originKnown = true;
+    }
+}
+
+std::int64_t VireoSoftwareDecoder::Origin() const {
+    return m_originKnown ? m_origin : StartTime();
+}
+
+// Frames are numbered from the first picture's time, which some containers place well above 0; a frame
+// without a timestamp follows the one before it. Without timestamps, the time that a picture carries is its
+// packet's number.
 void VireoSoftwareDecoder::NumberFrame() {
     std::int64_t number = m_countFrom > 0 ? m_countFrom : m_decodedFrameIndex + 1;
     m_countFrom = 0;
-    const std::int64_t pts = m_frame->best_effort_timestamp;
+    const std::int64_t pts = m_untimed ? AV_NOPTS_VALUE : m_frame->best_effort_timestamp;
     if (pts != AV_NOPTS_VALUE && m_frameInterval > 0) {
-        const double seconds = av_q2d(Stream()->time_base) * double(pts - StartTime());
+        const double seconds = av_q2d(Stream()->time_base) * double(pts - Origin());
         number = Truncate<std::int64_t>(seconds / m_frameInterval + 0.1) + 1;
     }
     if (std::exchange(m_skipping, false) && IsStreaming())
@@ -482,57 +550,92 @@ void VireoSoftwareDecoder::BeginSeek() {
 // A seek that meets a gap in the streamed data may land anywhere, so it is made again once the data is there.
 void VireoSoftwareDecoder::Position(std::int64_t target) {
     const int gaps = Gaps();
-    m_input->ClearEndOfFile();
-    avformat_seek_file(m_input->Format(), m_videoStreamIndex, std::numeric_limits<std::int64_t>::min(),
-                       target, std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_FRAME);
     avcodec_flush_buffers(m_codec);
-    DropPendingPacket();
-    if (Gaps() == gaps)
-        FindKeyFrame(target);
+    FindKeyFrame(target);
     if (Gaps() != gaps) {
         DropPendingPacket();
         m_stalled = true;
     }
 }
 
-// Without an index the demuxer searches by timestamps, and may land past the key frame before the target, or
-// past the last key frame. It is asked again from ever further back, the step doubling from one frame, until
-// it lands on a key frame at or before the target: the first such landing is the nearest.
+// Without an index the demuxer searches by timestamps, and lands on the first key frame after where it
+// went, which may be past the key frame before the target, or past the last one. It is asked again from ever
+// further back, the step doubling from one frame, until it lands at or before the target; the last key frame
+// there lies between that search and the one before it, where halving the step finds it. A search by time
+// from the stream's start may still land on its second key frame, so from there the file is read from its
+// first byte, where one that cannot seek by bytes has its index to land right.
 void VireoSoftwareDecoder::FindKeyFrame(std::int64_t target) {
     const std::int64_t start = StartTime();
-    std::int64_t step =
+    const std::int64_t frame =
         std::max<std::int64_t>(1, Truncate<std::int64_t>(m_frameInterval / av_q2d(Stream()->time_base)));
     const int gaps = Gaps();
-    for (std::int64_t from = target;;) {
-        const std::int64_t key = ReadToKeyFrame();
-        if (Gaps() != gaps || (key != kNoTime && key <= target))
+    bool fromFirstByte = false;
+    const auto landsBefore = [&](std::int64_t from) {
+        const std::int64_t key = fromFirstByte && from <= start ? LandAtFirstByte() : LandFrom(from);
+        return Gaps() == gaps && key != kNoTime && key <= target;
+    };
+    std::int64_t before = target;
+    std::int64_t beyond = kNoTime;
+    for (std::int64_t step = frame; !landsBefore(before);
+         step = std::min(step * 2, std::numeric_limits<std::int64_t>::max() / 4)) {
+        // A first key frame after the target is where decoding goes on.
+        if (Gaps() != gaps || (before <= start && (fromFirstByte || !CanSeekByByte())))
             return;
-        DropPendingPacket();
-        if (from <= start) {
-            ReadFromFirstKeyFrame();
-            return;
+        if (before <= start) {
+            fromFirstByte = true;
+            continue;
         }
-        from = from - start > step ? from - step : start;
-        step = std::min(step * 2, std::numeric_limits<std::int64_t>::max() / 4);
-        m_input->ClearEndOfFile();
-        avformat_seek_file(m_input->Format(), m_videoStreamIndex, std::numeric_limits<std::int64_t>::min(),
-                           from, std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_FRAME);
+        beyond = before;
+        before = before - start > step ? before - step : start;
     }
+    if (beyond == kNoTime)
+        return;
+    bool landedBefore = true;
+    while (beyond - before > frame) {
+        const std::int64_t middle = before + (beyond - before) / 2;
+        landedBefore = landsBefore(middle);
+        if (Gaps() != gaps)
+            return;
+        (landedBefore ? before : beyond) = middle;
+    }
+    if (!landedBefore)
+        landsBefore(before);
 }
 
-// A search by time from the stream's start may still land on its second key frame, so the file is read again
-// from its first byte, where one that cannot seek by bytes has its index to land right.
-void VireoSoftwareDecoder::ReadFromFirstKeyFrame() {
-    if (SeekToByte(0))
-        ReadToKeyFrame();
+// The first key frame after the time, left pending for the codec; its time, or none past the last.
+std::int64_t VireoSoftwareDecoder::LandFrom(std::int64_t from) {
+    DropPendingPacket();
+    m_input->ClearEndOfFile();
+    avformat_seek_file(m_input->Format(), m_videoStreamIndex, std::numeric_limits<std::int64_t>::min(), from,
+                       std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_FRAME);
+    return ReadToKeyFrame();
+}
+
+std::int64_t VireoSoftwareDecoder::LandAtFirstByte() {
+    DropPendingPacket();
+    return SeekToByte(0) ? ReadToKeyFrame() : kNoTime;
+}
+
+bool VireoSoftwareDecoder::CanSeekByByte() const {
+    return !(m_input->Format()->iformat->flags & AVFMT_NO_BYTE_SEEK);
+}
+
+// The open and the analysis of the streams read on past the chunks held, and what they read up to the gap was
+// cut short there; the demuxer would hand it out before it read again. A seek drops it, and decoding starts
+// from the first key frame.
+void VireoSoftwareDecoder::ReadAgainFromTheStart() {
+    Log("流式模式: the open read up to a chunk not held yet; reading again from the start");
+    if (m_untimed)
+        PositionByCount(1);
+    else
+        Position(StartTime());
 }
 
 bool VireoSoftwareDecoder::SeekToByte(std::int64_t position) {
-    AVFormatContext* format = m_input->Format();
-    if (format->iformat->flags & AVFMT_NO_BYTE_SEEK)
+    if (!CanSeekByByte())
         return false;
     m_input->ClearEndOfFile();
-    return avformat_seek_file(format, -1, std::numeric_limits<std::int64_t>::min(), position,
+    return avformat_seek_file(m_input->Format(), -1, std::numeric_limits<std::int64_t>::min(), position,
                               std::numeric_limits<std::int64_t>::max(), AVSEEK_FLAG_BYTE) >= 0;
 }
 
@@ -545,16 +648,16 @@ void VireoSoftwareDecoder::SeekByCount(std::int64_t frame) {
 }
 
 // The key frames noted so far give the place where the count reaches the frame; beyond that the file is read
-// on from the last of them, counting, up to the frame. The reading may meet a gap in the streamed data, and
-// the next try goes on from what it noted.
+// on from the last of them, counting, up to the frame and past the leading pictures of a key frame there.
+// The reading may meet a gap in the streamed data, and the next try goes on from what it noted.
 void VireoSoftwareDecoder::PositionByCount(std::int64_t frame) {
     avcodec_flush_buffers(m_codec);
     DropPendingPacket();
     const int gaps = Gaps();
-    std::pair key = KnownKeyFrame(frame);
-    if (m_countedTo < frame && GoToKeyFrame(key)) {
+    KeyFrame key = KnownKeyFrame(frame);
+    if ((m_countedTo < frame || m_countingLeading) && GoToKeyFrame(key)) {
         DropPendingPacket();
-        for (int errors = 0; m_packetNumber < frame && errors < kMostReadErrors;) {
+        for (int errors = 0; (m_packetNumber < frame || m_countingLeading) && errors < kMostReadErrors;) {
             const int read = av_read_frame(m_input->Format(), m_packet);
             if (Gaps() != gaps || read == AVERROR_EOF) {
                 if (read >= 0)
@@ -577,32 +680,52 @@ void VireoSoftwareDecoder::PositionByCount(std::int64_t frame) {
         DropPendingPacket();
         m_stalled = true;
     }
-    m_countFrom = key.first;
+    m_countFrom = key.shown;
 }
 
-// Leaves the key frame, given by number and place, pending for the codec.
-bool VireoSoftwareDecoder::GoToKeyFrame(std::pair<std::int64_t, std::int64_t> key) {
+// Leaves the key frame pending for the codec, numbered as its packet, with its leading pictures awaited.
+bool VireoSoftwareDecoder::GoToKeyFrame(const KeyFrame& key) {
     DropPendingPacket();
-    if (!SeekToByte(key.second))
+    if (!SeekToByte(key.place))
         return false;
     ReadToKeyFrame();
-    m_packetNumber = key.first;
+    m_packetNumber = key.packet;
+    m_packet->pts = key.packet;
+    m_awaitedKey = key.packet;
+    m_leadingPictures = key.shown - key.packet;
     return m_packetPending;
 }
 
-void VireoSoftwareDecoder::NoteVideoPacket(const AVPacket& packet) {
-    if (!m_untimed || ++m_packetNumber <= m_countedTo)
+// Numbers the packet, in a stream without timestamps, and notes what a packet read for the first time tells.
+void VireoSoftwareDecoder::NoteVideoPacket(AVPacket& packet) {
+    if (!m_untimed)
+        return;
+    packet.pts = ++m_packetNumber;
+    if (m_packetNumber <= m_countedTo)
         return;
     m_countedTo = m_packetNumber;
-    if ((packet.flags & AV_PKT_FLAG_KEY) && packet.pos >= 0)
-        m_keyFrames.emplace_back(m_packetNumber, packet.pos);
+    NoteNewPacket(packet);
 }
 
-// The last key frame noted at or before the frame, by number and place; the file's start before any.
-std::pair<std::int64_t, std::int64_t> VireoSoftwareDecoder::KnownKeyFrame(std::int64_t frame) const {
-    const auto after = std::upper_bound(m_keyFrames.begin(), m_keyFrames.end(),
-                                        std::pair(frame, std::numeric_limits<std::int64_t>::max()));
-    return after == m_keyFrames.begin() ? std::pair<std::int64_t, std::int64_t>(1, 0) : *std::prev(after);
+// A key frame shows after the pictures before it in the file and after its own leading pictures.
+void VireoSoftwareDecoder::NoteNewPacket(const AVPacket& packet) {
+    if ((packet.flags & AV_PKT_FLAG_KEY) && packet.pos >= 0) {
+        m_keyFrames.push_back({m_packetNumber, m_packetNumber, packet.pos});
+        m_countingLeading = true;
+    } else if (m_countingLeading && IsLeadingPicture(Stream()->codecpar->codec_id,
+                                                     std::span(packet.data, std::size_t(packet.size)))) {
+        ++m_keyFrames.back().shown;
+    } else {
+        m_countingLeading = false;
+    }
+}
+
+// The last key frame noted at or before the frame on screen; the file's start before any.
+VireoSoftwareDecoder::KeyFrame VireoSoftwareDecoder::KnownKeyFrame(std::int64_t frame) const {
+    const auto after =
+        std::upper_bound(m_keyFrames.begin(), m_keyFrames.end(), frame,
+                         [](std::int64_t shown, const KeyFrame& key) { return shown < key.shown; });
+    return after == m_keyFrames.begin() ? KeyFrame{} : *std::prev(after);
 }
 
 // Reads up to the first key frame of the video, which stays pending for the codec, and answers its time; no
@@ -639,10 +762,11 @@ void VireoSoftwareDecoder::Seek(double ms) {
     const std::lock_guard lock(m_codecLock);
     if (!m_codec || !m_input || !m_input->Format())
         return;
+    LearnOrigin();
     if (m_untimed)
         SeekByCount(Truncate<std::int64_t>(ms / 1000 / m_frameInterval) + 1);
     else
-        SeekTo(Truncate<std::int64_t>(ms / 1000 / av_q2d(Stream()->time_base)) + StartTime());
+        SeekTo(Truncate<std::int64_t>(ms / 1000 / av_q2d(Stream()->time_base)) + Origin());
 }
 
 void VireoSoftwareDecoder::SeekToFrame(std::int64_t frame) {
@@ -653,10 +777,11 @@ void VireoSoftwareDecoder::SeekToFrame(std::int64_t frame) {
         SeekByCount(frame);
         return;
     }
+    LearnOrigin();
     // The frame's place on the grid that numbers the frames, whatever the count or the container's length;
     // the middle of its slot, so that a time rounded to the container's clock still counts as the frame's.
     const double slot = double(std::max<std::int64_t>(frame, 1)) - 0.5;
-    SeekTo(Truncate<std::int64_t>(slot * m_frameInterval / av_q2d(Stream()->time_base)) + StartTime());
+    SeekTo(Truncate<std::int64_t>(slot * m_frameInterval / av_q2d(Stream()->time_base)) + Origin());
 }
 
 std::int64_t VireoSoftwareDecoder::IndexOffset(double seconds) {

@@ -54,8 +54,8 @@ public:
     int DecodeNextFrame() override;
     void InternalStop() override;
     void Seek(double ms) override;
-    /// Seeks land on the key frame at or before the target; one before the second key frame lands on the
-    /// first.
+    /// Seeks land on the last key frame on screen at or before the target, also past the end; one before the
+    /// second key frame lands on the first.
     void SeekToFrame(std::int64_t frame) override;
     void Pause(bool) override {}
     const std::atomic<std::int64_t>& GetDecodedFrameIndexRef() const override { return m_decodedFrameIndex; }
@@ -86,6 +86,7 @@ private:
     AVStream* Stream() const;
     void ReadFrameRate();
     void CountFrames();
+    std::int64_t HiddenSamples() const;
     double VideoSeconds() const;
     std::int64_t FramesIn(double seconds) const;
     void EstimateCount(const AVPacket& packet);
@@ -94,6 +95,10 @@ private:
     int SendPendingPacket();
     void DropPendingPacket();
     bool IsHandedOutAlready() const;
+    bool IsLeadingAfterSeek();
+    void NoteOrigin();
+    void LearnOrigin();
+    std::int64_t Origin() const;
     void NumberFrame();
     bool Resume();
     void AwaitWhatTheOpenMissed(std::int64_t firstGap);
@@ -103,13 +108,24 @@ private:
     void BeginSeek();
     void Position(std::int64_t target);
     void FindKeyFrame(std::int64_t target);
-    void ReadFromFirstKeyFrame();
+    std::int64_t LandFrom(std::int64_t from);
+    void ReadAgainFromTheStart();
+    std::int64_t LandAtFirstByte();
+    bool CanSeekByByte() const;
     bool SeekToByte(std::int64_t position);
     void SeekByCount(std::int64_t frame);
     void PositionByCount(std::int64_t frame);
-    bool GoToKeyFrame(std::pair<std::int64_t, std::int64_t> key);
-    void NoteVideoPacket(const AVPacket& packet);
-    std::pair<std::int64_t, std::int64_t> KnownKeyFrame(std::int64_t frame) const;
+    struct KeyFrame {
+        /// Its place on screen from the file's start, and in the order of the file, both counted from 1.
+        std::int64_t shown = 1;
+        std::int64_t packet = 1;
+        /// Its byte position.
+        std::int64_t place = 0;
+    };
+    bool GoToKeyFrame(const KeyFrame& key);
+    void NoteVideoPacket(AVPacket& packet);
+    void NoteNewPacket(const AVPacket& packet);
+    KeyFrame KnownKeyFrame(std::int64_t frame) const;
     std::int64_t ReadToKeyFrame();
     bool IndexReaches(std::int64_t target) const;
     int Gaps() const { return IsStreaming() ? m_stream->GapCount() : 0; }
@@ -152,11 +168,26 @@ private:
     /// The number of the next frame without a timestamp, after a seek that counted; 0 follows the last one.
     std::int64_t m_countFrom = 0;
     /// Without timestamps: the number of the last video packet read, counted in the order of the file; the
-    /// count reaches that far from the first packet, and every key frame up to there is noted, by number
-    /// and place, so that a seek or a resume goes back to one without reading from the first byte.
+    /// count reaches that far from the first packet, and every key frame up to there is noted, so that a
+    /// seek or a resume goes back to one without reading from the first byte. Each packet sent carries its
+    /// number as its time, so that the pictures tell which packet they came from.
     std::int64_t m_packetNumber = 0;
     std::int64_t m_countedTo = 0;
-    std::vector<std::pair<std::int64_t, std::int64_t>> m_keyFrames;
+    std::vector<KeyFrame> m_keyFrames;
+    /// The last key frame noted may still have leading pictures to come: those that follow it in the file
+    /// and show before it, each moving its place on screen one further.
+    bool m_countingLeading = false;
+    /// After a seek that counted, the packet of the key frame it went to and how many leading pictures
+    /// follow it; the codec's pictures of those come before the key frame's and are dropped. 0 when none
+    /// are awaited.
+    std::int64_t m_awaitedKey = 0;
+    std::int64_t m_leadingPictures = 0;
+    /// The time of the first picture, which is frame 1; the stream's start until a picture decoded from the
+    /// file's start is seen.
+    std::int64_t m_origin = 0;
+    bool m_originKnown = false;
+    /// A decode only learns the origin, and hands out nothing.
+    bool m_learningOrigin = false;
     /// Where the reading met the gap of the present stall; -1 until a resume first looks.
     std::int64_t m_stallAt = -1;
     /// After a resume, until a frame newer than the resume target comes.

@@ -100,6 +100,31 @@ TEST(SoftwareDecoderSeeking, ByFrameGoesByTheFrameRateWhileTheFrameCountIsUnknow
     EXPECT_EQ(decoder.DecodedFrameIndex(), 1);
 }
 
+// An open GOP's key frame follows, in the file, the pictures that lead it on screen.
+TEST(SoftwareDecoderSeeking, ByCountLandsOnTheKeyFrameOnScreenWhateverTheGop) {
+    for (const auto& [kind, open] :
+         {std::pair{VideoKind::H264Bare, true}, std::pair{VideoKind::HevcBare, true},
+          std::pair{VideoKind::H264Bare, false}}) {
+        SCOPED_TRACE(Format("{0}, {1}", Testing::NameOf(kind), open ? "open" : "closed"));
+        VireoSoftwareDecoder decoder;
+        ASSERT_EQ(decoder.Init(Bytes(Testing::MakeVideo(
+                                   {.kind = kind, .frames = 100, .gop = 25, .bFrames = 4, .openGop = open})),
+                               1, false, true),
+                  0);
+        for (const auto& [frame, landing] : {std::pair{80, 76}, std::pair{30, 26}, std::pair{100, 76}}) {
+            decoder.SeekToFrame(frame);
+            std::vector<std::int64_t> frames;
+            while (decoder.DecodeNextFrame() == 0)
+                frames.push_back(decoder.DecodedFrameIndex());
+            std::vector<std::int64_t> expected(101 - landing);
+            std::iota(expected.begin(), expected.end(), landing);
+            EXPECT_EQ(frames, expected) << "frame " << frame;
+            EXPECT_EQ(decoder.FrameCount(), 100);
+            EXPECT_EQ(decoder.Duration(), 4'000'000);
+        }
+    }
+}
+
 // A WebM keeps the length of its sound track, which may run longer, as the container's.
 TEST(SoftwareDecoderSeeking, ByFrameInAWebMLandsOnTheKeyFrameAtOrBeforeTheFrame) {
     const auto file = Bytes(Testing::MakeVideo(
@@ -194,6 +219,31 @@ TEST(SoftwareDecoderSeeking, LandsOnTheKeyFrameAtOrBeforeTheTargetWithoutAnIndex
             decoder.Seek(row.ms);
         ASSERT_EQ(decoder.DecodeNextFrame(), 0) << row.ms << " " << row.frame;
         EXPECT_EQ(decoder.DecodedFrameIndex(), row.landing) << row.ms << " " << row.frame;
+    }
+}
+
+// The demuxer's search lands on the first key frame after where it went, past the last one for a target past
+// the end and after the gap for a target in a gap of the timestamps; from there a step back may land far
+// before the key frame at or before the target.
+TEST(SoftwareDecoderSeeking, LandsOnTheLastKeyFrameAtOrBeforeATargetPastTheEndOrInAGap) {
+    // Key frames 1, 26, ... 126; paused, 1, 26, then 151, 176, ... 226, the frames 51 to 150 left out.
+    const auto plain = Bytes(Testing::MakeVideo({.kind = VideoKind::H264InTs, .frames = 150, .gop = 25}));
+    const auto paused = Bytes(Testing::MakeVideo(
+        {.kind = VideoKind::H264InTs, .frames = 150, .gop = 25, .gapFrom = 50, .gapFrames = 100}));
+    struct Row {
+        std::shared_ptr<const std::string> file;
+        std::int64_t frame;
+        std::int64_t landing;
+    };
+    for (const Row& row : {Row{plain, 500, 126}, Row{plain, 300, 126}, Row{plain, 160, 126},
+                           Row{plain, 140, 126}, Row{plain, 125, 101}, Row{paused, 60, 26},
+                           Row{paused, 100, 26}, Row{paused, 160, 151}, Row{paused, 400, 226}}) {
+        SCOPED_TRACE(Format("{0}, frame {1}", row.file == plain ? "plain" : "paused", row.frame));
+        VireoSoftwareDecoder decoder;
+        ASSERT_EQ(decoder.Init(row.file, 1, false, true), 0);
+        decoder.SeekToFrame(row.frame);
+        ASSERT_EQ(decoder.DecodeNextFrame(), 0);
+        EXPECT_EQ(decoder.DecodedFrameIndex(), row.landing);
     }
 }
 
@@ -294,6 +344,55 @@ TEST(SoftwareDecoderStreaming, GoesOnAfterEachGapFromTheFrameAfterTheLastOne) {
         EXPECT_GT(streamed.stalls, 10);
         streamed.decoder.SeekToFrame(1);
         EXPECT_EQ(streamed.PlayToTheEnd(), OneTo(60)) << "and from the start again";
+    }
+}
+
+/// The visible samples of the frame's three planes, one after the other.
+std::string PictureOf(const AVFrame& frame) {
+    std::string samples;
+    for (int plane = 0; plane < 3; ++plane) {
+        const int width = plane == 0 ? frame.width : (frame.width + 1) / 2;
+        const int rows = plane == 0 ? frame.height : (frame.height + 1) / 2;
+        for (int row = 0; row < rows; ++row)
+            samples.append(reinterpret_cast<const char*>(frame.data[plane] + row * frame.linesize[plane]),
+                           width);
+    }
+    return samples;
+}
+
+// The open's analysis reads on past the chunks held, and what it read there was cut short at the gap; the
+// rest arrives before the first decode, as the download that runs ahead brings it. Each picture and its
+// number are those decoded from memory.
+TEST(SoftwareDecoderStreaming, DecodesAfterAnOpenThatReadIntoAGapWhatItDecodesFromMemory) {
+    for (const auto& [kind, chunk] :
+         {std::pair{VideoKind::H264Bare, 4096}, std::pair{VideoKind::HevcBare, 4096},
+          std::pair{VideoKind::H264InFlv, 16384}}) {
+        SCOPED_TRACE(Testing::NameOf(kind));
+        const std::string file = Testing::MakeVideo(
+            {.kind = kind, .width = 160, .height = 96, .frames = 100, .detailed = true, .gop = 25});
+        ASSERT_GT(std::ssize(file), 4 * chunk) << "more than the analysis reads";
+        VireoSoftwareDecoder memory;
+        ASSERT_EQ(memory.Init(Bytes(file), 1, false, true), 0);
+        std::vector<std::pair<std::int64_t, std::string>> expected;
+        while (memory.DecodeNextFrame() == 0)
+            expected.emplace_back(memory.DecodedFrameIndex(), PictureOf(*memory.VideoFrame()));
+        ASSERT_EQ(expected.size(), 100u);
+
+        StreamedFile streamed(file, chunk, 2);
+        ASSERT_EQ(streamed.decoder.GetStreamWaitingPosition(), 2 * chunk) << "the open read up to the gap";
+        for (int next = 2; next * chunk < std::ssize(file); ++next)
+            streamed.Give(next);
+        std::vector<std::pair<std::int64_t, std::string>> decoded;
+        int result;
+        while ((result = streamed.Next()) == 0 && decoded.size() < 200)
+            decoded.emplace_back(streamed.decoder.DecodedFrameIndex(),
+                                 PictureOf(*streamed.decoder.VideoFrame()));
+        EXPECT_EQ(result, 4);
+        ASSERT_EQ(decoded.size(), expected.size());
+        for (std::size_t index = 0; index < decoded.size(); ++index) {
+            EXPECT_EQ(decoded[index].first, expected[index].first);
+            EXPECT_TRUE(decoded[index].second == expected[index].second) << "picture " << index + 1;
+        }
     }
 }
 

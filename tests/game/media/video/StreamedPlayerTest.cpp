@@ -388,6 +388,12 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
         /// whose cache is cold does, so that the play stalls there.
         int chunk = 1024;
         int failingChunk = -1;
+        /// The play begins here, and each pass of the loop too.
+        std::int64_t begin = 1;
+        /// The frame count once the end was read; 0 for at least the last frame's number.
+        std::int64_t count = 0;
+        /// The first frame shown is the file's sample of this index, as in a file whose head was cut.
+        int firstSample = 0;
     };
     std::vector<std::int64_t> variable;
     for (int frame = 1; frame <= 96; frame += 5)
@@ -426,6 +432,31 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
     bare.chunk = static_cast<int>((bare.file.size() + 39) / 40);
     bare.failingChunk = 36;
     clips.push_back(std::move(bare));
+    // Open GOPs lead each key frame with pictures that show before it, and an AVI keeps only the order in
+    // which its frames decode, one frame behind the order shown. A seek lands on the last key frame, on
+    // screen, at or before its target, also past the end of a file without an index; an edit list hides the
+    // head of an MP4 from the key frame before the cut, 8 samples that count as no frame.
+    const auto numbered = [](std::int64_t first, std::int64_t last) {
+        std::vector<std::int64_t> frames = OneTo(static_cast<int>(last));
+        frames.erase(frames.begin(), frames.begin() + first - 1);
+        return frames;
+    };
+    clips.push_back(
+        {"open GOPs sought",
+         Testing::MakeVideo(
+             {.kind = VideoKind::H264Bare, .frames = 100, .gop = 25, .bFrames = 4, .openGop = true}),
+         numbered(76, 100), false, 1024, -1, 80, 100});
+    clips.push_back(
+        {"MPEG-4 with B-frames in AVI",
+         Testing::MakeVideo({.kind = VideoKind::Mpeg4InAvi, .frames = 100, .gop = 25, .bFrames = 2}),
+         OneTo(100), false, 1024, -1, 1, 100});
+    clips.push_back({"transport stream sought past its end",
+                     Testing::MakeVideo({.kind = VideoKind::H264InTs, .frames = 150, .gop = 25}),
+                     numbered(126, 150), false, 1024, -1, 500, 150});
+    clips.push_back(
+        {"head cut by an edit list",
+         Testing::TrimHead(Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 150, .gop = 25}), 1.3),
+         OneTo(117), false, 1024, -1, 1, 117, 33});
     for (Clip& clip : clips) {
         if (clip.frames.empty()) {
             clip.frames = FramesOf(clip.file);
@@ -450,13 +481,13 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                             FailRange("/" + clip.name, std::int64_t(clip.failingChunk) * clip.chunk, 500, 3));
                     const auto start =
                         player->PlayStreamVideo(m_peer.Url("/" + clip.name) + (threaded ? "?threaded" : ""),
-                                                PlayAlphaType::None, threaded);
+                                                PlayAlphaType::None, threaded, clip.begin);
                     ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
                     ASSERT_EQ(start->result, 0);
                 } else {
-                    ASSERT_EQ(
-                        player->PlayVideo(Asset::Create<TextAsset>(clip.file), PlayAlphaType::None, threaded),
-                        0);
+                    ASSERT_EQ(player->PlayVideo(Asset::Create<TextAsset>(clip.file), PlayAlphaType::None,
+                                                threaded, clip.begin),
+                              0);
                 }
 
                 // The first pass loops; the second, once looping is turned off, ends the play.
@@ -473,7 +504,8 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                         return;
                     // Each frame in the colour of its place in the file.
                     const auto at = std::find(clip.frames.begin(), clip.frames.end(), frame);
-                    const std::int64_t sample = clip.everySample ? at - clip.frames.begin() + 1 : frame;
+                    const std::int64_t sample =
+                        (clip.everySample ? at - clip.frames.begin() + 1 : frame) + clip.firstSample;
                     EXPECT_THAT(Testing::Picture().At(32, 24), Testing::IsColor(ColourOf(sample), kTolerance))
                         << "frame " << frame;
                     passes[pass].push_back(frame);
@@ -494,7 +526,11 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                 EXPECT_EQ(passes[0], clip.frames);
                 EXPECT_EQ(passes[1], clip.frames);
                 EXPECT_EQ(m_completed, 1);
-                EXPECT_GE(player->FrameCount(), clip.frames.back()) << "known once the end was read";
+                if (clip.count > 0) {
+                    EXPECT_EQ(player->FrameCount(), clip.count) << "known once the end was read";
+                } else {
+                    EXPECT_GE(player->FrameCount(), clip.frames.back()) << "known once the end was read";
+                }
                 DestroyImmediate(player->Owner());
             }
         }
