@@ -23,6 +23,9 @@ ALIVE = "tour.alive"
 TOUR_OVER = "I Tour: over"
 # Seconds without a frame after which a tour counts as hung.
 STALL_SECONDS = 30
+# Seconds in which a start-up that logs nothing and downloads nothing counts as hung. Longer, since a request to a
+# server that does not answer is silent until its time-out.
+STARTUP_STALL_SECONDS = 60
 
 
 @contextlib.contextmanager
@@ -51,10 +54,6 @@ class Stopped(Exception):
     def __init__(self, number):
         super().__init__(signal.Signals(number).name)
         self.number = number
-
-
-PICTURES = ("privacy", "opening", "update", "notice", "rain", "battle", "flight", "landed", "catch", "list", "debug",
-            "reflection", "underwater")
 
 
 def port_of(child, name):
@@ -112,7 +111,7 @@ def play(programs, folder, fish):
                                                 stderr=subprocess.STDOUT, text=True, errors="replace"))
         log = Log(client.stdout)
         try:
-            status, failure = follow(client, log, Heartbeat(data / ALIVE) if touring else None)
+            status, failure = follow(client, log, Watch(data, log) if touring else None)
             if failure:
                 print(f"play.py: {failure}", file=sys.stderr, flush=True)
         except Stopped as stopped:
@@ -126,9 +125,9 @@ def play(programs, folder, fish):
     return status if status >= 0 else 128 - status
 
 
-def follow(client, log, heartbeat):
+def follow(client, log, watch):
     """Waits for the client, and gives its status and why the play failed, or None. Nobody watches a headless tour,
-    so it ends at its first error, or once its frames have stopped: the client is stopped as by SIGTERM, which also
+    so it ends at its first error, or once the game has stopped: the client is stopped as by SIGTERM, which also
     fails a script stuck in a loop where it stands, and its log runs to the end."""
     while True:
         try:
@@ -136,27 +135,40 @@ def follow(client, log, heartbeat):
             break
         except subprocess.TimeoutExpired:
             pass
-        if heartbeat is None:
+        if watch is None:
             continue
-        if log.first_error:
-            failure = f"the tour logged an error: {log.first_error}"
-        elif heartbeat.stalled():
-            failure = f"the game made no frame for {STALL_SECONDS} s"
-        else:
-            continue
-        stop_client(client)
-        log.join()
-        return 1, failure
+        failure = f"the tour logged an error: {log.first_error}" if log.first_error else watch.stalled()
+        if failure:
+            stop_client(client)
+            log.join()
+            return 1, failure
+    # The client may log its error and end between two looks: why it ended is told by the whole log.
     log.join()
-    if heartbeat is None or status != 0:
-        return status, None
+    failure = why_it_ended(status, log, touring=watch is not None)
+    return (1 if failure and status == 0 else status), failure
+
+
+def why_it_ended(status, log, touring):
+    """None for a good end. Otherwise the first error logged, else the signal that killed the client, else its
+    status."""
+    if status == 0 and not touring:
+        return None
     if log.first_error:
-        # The tour may play on past an error that a listener or a coroutine logged; nobody saw it.
-        return 1, f"the tour logged an error: {log.first_error}"
-    if not log.tour_over:
-        # The client ends well on SIGTERM, whatever the tour had left to do.
-        return 1, "the tour did not finish"
-    return 0, None
+        # A tour may play on past an error that a listener or a coroutine logged; nobody saw it.
+        return f"the {'tour' if touring else 'game'} logged an error: {log.first_error}"
+    if status < 0:
+        return f"the game was killed by {signal_name(-status)}"
+    if status > 0:
+        return f"the game ended with status {status}"
+    # The client ends well on SIGTERM, whatever the tour had left to do.
+    return None if log.tour_over else "the tour did not finish"
+
+
+def signal_name(number):
+    try:
+        return signal.Signals(number).name
+    except ValueError:
+        return f"signal {number}"
 
 
 def stop_client(client):
@@ -168,22 +180,45 @@ def stop_client(client):
         client.wait()
 
 
-class Heartbeat:
-    """The file that a tour touches as its frames run. The log is no sign of them: a tour may say nothing for a long
-    while. The watch starts once the file first appears, since the start-up before it does not touch it."""
+class Watch:
+    """Tells a headless game that has stopped from one that is only slow. A tour touches ALIVE as its frames run;
+    the log is no sign of them, since a tour may say nothing for a long while. Before the tour has begun, the start-up
+    shows its life by its log and by the update's downloads, which grow in the data folder's Temp/ while nothing is
+    logged. Each gives why it counts the game as stopped, or None."""
 
-    def __init__(self, path):
-        self.path, self.touched, self.since = path, None, None
+    def __init__(self, data, log):
+        self.alive, self.downloads, self.log = data / ALIVE, data / "Temp", log
+        self.sign, self.since = None, time.monotonic()
 
     def stalled(self):
-        try:
-            touched = self.path.stat().st_mtime_ns
-        except OSError:
-            return False
+        touched = modified(self.alive)
+        if touched is not None:
+            return self.unchanged(("tour", touched), STALL_SECONDS, f"the game made no frame for {STALL_SECONDS} s")
+        return self.unchanged(("start-up", self.log.count, downloaded(self.downloads)), STARTUP_STALL_SECONDS,
+                              f"the start-up logged nothing and downloaded nothing for {STARTUP_STALL_SECONDS} s")
+
+    def unchanged(self, sign, seconds, failure):
         now = time.monotonic()
-        if touched != self.touched:
-            self.touched, self.since = touched, now
-        return now - self.since > STALL_SECONDS
+        if sign != self.sign:
+            self.sign, self.since = sign, now
+        return failure if now - self.since > seconds else None
+
+
+def modified(path):
+    try:
+        return path.stat().st_mtime_ns
+    except OSError:
+        return None
+
+
+def downloaded(folder):
+    """Changes as files in the folder grow, come or go."""
+    sizes = []
+    for place, _, names in os.walk(folder):
+        for path in (os.path.join(place, name) for name in names):
+            with contextlib.suppress(OSError):
+                sizes.append((path, os.stat(path).st_size))
+    return sorted(sizes)
 
 
 class Log(threading.Thread):
@@ -192,23 +227,25 @@ class Log(threading.Thread):
 
     def __init__(self, lines):
         super().__init__(daemon=True)
-        self.lines, self.first_error, self.tour_over = lines, None, False
+        self.lines, self.first_error, self.tour_over, self.count = lines, None, False, 0
         self.start()
 
     def run(self):
         for line in self.lines:
             sys.stdout.write(line)
             sys.stdout.flush()
+            self.count += 1
+            # The client starts a message's further lines with two blanks, so only its first line can begin so.
             if self.first_error is None and line.startswith("E "):
                 self.first_error = line[2:].rstrip()
             self.tour_over = self.tour_over or line.startswith(TOUR_OVER)
 
 
 def list_pictures(data, started):
-    """Only this run's pictures: those of an earlier run may still lie in the data folder. The consent screen shows
-    only at the first start, and a tour that ended early took fewer."""
-    pictures = [path for path in (data / f"{name}.png" for name in PICTURES)
-                if path.exists() and path.stat().st_mtime_ns >= started]
+    """The pictures that this run saved in the data folder, in the order taken: those of an earlier run may still lie
+    there. Its folders hold what the client downloads and caches."""
+    taken = [(taken, path) for path in data.glob("*.png") if (taken := modified(path)) is not None and taken >= started]
+    pictures = [path for _, path in sorted(taken)]
     if pictures:
         print("\nPictures:", *pictures, sep="\n  ", flush=True)
 

@@ -63,12 +63,22 @@ class Conversation:
         self.connection.send(Id.SC_SCORE, game.SCScore(catches[self.user]))
 
 
+def check_weights(path, row, fish):
+    """A cast draws whole grams from minGrams to maxGrams, which a row must allow; the row is counted from 0."""
+    least, most = fish["minGrams"], fish["maxGrams"]
+    where = f"game_server.py: {path}: the row {row} of \"fish\" (tpId {fish['tpId']})"
+    if type(least) is not int or type(most) is not int:
+        sys.exit(f"{where} needs whole numbers of grams, not {least!r} and {most!r}")
+    if least > most:
+        sys.exit(f"{where} has a minGrams of {least}, above its maxGrams of {most}")
+
+
 def load_tables(path):
     """The fisheries and the fish, with the members that the server reads; a damaged file ends it in one line."""
     try:
         tables = json.loads(path.read_bytes())
-        for fish in tables["fish"]:
-            fish["tpId"], fish["minGrams"] + fish["maxGrams"]
+        for row, fish in enumerate(tables["fish"]):
+            check_weights(path, row, fish)
         for fishery in tables["fisheries"]:
             fishery["tpId"]
         return tables

@@ -46,6 +46,38 @@ bool ToTerminal() {
     return terminal;
 }
 
+bool IsC1Control(std::string_view text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]) == 0xc2 && at + 1 < text.size() &&
+           static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[at + 1]) <= 0x9f;
+}
+
+void AppendEscape(std::string& line, std::string_view prefix, unsigned char code) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    line.append(prefix).push_back(kDigits[code >> 4]);
+    line.push_back(kDigits[code & 0xf]);
+}
+
+// Text from scripts and from other players reaches the log, and whoever reads it takes a line that begins
+// with a level mark for a message. So a message's further lines follow a mark that begins none, and a control
+// character, which a terminal or a reader may take for a line break or a jump, is written as an escape.
+constexpr std::string_view kNextLine = "\n  ";
+
+void AppendText(std::string& line, std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto code = static_cast<unsigned char>(text[at]);
+        if (code == '\n') {
+            line.append(kNextLine);
+        } else if ((code < 0x20 && code != '\t') || code == 0x7f) {
+            AppendEscape(line, "\\x", code);
+        } else if (IsC1Control(text, at)) {
+            AppendEscape(line, "\\u00", static_cast<unsigned char>(text[++at]));
+        } else {
+            line.push_back(text[at]);
+        }
+    }
+}
+
 void Output(State& state, LogLevel level, std::string_view text) {
     const std::lock_guard lock(state.mutex);
     if (state.sink)
@@ -56,7 +88,8 @@ void Output(State& state, LogLevel level, std::string_view text) {
     line.reserve(text.size() + 16);
     if (coloured)
         line.append(marking.colour);
-    line.append(marking.tag).append(text);
+    line.append(marking.tag);
+    AppendText(line, text);
     if (coloured)
         line.append("\x1b[0m");
     line.push_back('\n');

@@ -10,9 +10,10 @@ namespace Base {
 
 enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
-/// The process's log: one line at a time to standard output, from any thread. Each line starts with its level
-/// ("D", "I", "W" or "E", then a space); on a terminal, warnings and errors are coloured too. Sinks and
-/// listeners get the text alone.
+/// The process's log: one message at a time to standard output, from any thread. A message starts with its
+/// level ("D", "I", "W" or "E", then a space), and each of its further lines with two spaces; control
+/// characters but the tab are written as escapes such as "\x0d", so that no text can forge a message. On a
+/// terminal, warnings and errors are coloured too. Sinks and listeners get the text alone, as it was.
 namespace Log {
 
 void Write(LogLevel level, std::string_view text);

@@ -128,6 +128,9 @@ std::string PlatformName() {
 }
 
 void Quit(int status) {
+    // The program's status keeps only its low byte, so that 256 would pass for success.
+    if (status < 0 || status > 255)
+        throw ArgumentError(Format("the status {0} is not one from 0 to 255", status));
     if (!Current().quitStatus)
         Current().quitStatus = status;
 }

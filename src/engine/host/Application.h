@@ -57,7 +57,8 @@ bool IsHeadless();
 std::string Version();
 std::string PlatformName();
 
-/// Ends the program in good order after the present frame. The first status asked for holds.
+/// Ends the program in good order after the present frame. The first status asked for holds. Throws
+/// ArgumentError for one outside 0 to 255, which the program could not end with.
 void Quit(int status = 0);
 std::optional<int> QuitStatus();
 

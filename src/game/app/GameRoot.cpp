@@ -240,7 +240,8 @@ void GameRoot::OnFixedUpdate() {
 void GameRoot::OnUpdate() {
     if (!m_inited)
         return;
-    NetworkManager::Tick();
+    // A failing listener, or an error that a session has met, is logged here, and the frame goes on.
+    Guarded(NetworkManager::Tick);
     _cGame->Tick(Time::Delta());
     GameEventManager::Instance()->Tick();
 }

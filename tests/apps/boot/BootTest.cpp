@@ -115,7 +115,7 @@ TEST(Boot, ShowsAnErrorOfTheRunningGameAndGoesOn) {
     const Outcome outcome = game.Play();
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output,
-                AllOf(HasSubstr("Rod/Line:2: snapped\nstack traceback:"), HasSubstr("Main.lua:2:"),
+                AllOf(HasSubstr("Rod/Line:2: snapped\n  stack traceback:"), HasSubstr("Main.lua:2:"),
                       HasSubstr("tangled"), HasSubstr("Exit Game")));
 }
 
@@ -133,7 +133,7 @@ const Obstacle kObstacles[] = {
     {"NoMain", [](PackedGame& game) { game.Remove("scripts/Main.lua"); }, "cannot open Main.lua"},
     {"SyntaxError", [](PackedGame& game) { game.SetMain("\n\nend"); }, "Main.lua:3:"},
     {"FailingStage", [](PackedGame& game) { game.SetMain("\nfunction Main9() error('no bait') end"); },
-     "Main.lua:2: no bait\nstack traceback:"},
+     "Main.lua:2: no bait\n  stack traceback:"},
     {"FailingLoadHandler",
      [](PackedGame& game) {
          game.SetMain("GameEventManager.Instance:RegisterEvent('LOAD_STATE_PANELS', error)");

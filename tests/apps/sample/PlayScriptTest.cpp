@@ -1,4 +1,5 @@
 #include "base/io/Files.h"
+#include "base/text/Format.h"
 #include "support/Paths.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -16,7 +17,8 @@ using testing::Not;
 
 /// sample/play.py over programs of a build folder that stand in for the packer and the client, with the
 /// sample's real servers. The client does what FAKE_CLIENT says: "error" logs two errors and ends with 0;
-/// "wait" waits to be stopped.
+/// "wait" waits to be stopped; "SEGV", "KILL" and "ABRT" die by that signal; "exit" ends with 3; "broken"
+/// logs an error and ends with 1 at once, as a start-up that cannot go on does.
 class PlayScript : public testing::Test {
 protected:
     PlayScript() {
@@ -36,6 +38,21 @@ protected:
                 echo "I waiting"
                 while :; do sleep 0.1; done
                 ;;
+            SEGV|KILL|ABRT)
+                ulimit -c 0
+                echo "I Game: ready"
+                echo "terminate called without an active exception"
+                kill -$FAKE_CLIENT $$
+                ;;
+            exit)
+                echo "I Game: ready"
+                exit 3
+                ;;
+            broken)
+                echo "E Scenes/Bay: there is no model assets/fish/Dorado.gltf"
+                echo "  stack traceback:"
+                exit 1
+                ;;
             esac)");
         // A picture of an earlier run, which this one did not take.
         m_folder.Write("play/data/catch.png", "");
@@ -47,10 +64,11 @@ protected:
         chmod(path.c_str(), 0755);
     }
 
-    Process Play(std::string_view client) const {
+    Process Play(std::string_view client, bool display = false) const {
         return Process(
             {Python(), SourcePath("sample/play.py"), m_folder / "build", "--folder", m_folder / "play"},
-            {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "FAKE_CLIENT=" + std::string(client)});
+            {display ? "DISPLAY=:0" : "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+             "FAKE_CLIENT=" + std::string(client)});
     }
 
     TempFolder m_folder;
@@ -62,6 +80,33 @@ TEST_F(PlayScript, ATourThatLoggedAnErrorFailsNamingTheFirstAndListsOnlyItsOwnPi
     EXPECT_THAT(play.Output(), AllOf(HasSubstr("E UpdateBeat: the reel is stuck"),
                                      HasSubstr("the tour logged an error: UpdateBeat: the reel is stuck"),
                                      HasSubstr("data/rain.png"), Not(HasSubstr("data/catch.png"))));
+}
+
+// Decided once the client's whole log is in, however soon it ends: the first error, else the signal, else the
+// status. "{0}" is what played, the tour or the game.
+TEST_F(PlayScript, SaysInOneLineWhyTheClientFailed) {
+    struct Case {
+        const char* client;
+        int status;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"SEGV", 139, "the game was killed by SIGSEGV"},
+        {"KILL", 137, "the game was killed by SIGKILL"},
+        {"ABRT", 134, "the game was killed by SIGABRT"},
+        {"exit", 3, "the game ended with status 3"},
+        {"broken", 1, "the {0} logged an error: Scenes/Bay: there is no model assets/fish/Dorado.gltf\n"},
+    };
+    for (const bool display : {false, true}) {
+        for (const Case& row : cases) {
+            Process play = Play(row.client, display);
+            EXPECT_EQ(play.Wait(), row.status) << play.Output();
+            const std::string output = play.Output();
+            EXPECT_THAT(output, HasSubstr("play.py: " + Base::Format(row.why, display ? "game" : "tour")))
+                << row.client << (display ? " with a display" : "");
+            EXPECT_EQ(output.find("play.py:"), output.rfind("play.py:")) << output;
+        }
+    }
 }
 
 TEST_F(PlayScript, AStoppedPlaySaysSoAndASecondPlayOfItsFolderIsRefused) {

@@ -1,5 +1,6 @@
 #include "base/io/Files.h"
 #include "base/text/Format.h"
+#include "base/text/Json.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/components/Camera.h"
 #include "engine/host/Frame.h"
@@ -52,15 +53,32 @@ std::string MainWith(std::string_view code) {
     return ReadFile(SourcePath("sample/scripts/Main.lua")) + "\n" + std::string(code) + "\n";
 }
 
-/// sample/play.py without a display, over this build and a copy of the sample whose Main.lua ends with the
-/// code.
-Process PlayTour(const TempFolder& folder, std::string_view endOfMain) {
+/// sample/play.py without a display, over this build and a copy of the sample with this Main.lua.
+Process PlayTour(const TempFolder& folder, std::string_view main) {
     copy(SourcePath("sample"), folder / "sample", std::filesystem::copy_options::recursive);
     // The chat server reads the client's message definitions beside the sample.
     create_directory_symlink(SourcePath("src"), folder / "src");
-    WriteFile(folder / "sample/scripts/Main.lua", MainWith(endOfMain));
+    WriteFile(folder / "sample/scripts/Main.lua", main);
     return Process({Python(), folder / "sample/play.py", BuildPath(""), "--folder", folder / "play"},
                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "LC_ALL=C.UTF-8"});
+}
+
+/// The tables with the member set in every row of "fish", however many the table has.
+std::string WithEveryFish(std::string_view tables, std::string_view member, const Value& value) {
+    Value::Record changed = ParseJson(tables).AsRecord();
+    for (auto& [name, rows] : changed) {
+        if (name != "fish")
+            continue;
+        Value::List fish = rows.AsList();
+        for (Value& row : fish) {
+            Value::Record members = row.AsRecord();
+            std::erase_if(members, [&](const auto& entry) { return entry.first == member; });
+            members.emplace_back(member, value);
+            row = std::move(members);
+        }
+        rows = std::move(fish);
+    }
+    return ToJson(std::move(changed));
 }
 
 std::vector<int> ChildrenOf(int id) {
@@ -100,13 +118,13 @@ TEST(Sample, OneCommandPlaysACastAndASecondStartDownloadsNothing) {
 
 TEST(Sample, AHeadlessTourEndsWithTheLineOfAScriptThatIsStuck) {
     const TempFolder folder;
-    Process play = PlayTour(folder, R"(
+    Process play = PlayTour(folder, MainWith(R"(
         local frames = 0
         function GameRoot:CSCALL_Tick()
             frames = frames + 1
             if frames == 60 then print("Stuck") while true do end end
         end
-    )");
+    )"));
     play.WaitForLine("Stuck", kPatience);
     EXPECT_EQ(play.Wait(60), 1);
     EXPECT_THAT(play.Output(), HasSubstr("play.py: the game made no frame for 30 s"));
@@ -117,9 +135,22 @@ TEST(Sample, AHeadlessTourEndsWithTheLineOfAScriptThatIsStuck) {
 #endif
 }
 
+// Before the tour has begun there are none of its frames to watch, and the start-up stops logging.
+TEST(Sample, AHeadlessPlayEndsWithTheLineOfAStartUpThatIsStuck) {
+    const TempFolder folder;
+    Process play = PlayTour(folder, "while true do end\n" + ReadFile(SourcePath("sample/scripts/Main.lua")));
+    EXPECT_EQ(play.Wait(kPatience), 1);
+    EXPECT_THAT(play.Output(),
+                HasSubstr("play.py: the start-up logged nothing and downloaded nothing for 60 s"));
+#if !defined(__SANITIZE_THREAD__)
+    EXPECT_THAT(play.Output(), HasSubstr("E Main.lua:1: stopped by a signal"));
+#endif
+}
+
 TEST(Sample, AHeadlessTourEndsAtItsFirstErrorAndLetsTheClientFinishItsLog) {
     const TempFolder folder;
-    Process play = PlayTour(folder, "function GameRoot:CSCALL_Enter() error('the bait is gone') end");
+    Process play =
+        PlayTour(folder, MainWith("function GameRoot:CSCALL_Enter() error('the bait is gone') end"));
     play.WaitForLine("the bait is gone", kPatience);
     EXPECT_EQ(play.Wait(20), 1);
     EXPECT_THAT(play.Output(), AllOf(HasSubstr("play.py: the tour logged an error: "),
@@ -235,6 +266,40 @@ TEST(Sample, PlaysOnPastATickOfTheScriptsThatFailsInEveryFrame) {
     }
 }
 
+// A network listener's error costs the listeners after it that message, and the rest of the frame nothing:
+// each frame, between two resumes of the player, ticks the scripts once and delivers the event queued before
+// it.
+TEST(Sample, PlaysOnPastANetworkListenerThatFailsForEveryMessage) {
+    SampleGame game(R"(
+        local Server, Thrift, Tables = require "Network.Server", require "Network.Thrift", require "Tables"
+        Robot.Await("ready")
+        local session, events = Corvid.Network.CorvidSession.Instance, GameEventManager.Instance
+        local heard, recorded, delivered = 0, 0, 0
+        session.LuaThriftReceiver:Listen(function() heard = heard + 1 end)
+        session.LuaThriftReceiver:Listen(function() error("the line is tangled") end)
+        session.LuaThriftReceiver:Listen(function() recorded = recorded + 1 end)
+        events:RegisterEvent("PROBE", function() delivered = delivered + 1 end)
+        local cast = Thrift.Encode(Server.CAST.fields, { fisheryId = Tables.fishery.tpId })
+        for _ = 1, 20 do session.LuaThriftSender:Send(Server.CAST.id, cast) end
+        while heard < 20 do
+            local ticked, before = ticks, delivered
+            events:SendEvent("PROBE")
+            coroutine.step()
+            assert(ticks == ticked + 1 and delivered == before + 1,
+                   ("after %d replies: %d ticks, %d events"):format(heard, ticks - ticked, delivered - before))
+        end
+        assert(recorded == 0, "the listener after the failing one heard a reply")
+        Engine.Application.Quit(0)
+    )");
+    game.Write("scripts/Main.lua",
+               MainWith("ticks = 0 function GameRoot:CSCALL_Tick() ticks = ticks + 1 end"));
+    const LogCapture log;
+    auto host = game.Open();
+    EXPECT_EQ(RunToEnd(), 0);
+    host.reset();
+    EXPECT_TRUE(log.Contains("the line is tangled"));
+}
+
 TEST(Sample, AFailedLoginSaysWhyAndASuccessfulOneShowsNoToken) {
     const std::string services = ReadFile(SourcePath("sample/package/Config/services.json"));
     const std::string setting = "\"DesktopBridge.LoginByType\"";
@@ -348,10 +413,8 @@ TEST(Sample, TheTourEndsWithTheFailingLineWhenTheGameStops) {
 
 TEST(Sample, TheTourCastsAgainWhenTheFishEscapesAndSaysSoOnceEveryFishHas) {
     SampleGame game("");
-    std::string tables = ReadFile(SourcePath("sample/tables/elementdata.json"));
-    for (const char* strain : {"\"strain\": 108", "\"strain\": 100", "\"strain\": 92"})
-        tables.replace(tables.find(strain), std::string_view(strain).size(), "\"strain\": 400");
-    game.Write("tables/elementdata.json", tables);
+    game.Write("tables/elementdata.json",
+               WithEveryFish(ReadFile(SourcePath("sample/tables/elementdata.json")), "strain", 400));
     std::string launch = ReadFile(game.Data() / "launch.json");
     launch.replace(launch.find("Player"), 6, "Tour");
     WriteFile(game.Data() / "launch.json", launch);

@@ -95,4 +95,15 @@ TEST_F(WindowedHost, ReportsFocusPauseAndQuit) {
     EXPECT_THAT(heard, ElementsAre("no focus", "pause", "resume", "focus", "quit"));
 }
 
+// An exit status keeps its low byte alone, so that a status of 256 would report success.
+TEST(Host, EndsOnlyWithAStatusThatTheProgramCanGive) {
+    const TempFolder folder;
+    Host host({folder.Path(), folder.Path(), true});
+    for (const int status : {256, -1, INT32_MAX})
+        EXPECT_THROW(Application::Quit(status), ArgumentError) << status;
+    EXPECT_FALSE(Application::QuitStatus());
+    Application::Quit(255);
+    EXPECT_EQ(host.Run(), 255);
+}
+
 } // namespace

@@ -240,7 +240,10 @@ TEST_F(SessionTest, TheFirstErrorDisconnectsAndQueuedMessagesFollowAFrameLater) 
     Wire::Fail(wire.sent, std::errc::timed_out);
 
     EXPECT_THAT(NetworkManager::Tick, ThrowsMessage<SocketErrorException>("BytesTransferred_Is_Zero"s));
-    EXPECT_TRUE(m_log.Contains("_InnerException Disconnect:: BytesTransferred_Is_Zero"));
+    // In plain words, and at the error level, which is what readers of the log look for.
+    EXPECT_THAT(m_log.Errors(), ElementsAre("WiredSession: the server closed the connection"));
+    EXPECT_TRUE(m_log.Contains("WiredSession: the server closed the connection\n"
+                               "_InnerException Disconnect:: BytesTransferred_Is_Zero"));
     EXPECT_THAT(m_events, ElementsAre("disconnected"));
     NetworkManager::Tick();
     EXPECT_THAT(m_events, ElementsAre("disconnected", "1:last"));

@@ -1,6 +1,7 @@
 #include "game/network/session/Session.h"
 
 #include "base/Log.h"
+#include "base/TypeName.h"
 #include "base/text/Format.h"
 #include "game/network/NetworkErrors.h"
 #include "game/network/session/Sender.h"
@@ -87,6 +88,9 @@ void Session::RaiseParkedError() {
         std::rethrow_exception(parked);
     } catch (const std::exception& error) {
         const std::string message = error.what();
+        // The socket's own word for it tells a newcomer little, and readers of the log look for errors.
+        if (message == SocketInfo::kClosedByPeer)
+            Log::Error(ShortTypeName(typeid(*this)) + ": the server closed the connection");
         if (IsConnected()) {
             Log::Info("_InnerException Disconnect:: " + message);
             Disconnect();

@@ -86,7 +86,7 @@ void SocketInfo::StartReceiving() {
 
 void SocketInfo::OnReceived(std::size_t count) {
     if (count == 0)
-        throw SocketErrorException("BytesTransferred_Is_Zero");
+        throw SocketErrorException(std::string(kClosedByPeer));
     ReceiveBuffer.IncreaseWritten(static_cast<std::int32_t>(count));
     m_parser.Parse(ReceiveBuffer);
     StartReceiving();

@@ -13,6 +13,9 @@ namespace Game {
 /// Pending completions keep it alive.
 class SocketInfo : public std::enable_shared_from_this<SocketInfo> {
 public:
+    /// The message of the SocketErrorException parked when the peer has closed the connection.
+    static constexpr std::string_view kClosedByPeer = "BytesTransferred_Is_Zero";
+
     SocketInfo(std::unique_ptr<Socket> socket, std::int32_t sendBufferSize, std::int32_t receiveBufferSize,
                FrameParser parser);
 
