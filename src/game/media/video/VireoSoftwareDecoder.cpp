@@ -773,6 +773,9 @@ void VireoSoftwareDecoder::SeekToFrame(std::int64_t frame) {
     const std::lock_guard lock(m_codecLock);
     if (!m_codec || !m_input || !m_input->Format())
         return;
+    // A target past the last frame of a count that is known goes to the last frame.
+    if (m_frameCount > 0 && !m_countEstimated)
+        frame = std::min<std::int64_t>(frame, m_frameCount);
     if (m_untimed) {
         SeekByCount(frame);
         return;

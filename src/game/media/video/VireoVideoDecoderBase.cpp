@@ -97,6 +97,7 @@ int VireoVideoDecoderBase::PlayVideo(Handle<TextAsset> fileData, PlayAlphaType p
         return 0;
 
     m_state = std::make_shared<VideoPlayState>();
+    m_course = {};
     _timeAccumulated = 0;
     _alphaType = playAlpha;
     _isMultithreadedDecode = multithreadedDecode;
@@ -139,11 +140,7 @@ int VireoVideoDecoderBase::PlayVideo(Handle<TextAsset> fileData, PlayAlphaType p
 void VireoVideoDecoderBase::CopyFromDecoder(std::int64_t beginFrameIndex) {
     const IVireoDecoder& decoder = *m_state->decoder;
     _frameCount = decoder.FrameCount();
-    m_state->loopBegin = beginFrameIndex;
-    m_state->loopEnd = decoder.FrameCount();
-    m_state->endsAtLoopEnd = decoder.FrameCount() > 0 && !decoder.IsFrameCountEstimated();
-    _loopEndSet = false;
-    m_state->looping = _isLooping;
+    m_course.Begin(beginFrameIndex, decoder.FrameCount(), decoder.IsFrameCountEstimated());
     _duration = decoder.Duration();
     _frameInterval = m_state->frameInterval = decoder.FrameInterval();
     _codecName = decoder.CodecName();
@@ -154,7 +151,7 @@ void VireoVideoDecoderBase::BeginPlay(bool multithreadedDecode) {
     m_state->pause = false;
     m_state->playing = true;
     if (multithreadedDecode) {
-        m_state->hasFrameReady.exchange(1);
+        m_state->Offer(0, m_state->decoder->DecodedFrameIndex());
         _decodeThread =
             std::jthread([state = m_state, decoder = m_state->decoder](std::stop_token stop) mutable {
                 state->RunDecodeThread(stop, std::move(decoder));
@@ -249,14 +246,22 @@ void VireoVideoDecoderBase::Resume() {
         m_state->decoder->Pause(false);
 }
 
+template <class Move>
+void VireoVideoDecoderBase::SeekDecoder(Move seek) {
+    IVireoDecoder& decoder = *m_state->decoder;
+    m_state->SeekBetweenDecodes([&] { seek(decoder); });
+    m_course.Sought();
+    m_waitedInVain = false;
+}
+
 void VireoVideoDecoderBase::Seek(double ms) {
     if (m_state->decoder)
-        m_state->decoder->Seek(ms);
+        SeekDecoder([ms](IVireoDecoder& decoder) { decoder.Seek(ms); });
 }
 
 void VireoVideoDecoderBase::SeekToFrame(std::int64_t frame) {
     if (m_state->decoder)
-        m_state->decoder->SeekToFrame(frame);
+        SeekDecoder([frame](IVireoDecoder& decoder) { decoder.SeekToFrame(frame); });
 }
 
 void VireoVideoDecoderBase::SetAlphaType(PlayAlphaType type) {
@@ -275,7 +280,6 @@ void VireoVideoDecoderBase::SetAlphaTypeProperty(PlayAlphaType type) {
 
 void VireoVideoDecoderBase::SetLooping(bool loop) {
     _isLooping = loop;
-    m_state->looping = loop;
     if (IsWCGame && m_state->decoder)
         m_state->decoder->SetIsLooping(loop);
     if (loop && m_state->pause)
@@ -283,10 +287,7 @@ void VireoVideoDecoderBase::SetLooping(bool loop) {
 }
 
 void VireoVideoDecoderBase::SetLoopingFrame(std::int64_t begin, std::int64_t end) {
-    m_state->loopBegin = begin;
-    m_state->loopEnd = end;
-    m_state->endsAtLoopEnd = true;
-    _loopEndSet = true;
+    m_course.SetLoopRange(begin, end);
 }
 
 // A streamed count may be an estimate that the decoder corrects as it reads and settles at the end of the
@@ -294,12 +295,8 @@ void VireoVideoDecoderBase::SetLoopingFrame(std::int64_t begin, std::int64_t end
 void VireoVideoDecoderBase::FollowFrameCount() {
     const IVireoDecoder& decoder = *m_state->decoder;
     _duration = decoder.Duration();
-    const std::int64_t count = decoder.FrameCount();
-    _frameCount = count;
-    if (_loopEndSet)
-        return;
-    m_state->loopEnd = count;
-    m_state->endsAtLoopEnd = count > 0 && !decoder.IsFrameCountEstimated();
+    _frameCount = decoder.FrameCount();
+    m_course.FollowCount(_frameCount, decoder.IsFrameCountEstimated());
 }
 
 void VireoVideoDecoderBase::OnUpdate() {
@@ -308,8 +305,6 @@ void VireoVideoDecoderBase::OnUpdate() {
     VideoPlayState& state = *m_state;
     if (state.pendingFirstFrame.exchange(false))
         HandleFirstFrameDecoded();
-    if (state.pendingPlayCompleted.exchange(false))
-        RaiseGuarded(OnPlayCompleted);
     if (state.pause || !state.playing)
         return;
     _timeAccumulated += Time::Delta() * _playSpeed;
@@ -321,63 +316,99 @@ void VireoVideoDecoderBase::OnUpdate() {
         UpdateDecodedInFrame();
 }
 
+// The thread decodes one answer ahead; what each means is decided here, as in the frame update.
 void VireoVideoDecoderBase::UpdateThreaded() {
     VideoPlayState& state = *m_state;
     if (_isStreamingMode)
         StreamBufferingThreaded();
-    // Once the shown frame reaches the end of a video that does not loop, the thread ends the play; a frame
-    // that it decoded meanwhile is not one to show.
-    const bool atEnd = !state.looping && state.endsAtLoopEnd && state.playFrameIndex >= state.loopEnd;
-    if (_timeAccumulated >= _frameInterval && !atEnd) {
-        if (state.hasFrameReady == 0 && state.producing && !m_waitedInVain)
-            m_waitedInVain = !state.WaitForFrame(kMostDisplayWait);
-        if (state.hasFrameReady >= 1) {
-            m_waitedInVain = false;
-            FollowFrameCount();
-            DisplayFrame(false);
-            _timeAccumulated -= _frameInterval;
-            state.TakeFrame();
-            if (_isStreamingMode && state.threadNeedsData)
-                RaiseGuarded(OnBuffering, false);
-        }
-        if (_timeAccumulated > 3 * _frameInterval)
-            _timeAccumulated = _frameInterval;
+    if (_timeAccumulated < _frameInterval || !GoOnFromTheShownFrame())
+        return;
+    state.LetDecode();
+    if (state.hasFrameReady == 0 && state.producing && !m_waitedInVain)
+        m_waitedInVain = !state.WaitForFrame(kMostDisplayWait);
+    if (state.hasFrameReady >= 1) {
+        m_waitedInVain = false;
+        FollowFrameCount();
+        // A loop's seek or an end leaves nothing to take: the thread waits for the seek, or for a resume to
+        // have the same answer judged again.
+        TakeDecoded(state.readyResult, state.readyFrame,
+                    [&] { state.TakeFrame(!m_course.WaitsBeforeNext()); });
     }
+    CapClock();
 }
 
 void VireoVideoDecoderBase::UpdateDecodedInFrame() {
-    VideoPlayState& state = *m_state;
-    IVireoDecoder& decoder = *state.decoder;
-    bool ended = false;
+    IVireoDecoder& decoder = *m_state->decoder;
     if (IsWCGame) {
         if (decoder.DecodeNextFrame() == 0)
-            DisplayFrame(false);
-    } else if (_timeAccumulated >= _frameInterval) {
-        if (_isStreamingMode && !StreamLookAhead())
-            return;
-        const int result = decoder.DecodeNextFrame();
-        if (result == 10 && _isStreamingMode) {
-            RaiseGuarded(OnBuffering, true);
-            HandleStreamBuffering();
-        }
-        FollowFrameCount();
-        if (result == 0) {
-            _timeAccumulated -= _frameInterval;
-            if (state.endsAtLoopEnd && decoder.DecodedFrameIndex() >= state.loopEnd && _isLooping)
-                decoder.SeekToFrame(state.loopBegin);
-            DisplayFrame(false);
-        }
-        // The file may end before the frame count says, as when the sound track outlasts the picture.
-        ended = result == 4;
-        if (ended && _isLooping)
-            decoder.SeekToFrame(state.loopBegin);
-        if (_timeAccumulated > 3 * _frameInterval)
-            _timeAccumulated = _frameInterval;
+            TakeDecoded(0, decoder.DecodedFrameIndex(), [] {});
+        return;
     }
-    if (((state.endsAtLoopEnd && state.playFrameIndex >= state.loopEnd) || ended) && !_isLooping) {
-        Pause();
-        RaiseGuarded(OnPlayCompleted);
+    if (_timeAccumulated < _frameInterval || !GoOnFromTheShownFrame())
+        return;
+    if (_isStreamingMode && !StreamLookAhead())
+        return;
+    const int result = decoder.DecodeNextFrame();
+    if (result == 10 && _isStreamingMode) {
+        NoteHold(true);
+        HandleStreamBuffering();
     }
+    FollowFrameCount();
+    // The file may end before the frame count says, as when the sound track outlasts the picture.
+    if (result == 0 || result == 4)
+        TakeDecoded(result, decoder.DecodedFrameIndex(), [] {});
+    CapClock();
+}
+
+bool VireoVideoDecoderBase::GoOnFromTheShownFrame() {
+    switch (m_course.BeforeNext(_isLooping)) {
+    case VideoPlayCourse::Step::Show:
+        return true;
+    case VideoPlayCourse::Step::Loop:
+        LoopToBegin();
+        return true;
+    case VideoPlayCourse::Step::End:
+        Complete();
+        return false;
+    }
+    return false;
+}
+
+// `taken` runs once the frame is shown, before any event, whose handlers may seek.
+template <class Taken>
+void VireoVideoDecoderBase::TakeDecoded(int result, std::int64_t frame, Taken taken) {
+    switch (m_course.Judge(result, frame, _isLooping)) {
+    case VideoPlayCourse::Step::Show:
+        _timeAccumulated -= _frameInterval;
+        DisplayFrame(false);
+        taken();
+        NoteHoldOver();
+        break;
+    case VideoPlayCourse::Step::Loop:
+        LoopToBegin();
+        break;
+    case VideoPlayCourse::Step::End:
+        Complete();
+        break;
+    }
+}
+
+void VireoVideoDecoderBase::LoopToBegin() {
+    const std::int64_t begin = m_course.LoopBegin();
+    SeekDecoder([begin](IVireoDecoder& decoder) { decoder.SeekToFrame(begin); });
+}
+
+// The last frame stays in sight, and a seek, a resume or looping turned on goes on from there.
+void VireoVideoDecoderBase::Complete() {
+    Pause();
+    RaiseGuarded(OnPlayCompleted);
+}
+
+// After a stall the clock holds one interval, so the next frame shows at once and the following ones at the
+// normal pace.
+void VireoVideoDecoderBase::CapClock() {
+    if (_timeAccumulated > 3 * _frameInterval)
+        _timeAccumulated = _frameInterval;
 }
 
 void VireoVideoDecoderBase::DisplayFrame(bool applyImmediately) {
@@ -403,9 +434,8 @@ void VireoVideoDecoderBase::DisplayFrame(bool applyImmediately) {
     } else {
         _needApplyTexture = true;
     }
-    m_state->playFrameIndex =
-        _isMultithreadedDecode ? decoder->GetDecodedFrameIndexRef().load() : decoder->DecodedFrameIndex();
-    m_state->loopSeeking = false;
+    m_course.Shown(_isMultithreadedDecode ? decoder->GetDecodedFrameIndexRef().load()
+                                          : decoder->DecodedFrameIndex());
 }
 
 // Any plane's line size may change between frames, not only the picture's size.
@@ -481,8 +511,11 @@ void VireoVideoDecoderBase::DisplayFrameApply() {
     m_state->decoder->ApplyTextures(_textures);
 }
 
+// The decode thread may have decoded on since: its first frame shows here only while it waits to be taken and
+// nothing showed before it; else it showed in its turn already, and the frame decoded now waits for its own.
 void VireoVideoDecoderBase::HandleFirstFrameDecoded() {
-    DisplayFrame(true);
+    if (!_isMultithreadedDecode || (m_course.PlayFrameIndex() < 1 && m_state->hasFrameReady != 0))
+        DisplayFrame(true);
     OnEnableRenderTarget();
     RaiseGuarded(OnFirstFrameRendered);
 }
@@ -494,7 +527,6 @@ void VireoVideoDecoderBase::InternalStop() {
 
 void VireoVideoDecoderBase::InternalStopSync() {
     m_state->pendingFirstFrame = false;
-    m_state->pendingPlayCompleted = false;
     m_state->pause = false;
     _needApplyTexture = false;
     const bool ended = StopDecodeThread();
@@ -530,15 +562,10 @@ bool VireoVideoDecoderBase::StopDecodeThread() {
     return ended;
 }
 
-// What a given-up thread still writes once its decode returns, such as a completion, goes to the state that
-// it keeps; the player goes on with a new one that holds what scripts read of the last play.
+// What a given-up thread still writes once its decode returns goes to the state that it keeps; the player
+// goes on with a new one, and what scripts read of the last play is the player's own.
 void VireoVideoDecoderBase::LeaveStateToThread() {
-    const auto fresh = std::make_shared<VideoPlayState>();
-    fresh->playFrameIndex = m_state->playFrameIndex.load();
-    fresh->loopBegin = m_state->loopBegin.load();
-    fresh->loopEnd = m_state->loopEnd.load();
-    fresh->looping = m_state->looping.load();
-    m_state = fresh;
+    m_state = std::make_shared<VideoPlayState>();
 }
 
 void VireoVideoDecoderBase::OnStart() {
@@ -590,6 +617,7 @@ std::shared_ptr<StreamStart> VireoVideoDecoderBase::PlayStreamVideo(std::string 
     }
     CleanupStreamResources();
     m_state = std::make_shared<VideoPlayState>();
+    m_course = {};
     _timeAccumulated = 0;
     _isStreamingMode = true;
     _alphaType = playAlpha;
@@ -784,7 +812,7 @@ void VireoVideoDecoderBase::StreamBufferingThreaded() {
     const auto chunk = static_cast<int>(m_state->threadBufferingPos / _streamChunkSize);
     _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 6);
     SafePriorityDownload(chunk, 5);
-    RaiseGuarded(OnBuffering, true);
+    NoteHold(true);
 }
 
 bool VireoVideoDecoderBase::StreamLookAhead() {
@@ -799,10 +827,12 @@ bool VireoVideoDecoderBase::StreamLookAhead() {
         const int index = chunk + ahead;
         if (index >= _streamDownloadManager->ChunkCount() || decoder.IsStreamChunkDownloaded(index))
             continue;
-        if (ThrottleBuffering()) {
+        const bool requested = ThrottleBuffering();
+        if (requested) {
             _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 3);
             SafePriorityDownload(chunk, Manager::PLAY_LOOKAHEAD_CHUNKS);
         }
+        NoteHold(requested);
         return false;
     }
     return true;
@@ -842,6 +872,7 @@ void VireoVideoDecoderBase::StreamSeek(double ms) {
 void VireoVideoDecoderBase::StreamSeekToFrame(std::int64_t frame) {
     if (!m_state->decoder)
         return;
+    frame = VideoPlayCourse::SeekTarget(frame, _frameCount, m_state->decoder->IsFrameCountEstimated());
     std::pair<int, bool> estimate{0, false};
     const std::int64_t offset = m_state->decoder->EstimateByteOffsetForFrame(frame);
     if (offset >= 0)
@@ -885,7 +916,7 @@ void VireoVideoDecoderBase::BeginPendingSeek(bool isFrame, double ms, std::int64
     _pendingSeekActive = true;
     _pendingSeekPollFrames = 0;
     _streamLastBufferingRequestTime = 0;
-    RaiseGuarded(OnBuffering, true);
+    NoteHold(true);
 }
 
 bool VireoVideoDecoderBase::TryFlushPendingSeek() {
@@ -919,25 +950,30 @@ bool VireoVideoDecoderBase::TryFlushPendingSeek() {
                       std::min(first + Manager::SEEK_PREFETCH_CHUNKS, _streamDownloadManager->ChunkCount()));
     }
     _pendingSeekActive = false;
-    RaiseGuarded(OnBuffering, false);
+    NoteHoldOver();
     return false;
 }
 
 void VireoVideoDecoderBase::SeekDecoderNow() {
-    if (_pendingSeekIsFrame) {
-        m_state->decoder->SeekToFrame(_pendingSeekFrame);
-        m_state->playFrameIndex = _pendingSeekFrame;
-    } else {
-        m_state->decoder->Seek(_pendingSeekMs);
-    }
+    if (_pendingSeekIsFrame)
+        SeekToFrame(_pendingSeekFrame);
+    else
+        Seek(_pendingSeekMs);
 }
 
+// The seek dropped what the decode thread decoded before it, and its wait for data.
 void VireoVideoDecoderBase::ResetDecodeStateAfterSeek() {
-    if (_isMultithreadedDecode) {
-        m_state->TakeFrame();
-        m_state->threadNeedsData = false;
-    }
     _streamLastBufferingRequestTime = 0;
+}
+
+void VireoVideoDecoderBase::NoteHold(bool requested) {
+    if (m_course.Hold(requested))
+        RaiseGuarded(OnBuffering, true);
+}
+
+void VireoVideoDecoderBase::NoteHoldOver() {
+    if (m_course.EndHold())
+        RaiseGuarded(OnBuffering, false);
 }
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include "engine/graphics/shading/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "game/media/video/PlayAlphaType.h"
+#include "game/media/video/VideoPlayCourse.h"
 #include "game/media/video/VideoPlayState.h"
 
 #include <chrono>
@@ -97,15 +98,16 @@ public:
     double FrameInterval() const { return _frameInterval; }
     bool IsPlaying() const { return m_state->playing; }
     bool IsPause() const { return m_state->pause; }
-    std::int64_t LoopBeginFrameIndex() const { return m_state->loopBegin; }
-    std::int64_t LoopEndFrameIndex() const { return m_state->loopEnd; }
+    std::int64_t LoopBeginFrameIndex() const { return m_course.LoopBegin(); }
+    std::int64_t LoopEndFrameIndex() const { return m_course.LoopEnd(); }
     /// Microseconds.
     std::int64_t Duration() const { return _duration; }
     /// The padded width of the Y plane.
     int VideoWidth() const { return _videoWidth; }
     int VideoHeight() const { return _videoHeight; }
     int VideoValidWidth() const { return _videoValidWidth; }
-    std::int64_t PlayFrameIndex() const { return m_state->playFrameIndex; }
+    /// The frame shown last; after a seek, until the seek's first frame shows.
+    std::int64_t PlayFrameIndex() const { return m_course.PlayFrameIndex(); }
     std::int64_t FrameCount() const { return _frameCount; }
     bool IsLooping() const { return _isLooping; }
     PlayAlphaType AlphaType() const { return _alphaType; }
@@ -192,6 +194,20 @@ private:
     void LeaveStateToThread();
     void UpdateDecodedInFrame();
     void UpdateThreaded();
+    /// False when the play ended instead.
+    bool GoOnFromTheShownFrame();
+    /// What a decode's answer comes to when its frame falls due, in either mode: the frame shows, the play
+    /// loops or it ends.
+    template <class Taken>
+    void TakeDecoded(int result, std::int64_t frame, Taken taken);
+    void LoopToBegin();
+    void Complete();
+    void CapClock();
+    /// Seeks the decoder between the decode thread's decodes, dropping what it decoded before.
+    template <class Move>
+    void SeekDecoder(Move seek);
+    void NoteHold(bool requested);
+    void NoteHoldOver();
     bool TexturesMatch(const AVFrame& frame) const;
     void DestroyTextures();
 
@@ -202,6 +218,7 @@ private:
     int _streamInitialDownloadSize = 262144;
 
     std::shared_ptr<VideoPlayState> m_state = std::make_shared<VideoPlayState>();
+    VideoPlayCourse m_course;
     std::jthread _decodeThread;
     double _timeAccumulated = 0;
     double _frameInterval = 0;
@@ -214,8 +231,6 @@ private:
     std::string _codecName;
     std::int64_t _duration = 0;
     std::int64_t _frameCount = 0;
-    /// The loop end is a script's, not the frame count.
-    bool _loopEndSet = false;
     PlayAlphaType _lastAppliedAlphaType = PlayAlphaType::None;
     IVireoDecoder::FirstFrameHandler m_firstFrameHandler;
 

@@ -260,9 +260,12 @@ TEST_F(StreamedPlayer, SeeksOnceTheChunksAtTheTargetHaveArrived) {
     ASSERT_TRUE(StepUntil([&] { return m_log.Contains("Seek 就绪，执行 SeekToFrame 36"); }));
     for (int index = chunk; index < chunk + std::min(3, end - chunk); ++index)
         EXPECT_TRUE(player->Decoder()->IsStreamChunkDownloaded(index)) << index;
-    EXPECT_EQ(m_buffering.back(), false);
+    ASSERT_GE(m_buffering.size(), 2u);
+    EXPECT_FALSE(m_buffering[1]) << "the seek's hold ends as it runs";
     ASSERT_TRUE(StepUntil([&] { return player->PlayFrameIndex() >= 25; }, 0.04))
         << "the demuxer lands on the key frame before the target";
+    EXPECT_EQ(m_buffering.back(), false)
+        << "a hold for the chunks after the target ends with its first frame";
 }
 
 // An MP4 in fragments steps from one fragment's header to the next as it reads, and a late chunk may fall
@@ -279,6 +282,7 @@ TEST_F(StreamedPlayer, HoldsThePictureWhileChunksAreLateAndGoesOnFromTheNextFram
             ServeLate(path, file, 32 * kChunk);
             m_completed = 0;
             m_lateChunks = 0;
+            m_buffering.clear();
             const auto player = AddPlayer();
             player->SetStreamChunkSizes(kChunk, 32 * kChunk);
             const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
@@ -290,6 +294,16 @@ TEST_F(StreamedPlayer, HoldsThePictureWhileChunksAreLateAndGoesOnFromTheNextFram
             EXPECT_EQ(PlayToTheEnd(*player), OneTo(40));
             EXPECT_EQ(m_completed, 1);
             EXPECT_GT(m_lateChunks, 10) << "a stall at every chunk";
+            // Each hold raises true as it begins, and again with each request, and its first frame false.
+            int holds = 0;
+            for (std::size_t index = 0; index < m_buffering.size(); ++index) {
+                if (!m_buffering[index]) {
+                    ++holds;
+                    EXPECT_TRUE(index > 0 && m_buffering[index - 1]) << "event " << index;
+                }
+            }
+            EXPECT_GE(holds, 3);
+            EXPECT_FALSE(m_buffering.empty() || m_buffering.back()) << "the play went on after its last hold";
             DestroyImmediate(player->Owner());
         }
     }
@@ -376,8 +390,10 @@ std::vector<std::int64_t> FramesOf(const std::string& file) {
 // key frames are a second apart, files cut short, streams without a container, and an MP4 written in
 // fragments as it was recorded. From memory or
 // streamed, decoded on a thread or in the frame update, every frame shows once and in order, never one past
-// the frame count, up to the end of the file, and a loop goes on from the first frame.
+// the frame count, up to the end of the file, and a loop goes on from the first frame. Scripts that seek,
+// loop short of the end or turn looping off as the loop ends see the same frames in both modes.
 TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToTheFirst) {
+    using Script = std::function<void(VireoVideoDecoderBase&)>;
     struct Clip {
         std::string name;
         std::string file;
@@ -394,6 +410,18 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
         std::int64_t count = 0;
         /// The first frame shown is the file's sample of this index, as in a file whose head was cut.
         int firstSample = 0;
+        /// Unless the play loops from the start, and looping is turned off as the second pass begins.
+        bool looping = true;
+        std::int64_t loopEnd = 0;
+        /// A script's calls: once the first frame shows; as the first pass shows frame `actAt`, in place of
+        /// turning looping off as the second pass begins; and at the first end, after which the play goes on
+        /// to end once more.
+        Script atStart;
+        std::int64_t actAt = 0;
+        Script atFrame;
+        Script atEnd;
+        /// The second pass, when it is not the first's frames.
+        std::optional<std::vector<std::int64_t>> then;
     };
     std::vector<std::int64_t> variable;
     for (int frame = 1; frame <= 96; frame += 5)
@@ -457,6 +485,40 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
         {"head cut by an edit list",
          Testing::TrimHead(Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 150, .gop = 25}), 1.3),
          OneTo(117), false, 1024, -1, 1, 117, 33});
+
+    // A key frame every 4 frames, so that a seek shows where it lands.
+    Clip again{"sought and resumed after the end",
+               Testing::MakeVideo({.kind = VideoKind::H264InMp4, .gop = 4}), OneTo(12)};
+    again.looping = false;
+    again.atEnd = [](VireoVideoDecoderBase& player) {
+        player.SeekToFrame(6);
+        player.Resume();
+    };
+    again.then = {5, 6, 7, 8, 9, 10, 11, 12};
+    clips.push_back(std::move(again));
+    const std::string longer = Testing::MakeVideo({.kind = VideoKind::H264InMp4, .frames = 150, .gop = 25});
+    // As the loop end shows, the play is about to wrap: it ends there instead.
+    Clip off{"looping turned off at the loop end", longer, OneTo(150)};
+    off.actAt = 150;
+    off.atFrame = [](VireoVideoDecoderBase& player) { player.SetLooping(false); };
+    off.then = std::vector<std::int64_t>{};
+    clips.push_back(std::move(off));
+    Clip shorter{"a loop end below the count", longer, OneTo(100)};
+    shorter.loopEnd = 100;
+    clips.push_back(std::move(shorter));
+    // From the first frame to the last key frame, then to the end.
+    std::vector<std::int64_t> lastSecond{1};
+    for (int frame = 126; frame <= 150; ++frame)
+        lastSecond.push_back(frame);
+    Clip last{"sought to the last frame", longer, lastSecond};
+    last.atStart = [](VireoVideoDecoderBase& player) { player.StreamSeekToFrame(150); };
+    last.then = OneTo(150);
+    clips.push_back(std::move(last));
+    Clip past{"sought past the last frame", longer, lastSecond};
+    past.looping = false;
+    past.atStart = [](VireoVideoDecoderBase& player) { player.StreamSeekToFrame(1000); };
+    past.then = std::vector<std::int64_t>{};
+    clips.push_back(std::move(past));
     for (Clip& clip : clips) {
         if (clip.frames.empty()) {
             clip.frames = FramesOf(clip.file);
@@ -473,7 +535,7 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                                     threaded ? "threaded" : "in the frame"));
                 m_completed = 0;
                 const auto player = AddPlayer();
-                player->SetLooping(true);
+                player->SetLooping(clip.looping);
                 player->SetStreamChunkSizes(clip.chunk, 2 * clip.chunk);
                 if (streamed) {
                     if (clip.failingChunk >= 0)
@@ -490,6 +552,8 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                               0);
                 }
 
+                if (clip.loopEnd > 0)
+                    player->SetLoopingFrame(1, clip.loopEnd);
                 // The first pass loops; the second, once looping is turned off, ends the play.
                 std::vector<std::int64_t> passes[2];
                 int pass = 0;
@@ -498,10 +562,12 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                     const std::int64_t frame = player->PlayFrameIndex();
                     if (frame == before || frame < 1)
                         return;
-                    if (frame < before && pass++ == 0)
+                    if (frame < before && pass++ == 0 && !clip.atFrame)
                         player->SetLooping(false);
                     if (pass > 1)
                         return;
+                    if (pass == 0 && frame == clip.actAt)
+                        clip.atFrame(*player);
                     // Each frame in the colour of its place in the file.
                     const auto at = std::find(clip.frames.begin(), clip.frames.end(), frame);
                     const std::int64_t sample =
@@ -509,23 +575,30 @@ TEST_F(StreamedPlayer, ShowsEveryFrameOfEachPassUpToTheEndOfTheFileAndLoopsToThe
                     EXPECT_THAT(Testing::Picture().At(32, 24), Testing::IsColor(ColourOf(sample), kTolerance))
                         << "frame " << frame;
                     passes[pass].push_back(frame);
+                    if (pass == 0 && passes[0].size() == 1 && clip.atStart)
+                        clip.atStart(*player);
                     if (player->FrameCount() > 0) {
                         EXPECT_LE(frame, player->FrameCount());
                     }
                     before = frame;
                 };
                 see();
-                for (int step = 0; step < 1000 && m_completed == 0 && pass < 2; ++step) {
-                    if (!StepUntil([&] { return player->PlayFrameIndex() != before || m_completed > 0; },
+                const int ends = clip.atEnd ? 2 : 1;
+                for (int step = 0, ended = 0; step < 1000 && m_completed < ends && pass < 2; ++step) {
+                    if (!StepUntil([&] { return player->PlayFrameIndex() != before || m_completed > ended; },
                                    0.04)) {
                         ADD_FAILURE() << "stuck at frame " << before;
                         break;
                     }
+                    if (m_completed > ended && ended++ == 0 && clip.atEnd)
+                        clip.atEnd(*player);
                     see();
                 }
+                Step(5, 0.04);
                 EXPECT_EQ(passes[0], clip.frames);
-                EXPECT_EQ(passes[1], clip.frames);
-                EXPECT_EQ(m_completed, 1);
+                EXPECT_EQ(passes[1], clip.then.value_or(clip.frames));
+                EXPECT_EQ(m_completed, ends);
+                EXPECT_EQ(player->IsPause(), m_completed > 0) << "paused by its end";
                 if (clip.count > 0) {
                     EXPECT_EQ(player->FrameCount(), clip.count) << "known once the end was read";
                 } else {
