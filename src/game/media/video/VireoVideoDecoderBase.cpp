@@ -44,6 +44,11 @@ bool HoldsRange(const IVireoDecoder& decoder, std::int64_t position, int size, i
     return true;
 }
 
+// A frame that says nothing of its range is taken to be limited, as most files are.
+bool IsFullRange(const AVFrame& frame) {
+    return frame.color_range == AVCOL_RANGE_JPEG || frame.format == AV_PIX_FMT_YUVJ420P;
+}
+
 } // namespace
 
 bool VireoVideoDecoderBase::IsWCGame = false;
@@ -396,6 +401,7 @@ void VireoVideoDecoderBase::DisplayFrame(bool applyImmediately) {
         }
         _needInitTexture = false;
     }
+    FollowColourRange(*frame);
     decoder->CopyFrameDataToTextures(_textures);
     if (applyImmediately) {
         decoder->ApplyTextures(_textures);
@@ -433,12 +439,22 @@ void VireoVideoDecoderBase::InitTextures() {
     _videoValidWidth = frame.width;
     _videoWidth = frame.linesize[0];
     _videoHeight = frame.height;
+    _fullRange = IsFullRange(frame);
     OnInitMaterial();
     OnUpdateRenderTargetSize();
 }
 
 // The tiling takes a coordinate of the Y texture to one of each chroma texture, whose padded lines need not
 // be half as long.
+// A video of the other range, or a frame of it within a video, needs the material of that range.
+void VireoVideoDecoderBase::FollowColourRange(const AVFrame& frame) {
+    if (IsFullRange(frame) == _fullRange)
+        return;
+    _fullRange = !_fullRange;
+    if (_textures[0])
+        OnUpdateMaterial();
+}
+
 Handle<Material> VireoVideoDecoderBase::MakeMaterial(std::string_view suffix, std::string_view module) const {
     std::string name = "VireoVideo/YUV420P";
     name += suffix;
@@ -454,6 +470,7 @@ Handle<Material> VireoVideoDecoderBase::MakeMaterial(std::string_view suffix, st
         return nullptr;
     }
     const auto material = Asset::Create<Material>(shader);
+    material->SetFloat("_FullRange", _fullRange ? 1.0f : 0.0f);
     if (_alphaType == PlayAlphaType::RightSide && _videoWidth > 0)
         material->SetFloat("_ValidWidthRatio",
                            static_cast<float>(_videoValidWidth) / static_cast<float>(_videoWidth));

@@ -162,6 +162,8 @@ protected:
     int _videoWidth = 0;
     int _videoHeight = 0;
     int _videoValidWidth = 0;
+    /// The range of the frame shown last, which the material was made for: 0 to 255, not 16 to 235.
+    bool _fullRange = false;
 
 private:
     Routine StartStream(std::string url, std::int64_t beginFrameIndex, bool syncDecodeFirstFrame,
@@ -193,6 +195,7 @@ private:
     void UpdateDecodedInFrame();
     void UpdateThreaded();
     bool TexturesMatch(const AVFrame& frame) const;
+    void FollowColourRange(const AVFrame& frame);
     void DestroyTextures();
 
     std::string _streamUrl;
