@@ -684,6 +684,8 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
             prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
         }
         if (prepared != 0) {
+            if (decoder->IsStreamWaitingForData())
+                ReportGivenUpChunk(static_cast<int>(decoder->GetStreamWaitingPosition() / _streamChunkSize));
             LogError(Format("PrepareStreaming failed: {0}", prepared));
             CleanupStreamResources();
             start->result = prepared;
@@ -799,6 +801,7 @@ void VireoVideoDecoderBase::StreamBufferingThreaded() {
         !ThrottleBuffering())
         return;
     const auto chunk = static_cast<int>(m_state->threadBufferingPos / _streamChunkSize);
+    ReportGivenUpChunk(chunk);
     _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 6);
     SafePriorityDownload(chunk, 5);
     RaiseGuarded(OnBuffering, true);
@@ -817,12 +820,23 @@ bool VireoVideoDecoderBase::StreamLookAhead() {
         if (index >= _streamDownloadManager->ChunkCount() || decoder.IsStreamChunkDownloaded(index))
             continue;
         if (ThrottleBuffering()) {
+            ReportGivenUpChunk(index);
             _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 3);
             SafePriorityDownload(chunk, Manager::PLAY_LOOKAHEAD_CHUNKS);
         }
         return false;
     }
     return true;
+}
+
+// The retries go on, as a network that comes back must resume the play, but a chunk that they will not bring
+// is said once.
+void VireoVideoDecoderBase::ReportGivenUpChunk(int chunk) {
+    if (!_streamDownloadManager)
+        return;
+    if (const auto failure = _streamDownloadManager->TakeGiveUpNotice(chunk))
+        LogError(Format("流式播放卡住: chunk {0} 已放弃, url={1}, 最后失败: {2}", chunk,
+                        _streamDownloadManager->Url(), *failure));
 }
 
 void VireoVideoDecoderBase::HandleStreamBuffering() {
@@ -832,6 +846,7 @@ void VireoVideoDecoderBase::HandleStreamBuffering() {
     const std::int64_t position = decoder->GetStreamWaitingPosition();
     const std::int64_t size = decoder->GetStreamWaitingSize();
     const auto first = static_cast<int>(position / _streamChunkSize);
+    ReportGivenUpChunk(first);
     const auto end = static_cast<int>(std::min<std::int64_t>(
         (position + size + _streamChunkSize - 1) / _streamChunkSize, _streamDownloadManager->ChunkCount()));
     _streamDownloadManager->SyncEvictedChunks(*decoder, first, end);

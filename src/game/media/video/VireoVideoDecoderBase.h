@@ -177,6 +177,8 @@ private:
     bool StreamLookAhead();
     void StreamBufferingThreaded();
     void HandleStreamBuffering();
+    /// Logs once that the play waits for a chunk that the download has given up for good.
+    void ReportGivenUpChunk(int chunk);
     void SafePriorityDownload(int startChunk, int extraChunks);
     void RequestAround(int rangeStart, int rangeEnd);
     void BeginPendingSeek(bool isFrame, double ms, std::int64_t frame, std::pair<int, bool> estimate);

@@ -145,7 +145,7 @@ TEST_F(StreamDownload, StartsTheBackgroundDownloadAgainFromTheChunkReadWhenTheRe
 TEST_F(StreamDownload, SurvivesWrongAnswersWithRetriesAndCachesNothingWrong) {
     Ready();
     m_peer.Next("/v.mp4", {HttpPeer::Header("Content-Range", "bytes 1000-1999/4500"), HttpPeer::CutAfter(400),
-                           HttpPeer::Header("Content-Range", "bytes 0-999/9999"), HttpPeer::Status(503)});
+                           HttpPeer::Header("Content-Range", "bytes 500-1499/4500"), HttpPeer::Status(503)});
     Await(m_manager->PriorityDownload(0, 1), 0.5);
     EXPECT_EQ(m_delivered.at(0), m_file.substr(0, kChunk));
     EXPECT_EQ(Ranges().size(), 5u);
