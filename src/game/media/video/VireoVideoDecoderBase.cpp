@@ -930,6 +930,7 @@ bool VireoVideoDecoderBase::TryFlushPendingSeek() {
          ++index) {
         if (decoder->IsStreamChunkDownloaded(index))
             continue;
+        ReportGivenUpChunk(index);
         const int poll = ++_pendingSeekPollFrames;
         if (poll % kSeekLogFrames == 1)
             Log(Format("Seek 等待 chunk {0} (rangeStart={1}, ", index, _pendingSeekRangeStart) +

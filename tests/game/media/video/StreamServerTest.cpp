@@ -231,6 +231,29 @@ TEST_F(StreamServer, NeverMixesTwoVersionsOfTheFileAndSaysOnceWhereAPlayIsStuck)
     }
 }
 
+TEST_F(StreamServer, SaysOnceWhereASeekWaitsForAChunkGivenUp) {
+    m_peer.Serve("/seek.mp4", Clip());
+    const auto square = AddSquare({32, 32, 0}, 64, Testing::kWhite);
+    const auto player = square->Owner().AddComponent<VireoVideo3DRenderer>();
+    player->SetStreamChunkSizes(kChunk, 2 * kChunk);
+    const auto start = player->PlayStreamVideo(m_peer.Url("/seek.mp4"), PlayAlphaType::None, false);
+    ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
+    ASSERT_EQ(start->result, 0);
+    const std::int64_t offset = player->Decoder()->EstimateByteOffsetForFrame(120);
+    ASSERT_GT(offset, 10 * kChunk) << "beyond what the start fetched";
+    const std::int64_t chunk = offset / kChunk;
+    m_peer.Always([=](const HttpPeer::Request& request, HttpPeer::Reply& reply) {
+        if (request.Header("Range").starts_with(Format("bytes={0}-", chunk * kChunk)))
+            reply = {.status = 404};
+    });
+    player->StreamSeekToFrame(120);
+    ASSERT_TRUE(StepUntil([&] { return StuckLines() > 0; }, 0.1));
+    Step(300, 0.1);
+    EXPECT_EQ(StuckLines(), 1) << m_log.Text();
+    EXPECT_TRUE(m_log.Contains(Format("chunk {0} 已放弃", chunk))) << m_log.Text();
+    EXPECT_TRUE(m_log.Contains("HTTP 404"));
+}
+
 // A size of the start that the answers contradict fails the chunk at once, without the retries and their
 // cool-downs, and the start with it.
 TEST_F(StreamServer, FailsAStartWhoseSizeTheAnswersContradictAtOnceNamingBothSizes) {
