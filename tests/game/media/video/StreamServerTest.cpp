@@ -87,6 +87,13 @@ protected:
         StreamDownloadManager::ResetProcessState();
     }
 
+    static Handle<VireoVideo3DRenderer> AddPlayer() {
+        const auto square = AddSquare({32, 32, 0}, 64, Testing::kWhite);
+        const auto player = square->Owner().AddComponent<VireoVideo3DRenderer>();
+        player->SetStreamChunkSizes(kChunk, 2 * kChunk);
+        return player;
+    }
+
     int StuckLines() const {
         int count = 0;
         for (const std::string& line : m_log.Lines())
@@ -159,9 +166,7 @@ TEST_F(StreamServer, NeverMixesTwoVersionsOfTheFileAndSaysOnceWhereAPlayIsStuck)
             const std::string path = Format("/{0}{1}.mp4", &row - rows.data(), threaded ? "t" : "");
             m_peer.Serve(path, Clip());
             m_peer.Always(row.server);
-            const auto square = AddSquare({32, 32, 0}, 64, Testing::kWhite);
-            const auto player = square->Owner().AddComponent<VireoVideo3DRenderer>();
-            player->SetStreamChunkSizes(kChunk, 2 * kChunk);
+            const auto player = AddPlayer();
             player->SetLooping(false);
             int completed = 0;
             player->OnPlayCompleted += [&] { ++completed; };
@@ -233,9 +238,7 @@ TEST_F(StreamServer, NeverMixesTwoVersionsOfTheFileAndSaysOnceWhereAPlayIsStuck)
 
 TEST_F(StreamServer, SaysOnceWhereASeekWaitsForAChunkGivenUp) {
     m_peer.Serve("/seek.mp4", Clip());
-    const auto square = AddSquare({32, 32, 0}, 64, Testing::kWhite);
-    const auto player = square->Owner().AddComponent<VireoVideo3DRenderer>();
-    player->SetStreamChunkSizes(kChunk, 2 * kChunk);
+    const auto player = AddPlayer();
     const auto start = player->PlayStreamVideo(m_peer.Url("/seek.mp4"), PlayAlphaType::None, false);
     ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
     ASSERT_EQ(start->result, 0);
@@ -259,9 +262,7 @@ TEST_F(StreamServer, SaysOnceWhereASeekWaitsForAChunkGivenUp) {
 TEST_F(StreamServer, FailsAStartWhoseSizeTheAnswersContradictAtOnceNamingBothSizes) {
     m_peer.Serve("/lies.mp4", Clip());
     m_peer.Always(HeadSays(Clip().size() + 1000));
-    const auto square = AddSquare({32, 32, 0}, 64, Testing::kWhite);
-    const auto player = square->Owner().AddComponent<VireoVideo3DRenderer>();
-    player->SetStreamChunkSizes(kChunk, 2 * kChunk);
+    const auto player = AddPlayer();
     const auto start = player->PlayStreamVideo(m_peer.Url("/lies.mp4"), PlayAlphaType::None, false);
     ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
     EXPECT_NE(start->result, 0);
