@@ -103,13 +103,17 @@ protected:
 
     /// Every chunk in the video's cache folder is the first version's.
     void ExpectOnlyTheFirstVersionCached(const StreamDownloadManager& manager) {
+        ASSERT_FALSE(manager.CacheDir().empty());
         Step(5);
+        int cached = 0;
         for (int index = 0; index < manager.ChunkCount(); ++index) {
             const auto path = manager.CacheDir() / Format("c{0}.bin", index);
             if (std::filesystem::exists(path)) {
                 EXPECT_TRUE(ReadFile(path) == Clip().substr(std::size_t(index) * kChunk, kChunk)) << path;
+                ++cached;
             }
         }
+        EXPECT_GT(cached, 0);
     }
 
     Handle<Shader> m_shader;
