@@ -127,6 +127,12 @@ HttpPeer::Twist HttpPeer::IgnoreRange(std::string file) {
     return Status(200, std::move(file));
 }
 
+HttpPeer::Twist HttpPeer::AsFile(std::string file) {
+    return [file = std::move(file)](const Request& request, Reply& reply) {
+        reply = SoundReply(request.Header("Range"), file);
+    };
+}
+
 HttpPeer::Twist HttpPeer::Corrupt() {
     return [](const Request&, Reply& reply) {
         if (!reply.body.empty())

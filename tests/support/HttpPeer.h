@@ -68,6 +68,8 @@ public:
     static Twist RedirectTo(std::string url);
     /// The whole file with status 200, whatever range was asked for.
     static Twist IgnoreRange(std::string file);
+    /// The reply of a sound server of these bytes, ranges and all.
+    static Twist AsFile(std::string file);
     static Twist Corrupt();
     static Twist CutAfter(std::size_t bytes);
     static Twist StallAfter(std::size_t bytes);

@@ -3,18 +3,28 @@
 uniform sampler2D _MainTex, _UTex, _VTex;
 uniform vec4 _MainTex_ST, _UTex_ST, _VTex_ST;
 uniform float _ValidWidthRatio;
+// 1 for a frame of the full range (0 to 255), as phones record H.264; 0 for the limited range
+// (16 to 235, chroma 16 to 240), which a frame that says nothing is taken to be.
+#property _FullRange 0
+uniform float _FullRange;
 
-// BT.601, limited range.
+float VideoLuma(vec2 uv) {
+    float y = texture(_MainTex, uv).a;
+    return _FullRange > 0.5 ? y : 1.16438 * (y - 0.06275);
+}
+
+// BT.601.
 vec3 VideoColor(vec2 uv) {
-    float y = 1.16438 * (texture(_MainTex, uv).a - 0.06275);
-    float u = texture(_UTex, uv * _UTex_ST.xy).a - 0.50196;
-    float v = texture(_VTex, uv * _VTex_ST.xy).a - 0.50196;
-    return clamp(vec3(y + 1.59603 * v, y - 0.39176 * u - 0.81297 * v, y + 2.01723 * u), 0.0, 1.0);
+    float y = VideoLuma(uv);
+    float chroma = _FullRange > 0.5 ? 1.0 : 1.13839;
+    float u = chroma * (texture(_UTex, uv * _UTex_ST.xy).a - 0.50196);
+    float v = chroma * (texture(_VTex, uv * _VTex_ST.xy).a - 0.50196);
+    return clamp(vec3(y + 1.402 * v, y - 0.34414 * u - 0.71414 * v, y + 1.772 * u), 0.0, 1.0);
 }
 
 // A packed alpha picture keeps its alpha as brightness.
 float VideoAlpha(vec2 uv) {
-    return clamp(1.16438 * (texture(_MainTex, uv).a - 0.06275), 0.0, 1.0);
+    return clamp(VideoLuma(uv), 0.0, 1.0);
 }
 
 // From a coordinate on the shown picture, bottom left at 0, to one on the Y texture.

@@ -44,6 +44,11 @@ bool HoldsRange(const IVireoDecoder& decoder, std::int64_t position, int size, i
     return true;
 }
 
+// A frame that says nothing of its range is taken to be limited, as most files are.
+bool IsFullRange(const AVFrame& frame) {
+    return frame.color_range == AVCOL_RANGE_JPEG || frame.format == AV_PIX_FMT_YUVJ420P;
+}
+
 } // namespace
 
 bool VireoVideoDecoderBase::IsWCGame = false;
@@ -427,6 +432,7 @@ void VireoVideoDecoderBase::DisplayFrame(bool applyImmediately) {
         }
         _needInitTexture = false;
     }
+    FollowColourRange(*frame);
     decoder->CopyFrameDataToTextures(_textures);
     if (applyImmediately) {
         decoder->ApplyTextures(_textures);
@@ -463,8 +469,18 @@ void VireoVideoDecoderBase::InitTextures() {
     _videoValidWidth = frame.width;
     _videoWidth = frame.linesize[0];
     _videoHeight = frame.height;
+    _fullRange = IsFullRange(frame);
     OnInitMaterial();
     OnUpdateRenderTargetSize();
+}
+
+// A video of the other range, or a frame of it within a video, needs the material of that range.
+void VireoVideoDecoderBase::FollowColourRange(const AVFrame& frame) {
+    if (IsFullRange(frame) == _fullRange)
+        return;
+    _fullRange = !_fullRange;
+    if (_textures[0])
+        OnUpdateMaterial();
 }
 
 // The tiling takes a coordinate of the Y texture to one of each chroma texture, whose padded lines need not
@@ -484,6 +500,7 @@ Handle<Material> VireoVideoDecoderBase::MakeMaterial(std::string_view suffix, st
         return nullptr;
     }
     const auto material = Asset::Create<Material>(shader);
+    material->SetFloat("_FullRange", _fullRange ? 1.0f : 0.0f);
     if (_alphaType == PlayAlphaType::RightSide && _videoWidth > 0)
         material->SetFloat("_ValidWidthRatio",
                            static_cast<float>(_videoValidWidth) / static_cast<float>(_videoWidth));
@@ -695,6 +712,8 @@ Routine VireoVideoDecoderBase::StartStream(std::string url, std::int64_t beginFr
             prepared = decoder->PrepareStreaming(beginFrameIndex, syncDecodeFirstFrame, fastDecode);
         }
         if (prepared != 0) {
+            if (decoder->IsStreamWaitingForData())
+                ReportGivenUpChunk(static_cast<int>(decoder->GetStreamWaitingPosition() / _streamChunkSize));
             LogError(Format("PrepareStreaming failed: {0}", prepared));
             CleanupStreamResources();
             start->result = prepared;
@@ -810,6 +829,7 @@ void VireoVideoDecoderBase::StreamBufferingThreaded() {
         !ThrottleBuffering())
         return;
     const auto chunk = static_cast<int>(m_state->threadBufferingPos / _streamChunkSize);
+    ReportGivenUpChunk(chunk);
     _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 6);
     SafePriorityDownload(chunk, 5);
     NoteHold(true);
@@ -829,6 +849,7 @@ bool VireoVideoDecoderBase::StreamLookAhead() {
             continue;
         const bool requested = ThrottleBuffering();
         if (requested) {
+            ReportGivenUpChunk(index);
             _streamDownloadManager->SyncEvictedChunks(decoder, chunk, chunk + 3);
             SafePriorityDownload(chunk, Manager::PLAY_LOOKAHEAD_CHUNKS);
         }
@@ -838,6 +859,16 @@ bool VireoVideoDecoderBase::StreamLookAhead() {
     return true;
 }
 
+// The retries go on, as a network that comes back must resume the play, but a chunk that they will not bring
+// is said once.
+void VireoVideoDecoderBase::ReportGivenUpChunk(int chunk) {
+    if (!_streamDownloadManager)
+        return;
+    if (const auto failure = _streamDownloadManager->TakeGiveUpNotice(chunk))
+        LogError(Format("流式播放卡住: chunk {0} 已放弃, url={1}, 最后失败: {2}", chunk,
+                        _streamDownloadManager->Url(), *failure));
+}
+
 void VireoVideoDecoderBase::HandleStreamBuffering() {
     const std::shared_ptr<IVireoDecoder>& decoder = m_state->decoder;
     if (!_streamDownloadManager || !decoder || !ThrottleBuffering() || !decoder->IsStreamWaitingForData())
@@ -845,6 +876,7 @@ void VireoVideoDecoderBase::HandleStreamBuffering() {
     const std::int64_t position = decoder->GetStreamWaitingPosition();
     const std::int64_t size = decoder->GetStreamWaitingSize();
     const auto first = static_cast<int>(position / _streamChunkSize);
+    ReportGivenUpChunk(first);
     const auto end = static_cast<int>(std::min<std::int64_t>(
         (position + size + _streamChunkSize - 1) / _streamChunkSize, _streamDownloadManager->ChunkCount()));
     _streamDownloadManager->SyncEvictedChunks(*decoder, first, end);
@@ -929,6 +961,7 @@ bool VireoVideoDecoderBase::TryFlushPendingSeek() {
          ++index) {
         if (decoder->IsStreamChunkDownloaded(index))
             continue;
+        ReportGivenUpChunk(index);
         const int poll = ++_pendingSeekPollFrames;
         if (poll % kSeekLogFrames == 1)
             Log(Format("Seek 等待 chunk {0} (rangeStart={1}, ", index, _pendingSeekRangeStart) +

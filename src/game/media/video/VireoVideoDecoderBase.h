@@ -164,6 +164,8 @@ protected:
     int _videoWidth = 0;
     int _videoHeight = 0;
     int _videoValidWidth = 0;
+    /// The range of the frame shown last, which the material was made for: 0 to 255, not 16 to 235.
+    bool _fullRange = false;
 
 private:
     Routine StartStream(std::string url, std::int64_t beginFrameIndex, bool syncDecodeFirstFrame,
@@ -177,6 +179,8 @@ private:
     bool StreamLookAhead();
     void StreamBufferingThreaded();
     void HandleStreamBuffering();
+    /// Logs once that the play waits for a chunk that the download has given up for good.
+    void ReportGivenUpChunk(int chunk);
     void SafePriorityDownload(int startChunk, int extraChunks);
     void RequestAround(int rangeStart, int rangeEnd);
     void BeginPendingSeek(bool isFrame, double ms, std::int64_t frame, std::pair<int, bool> estimate);
@@ -209,6 +213,7 @@ private:
     void NoteHold(bool requested);
     void NoteHoldOver();
     bool TexturesMatch(const AVFrame& frame) const;
+    void FollowColourRange(const AVFrame& frame);
     void DestroyTextures();
 
     std::string _streamUrl;

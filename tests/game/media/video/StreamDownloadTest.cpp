@@ -145,7 +145,7 @@ TEST_F(StreamDownload, StartsTheBackgroundDownloadAgainFromTheChunkReadWhenTheRe
 TEST_F(StreamDownload, SurvivesWrongAnswersWithRetriesAndCachesNothingWrong) {
     Ready();
     m_peer.Next("/v.mp4", {HttpPeer::Header("Content-Range", "bytes 1000-1999/4500"), HttpPeer::CutAfter(400),
-                           HttpPeer::Header("Content-Range", "bytes 0-999/9999"), HttpPeer::Status(503)});
+                           HttpPeer::Header("Content-Range", "bytes 500-1499/4500"), HttpPeer::Status(503)});
     Await(m_manager->PriorityDownload(0, 1), 0.5);
     EXPECT_EQ(m_delivered.at(0), m_file.substr(0, kChunk));
     EXPECT_EQ(Ranges().size(), 5u);
@@ -162,6 +162,33 @@ TEST_F(StreamDownload, GivesAChunkUpAfterThreeFatalAnswers) {
     EXPECT_FALSE(m_delivered.contains(0));
     EXPECT_NEAR(Time::Real() - start, 6, 0.6) << "waits of 2 and 4 seconds";
     EXPECT_TRUE(m_log.Contains("chunk 0 重试耗尽，加入放弃集合"));
+}
+
+// The file on the server is no longer the one of the start: no retry would bring it.
+TEST_F(StreamDownload, GivesAChunkUpAtOnceWhenAnAnswerNamesAnotherSizeOfTheFile) {
+    const std::string failure = "the file changed on the server: it has 9999 bytes, not 4500 as at the start";
+    const std::vector<std::pair<std::string, HttpPeer::Twist>> answers = {
+        {"a 206", HttpPeer::Header("Content-Range", "bytes 0-999/9999")},
+        {"a 416",
+         [](const HttpPeer::Request&, HttpPeer::Reply& reply) {
+             reply = {.status = 416, .headers = {{"Content-Range", "bytes */9999"}}};
+         }},
+        {"a 200", HttpPeer::IgnoreRange(Testing::Noise(9999))},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        Ready();
+        m_log.Clear();
+        m_peer.ForgetRequests();
+        m_peer.Next("/v.mp4", {answer});
+        Await(m_manager->PriorityDownload(0, 1), 0.05);
+        EXPECT_TRUE(m_manager->IsChunkAbandoned(0));
+        EXPECT_EQ(Ranges().size(), 1u) << "no retry";
+        EXPECT_TRUE(m_log.Contains(failure)) << m_log.Text();
+        EXPECT_EQ(m_manager->TakeGiveUpNotice(0), failure);
+        EXPECT_EQ(m_manager->TakeGiveUpNotice(0), std::nullopt) << "once";
+        EXPECT_FALSE(m_delivered.contains(0));
+    }
 }
 
 TEST_F(StreamDownload, CoolsDownTogetherAfterThreeFailuresInARow) {

@@ -28,9 +28,11 @@ using FetchException = StreamDownloadManager::FetchException;
 constexpr double kMebibyte = 1024.0 * 1024.0;
 constexpr double kGraceSeconds = StreamDownloadManager::CHUNK_WRITE_GRACE_MS / 1000.0;
 
+using Validators = StreamDownloadManager::Validators;
+
 struct Meta {
     std::int64_t size = 0;
-    std::string version;
+    Validators validators;
 };
 
 struct RangeAnswer {
@@ -55,12 +57,19 @@ Base::HttpRequest RequestFor(const std::string& url, Base::HttpMethod method) {
     return {.url = url, .method = method, .timeout = StreamDownloadManager::REQUEST_TIMEOUT / 1000.0};
 }
 
-std::int64_t SizeFrom(const Base::HttpResponse& response) {
+/// The file's size that a "Content-Range" names; -1 for one too large, none when it names none.
+std::optional<std::int64_t> TotalIn(const Base::HttpResponse& response) {
     static const std::regex total("/(\\d+)");
     const std::string range = response.Header("Content-Range").value_or("");
     std::smatch match;
-    if (std::regex_search(range, match, total))
-        return TryParse<std::int64_t>(match[1].str()).value_or(-1);
+    if (!std::regex_search(range, match, total))
+        return std::nullopt;
+    return TryParse<std::int64_t>(match[1].str()).value_or(-1);
+}
+
+std::int64_t SizeFrom(const Base::HttpResponse& response) {
+    if (const auto total = TotalIn(response))
+        return *total;
     if (response.contentLength < 1)
         throw Base::IoError("Cannot determine file size: no Content-Range or Content-Length");
     return response.contentLength;
@@ -77,9 +86,8 @@ Meta SendMetaRequest(const std::string& url, bool useHead, std::stop_token stop)
     const Base::HttpResponse& response = transfer.Response();
     if (response.status == 0 || response.status >= 400 || response.failure == Base::HttpFailure::Cancelled)
         throw Base::IoError(response.status >= 400 ? Format("HTTP {0}", response.status) : response.error);
-    Meta meta{SizeFrom(response), ""};
-    meta.version = response.Header("ETag").value_or(response.Header("Last-Modified").value_or(""));
-    return meta;
+    return {SizeFrom(response),
+            {response.Header("ETag").value_or(""), response.Header("Last-Modified").value_or("")}};
 }
 
 Meta GetFileMeta(const std::string& url, std::stop_token stop) {
@@ -122,20 +130,81 @@ FetchError KindOfStatus(int status) {
     return status >= 400 && status <= 499 ? FetchError::Fatal : FetchError::Recoverable;
 }
 
+/// A range from the file as it was at the start, else the whole file as it is now: by a strong ETag, else by
+/// the date; none when the server gave neither.
+std::optional<std::string> IfRangeOf(const Validators& start) {
+    if (!start.etag.empty() && !start.etag.starts_with("W/"))
+        return start.etag;
+    if (!start.lastModified.empty())
+        return start.lastModified;
+    return std::nullopt;
+}
+
+std::string_view WithoutWeakness(std::string_view etag) {
+    return etag.starts_with("W/") ? etag.substr(2) : etag;
+}
+
+/// The answer's version when it is not the start's: by the ETags when both have one, else by the dates.
+/// ETags compare without their weakness, which a server may add as it compresses.
+std::optional<std::string> OtherVersion(const Base::HttpResponse& response, const Validators& start) {
+    const auto etag = response.Header("ETag");
+    if (etag && !start.etag.empty())
+        return WithoutWeakness(*etag) == WithoutWeakness(start.etag) ? std::nullopt : etag;
+    const auto date = response.Header("Last-Modified");
+    if (date && !start.lastModified.empty() && *date != start.lastModified)
+        return date;
+    return std::nullopt;
+}
+
+/// Why an answer is refused by its headers alone, before a byte of its body is taken: it is of another
+/// version of the file than the play started with, or a whole file too large to keep. A size that
+/// contradicts the start's is final, as every later answer will.
+std::optional<FetchException> RefusalOf(const Base::HttpResponse& response, const Validators& start,
+                                        std::int64_t total) {
+    const int status = response.status;
+    if (status != 200 && status != 206 && status != 416)
+        return std::nullopt;
+    std::optional<std::int64_t> size = TotalIn(response);
+    if (status == 200)
+        size = response.contentLength >= 0 ? std::optional(response.contentLength) : std::nullopt;
+    if (size && *size != total)
+        return FetchException(
+            Format("the file changed on the server: it has {0} bytes, not {1} as at the start", *size, total),
+            FetchError::Fatal, true);
+    if (const auto version = status == 416 ? std::nullopt : OtherVersion(response, start))
+        return FetchException(Format("the file changed on the server: its version is {0}, not {1} as at the "
+                                     "start",
+                                     *version, start.Version()),
+                              FetchError::Fatal);
+    if (status == 200 && total > StreamDownloadManager::FULL_BUFFER_LIMIT)
+        return FetchException(
+            Format("Server does not support Range and file size {0} exceeds FULL_BUFFER_LIMIT {1}", total,
+                   StreamDownloadManager::FULL_BUFFER_LIMIT),
+            FetchError::Fatal);
+    return std::nullopt;
+}
+
 // Reads at most the chunk, or the whole file, and one byte more: a longer body is as wrong as a shorter one.
+// A refused answer is not read at all.
 RangeAnswer RangeRequest(const std::string& url, std::int64_t start, std::int64_t end, std::int64_t total,
-                         std::stop_token stop) {
+                         const Validators& validators, std::stop_token stop) {
     Base::HttpRequest request = RequestFor(url, Base::HttpMethod::Get);
     request.headers.emplace_back("Range", Format("bytes={0}-{1}", start, end));
+    if (const auto condition = IfRangeOf(validators))
+        request.headers.emplace_back("If-Range", *condition);
     const std::int64_t length = end - start + 1;
     std::string body;
-    bool tooLarge = false;
+    bool judged = false;
+    std::optional<FetchException> refusal;
+    const auto judge = [&](const Base::HttpResponse& response) {
+        if (!std::exchange(judged, true))
+            refusal = RefusalOf(response, validators, total);
+        return !refusal;
+    };
     Base::HttpTransfer* self = nullptr;
     Base::HttpTransfer transfer(std::move(request), [&](std::string_view bytes) {
         const int status = self->Response().status;
-        if (status == 200 && total > StreamDownloadManager::FULL_BUFFER_LIMIT)
-            tooLarge = true;
-        if (tooLarge || (status != 200 && status != 206))
+        if (!judge(self->Response()) || (status != 200 && status != 206))
             return false;
         const auto most = static_cast<std::size_t>((status == 206 ? length : total) + 1);
         body.append(bytes.substr(0, most - body.size()));
@@ -145,6 +214,10 @@ RangeAnswer RangeRequest(const std::string& url, std::int64_t start, std::int64_
     while (transfer.Wait(stop))
         continue;
     const Base::HttpResponse& response = transfer.Response();
+    if (response.status != 0)
+        judge(response);
+    if (refusal)
+        throw *refusal;
     if (response.status == 0)
         throw FetchException("Network: " + response.error, FetchError::Recoverable);
     if (response.status == 206) {
@@ -156,11 +229,6 @@ RangeAnswer RangeRequest(const std::string& url, std::int64_t start, std::int64_
         return {std::make_shared<const std::string>(std::move(body)), nullptr};
     }
     if (response.status == 200) {
-        if (tooLarge || total > StreamDownloadManager::FULL_BUFFER_LIMIT)
-            throw FetchException(
-                Format("Server does not support Range and file size {0} exceeds FULL_BUFFER_LIMIT {1}", total,
-                       StreamDownloadManager::FULL_BUFFER_LIMIT),
-                FetchError::Fatal);
         if (static_cast<std::int64_t>(body.size()) != total)
             throw FetchException(Format("IO: {0} bytes for a file of {1}", body.size(), total),
                                  FetchError::Recoverable);
@@ -334,7 +402,7 @@ Routine StreamDownloadManager::InitSteps(Self self, std::string url, int chunkSi
     if (found.size <= 0 || found.size > MOST_FILE_SIZE)
         throw IoError("[StreamDownloadManager] 无法获取文件大小");
     self->m_totalSize = found.size;
-    self->m_version = found.version;
+    self->m_validators = found.validators;
     const double megabytes = static_cast<double>(found.size) / kMebibyte;
     if (found.size > CACHE_FILE_LIMIT) {
         self->m_cacheEnabled = false;
@@ -355,7 +423,7 @@ Routine StreamDownloadManager::InitSteps(Self self, std::string url, int chunkSi
         }
         Log(line);
     }
-    std::string identity = Format("{0}|{1}|{2}", url, found.size, found.version);
+    std::string identity = Format("{0}|{1}|{2}", url, found.size, found.validators.Version());
     // Players of other chunk sizes must not read each other's files; the default keeps the folders it had.
     if (chunkSize != DEFAULT_CHUNK_SIZE)
         identity += Format("|{0}", chunkSize);
@@ -408,6 +476,8 @@ void StreamDownloadManager::Destroy() {
         m_cachedChunks.clear();
     }
     m_abandonedChunks.clear();
+    m_givenUp.clear();
+    m_noticedChunks.clear();
     m_onChunkDownloaded = nullptr;
     m_isHeld = nullptr;
     m_fullBuffer = nullptr;
@@ -634,6 +704,7 @@ void StreamDownloadManager::WriteChunk(int chunkIndex, const Bytes& data, bool f
         m_onChunkDownloaded(chunkIndex, data, static_cast<int>(data->size()));
     m_downloadedChunks.insert(chunkIndex);
     m_abandonedChunks.erase(chunkIndex);
+    m_givenUp.erase(chunkIndex);
     m_chunkWriteTime[chunkIndex] = Time::Real();
     if (!fromCache)
         CacheChunk(chunkIndex, data);
@@ -868,6 +939,22 @@ Routine StreamDownloadManager::WaitForCooldown(Self self) {
     co_await step;
 }
 
+void StreamDownloadManager::GiveUp(int chunkIndex, bool fatal, const std::string& failure) {
+    m_abandonedChunks.insert(chunkIndex);
+    GivenUp& record = m_givenUp[chunkIndex];
+    ++record.times;
+    record.fatal = record.fatal || fatal;
+    record.failure = failure;
+}
+
+std::optional<std::string> StreamDownloadManager::TakeGiveUpNotice(int chunkIndex) {
+    const auto record = m_givenUp.find(chunkIndex);
+    if (record == m_givenUp.end() || !(record->second.fatal || record->second.times >= 2) ||
+        !m_noticedChunks.insert(chunkIndex).second)
+        return std::nullopt;
+    return record->second.failure;
+}
+
 void StreamDownloadManager::StartCooldown() {
     const int steps = (m_consecutiveFailures - COOLDOWN_THRESHOLD) / 3;
     const int length =
@@ -896,20 +983,23 @@ Routine StreamDownloadManager::FetchChunkWithRetry(Self self, int chunkIndex, st
         --self->m_freeSlots;
         FetchError kind = FetchError::None;
         std::string message;
+        bool atOnce = false;
         Bytes bytes;
         if (self->m_fullBuffer) {
             bytes = Slice(*self->m_fullBuffer, start, end);
         } else {
-            const std::string key = Format("{0}#{1}#{2}", self->m_url, self->m_chunkSize, chunkIndex);
+            // Players that started with other versions of the file never share a request.
+            const std::string key = Format("{0}#{1}#{2}#{3}#{4}", self->m_url, self->m_chunkSize, chunkIndex,
+                                           self->m_totalSize, self->m_validators.Version());
             auto& table = InflightDownloads();
             std::shared_ptr<Inflight> inflight = table[key];
             const bool owner = !inflight;
             if (owner) {
                 inflight = table[key] = std::make_shared<Inflight>();
-                inflight->task.emplace(
-                    RunTask([url = self->m_url, start, end, total = self->m_totalSize](std::stop_token stop) {
-                        return RangeRequest(url, start, end, total, stop);
-                    }));
+                inflight->task.emplace(RunTask([url = self->m_url, start, end, total = self->m_totalSize,
+                                                validators = self->m_validators](std::stop_token stop) {
+                    return RangeRequest(url, start, end, total, validators, stop);
+                }));
             }
             const Wait answered = Until([inflight] { return inflight->task->IsDone(); });
             co_await answered;
@@ -923,6 +1013,7 @@ Routine StreamDownloadManager::FetchChunkWithRetry(Self self, int chunkIndex, st
             } catch (const FetchException& error) {
                 kind = error.Kind();
                 message = error.what();
+                atOnce = error.IsFinal();
             } catch (const std::exception& error) {
                 kind = FetchError::Recoverable;
                 message = error.what();
@@ -950,9 +1041,13 @@ Routine StreamDownloadManager::FetchChunkWithRetry(Self self, int chunkIndex, st
         LogWarning(Format("chunk {0} 下载失败 ({1} #{2}/{3}, 全局连续失败 {4}): {5}", chunkIndex,
                           fatal ? "fatal" : "recoverable", count, limit, self->m_consecutiveFailures,
                           message));
-        if (count >= limit) {
+        if (count >= limit || atOnce) {
             LogWarning(Format("chunk {0} 重试耗尽，加入放弃集合", chunkIndex));
-            self->m_abandonedChunks.insert(chunkIndex);
+            self->GiveUp(chunkIndex, fatal, message);
+            // The player asks again for the chunk that it waits for, five times a second; an answer that
+            // fails at once would come as often.
+            if (atOnce && self->m_consecutiveFailures >= COOLDOWN_THRESHOLD)
+                self->StartCooldown();
             co_return;
         }
         if (self->m_consecutiveFailures >= COOLDOWN_THRESHOLD) {

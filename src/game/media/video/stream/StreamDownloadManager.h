@@ -21,7 +21,12 @@ class IVireoDecoder;
 /// cache "vireo_cache" under the data folder. A chunk comes from the cache when the probe found it there,
 /// else from one range request, retried as its failure allows; after failures in a row all of the manager's
 /// requests wait out a cool-down together. At most two requests of a manager run at once, and one for the
-/// same address, chunk size and chunk serves every manager of the process.
+/// same address, chunk size and chunk serves every manager of the process that started with the same version
+/// of the file.
+///
+/// A chunk is only ever taken from the version of the file that the start saw: an answer of another version,
+/// or of another size, fails its chunk, at once for a size. A chunk that the play waits for and that the
+/// retries gave up for good is told to the player once (TakeGiveUpNotice); the player's requests go on.
 ///
 /// A video's folder is named by a hash of its identity and holds that identity in full in IDENTITY_FILE, so
 /// that two videos whose identities hash alike never read each other's chunks: a folder of another identity,
@@ -36,11 +41,27 @@ public:
 
     class FetchException : public Base::Error {
     public:
-        FetchException(const std::string& message, FetchError kind) : Error(message), m_kind(kind) {}
+        FetchException(const std::string& message, FetchError kind, bool isFinal = false)
+            : Error(message), m_kind(kind), m_final(isFinal) {}
         FetchError Kind() const { return m_kind; }
+        /// No retry can help, as when the server's file is no longer the one that the play started with:
+        /// the chunk is given up at once.
+        bool IsFinal() const { return m_final; }
 
     private:
         FetchError m_kind;
+        bool m_final;
+    };
+
+    /// What the server said of the file's version at the start. Every range asks for that version with
+    /// If-Range, and an answer of another is refused, so that one play, and one cache folder, never holds
+    /// bytes of two versions.
+    struct Validators {
+        std::string etag;
+        std::string lastModified;
+
+        /// The cache identity's version: the ETag as sent, else the date, else empty.
+        const std::string& Version() const { return etag.empty() ? lastModified : etag; }
     };
 
     using Bytes = std::shared_ptr<const std::string>;
@@ -124,6 +145,10 @@ public:
     bool IsDestroyed() const { return m_destroyed; }
     int ProbedChunkCount() const { return m_probedChunkCount; }
     bool IsChunkAbandoned(int chunkIndex) const { return m_abandonedChunks.contains(chunkIndex); }
+    /// The last failure of a chunk given up for good, as the play that waits for it must hear: its retries
+    /// ran out on a fatal failure, or ran out twice. Once for each chunk; none before, after or else.
+    std::optional<std::string> TakeGiveUpNotice(int chunkIndex);
+    const std::string& Url() const { return m_url; }
     /// Empty when the video is not cached.
     const std::filesystem::path& CacheDir() const { return m_cacheDir; }
 
@@ -157,7 +182,14 @@ private:
     using Self = std::shared_ptr<StreamDownloadManager>;
     struct Inflight;
     class CacheFolder;
-    /// By address, chunk size and chunk, while the request that made an entry runs.
+    /// The abandonments of a chunk, and the last failure.
+    struct GivenUp {
+        int times = 0;
+        bool fatal = false;
+        std::string failure;
+    };
+    /// By address, chunk size, chunk and the file's size and version, while the request that made an entry
+    /// runs.
     static std::map<std::string, std::shared_ptr<Inflight>>& InflightDownloads();
 
     static Routine InitSteps(Self self, std::string url, int chunkSize);
@@ -180,6 +212,7 @@ private:
     bool IsBusyAfterSync(int chunkIndex);
     void RestartSequentialFrom(int chunkIndex);
     void StartCooldown();
+    void GiveUp(int chunkIndex, bool fatal, const std::string& failure);
     static void ClearOldest(const std::vector<std::filesystem::path>& folders, std::int64_t maxSizeBytes);
 
     static void Log(std::string_view message);
@@ -189,10 +222,13 @@ private:
     std::int64_t m_totalSize = 0;
     int m_chunkSize = 0;
     int m_chunkCount = 0;
-    std::string m_version;
+    Validators m_validators;
     std::set<int> m_downloadedChunks;
     std::set<int> m_pendingChunks;
     std::set<int> m_abandonedChunks;
+    /// Until the chunk is delivered.
+    std::map<int, GivenUp> m_givenUp;
+    std::set<int> m_noticedChunks;
     std::map<int, double> m_chunkWriteTime;
     /// Filled by the probe's worker, so locked.
     mutable std::mutex m_cachedLock;
