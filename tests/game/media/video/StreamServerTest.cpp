@@ -8,6 +8,8 @@
 #include "support/engine/RenderTest.h"
 #include "support/game/Videos.h"
 
+#include <set>
+
 using namespace Game;
 using Testing::HttpPeer;
 
@@ -70,6 +72,18 @@ HttpPeer::Twist LastRangeRefused() {
     };
 }
 
+/// Each range's first answer breaks off halfway through its body and the connection closes; the retry gets it
+/// whole.
+HttpPeer::Twist HalfBodyFirst() {
+    const auto cut = std::make_shared<std::set<std::string>>();
+    return [=](const HttpPeer::Request& request, HttpPeer::Reply& reply) {
+        const std::string range = request.Header("Range");
+        if (request.method == "GET" && !range.empty() && range != "bytes=0-0" &&
+            cut->insert(request.path + range).second)
+            reply.sentBytes = reply.body.size() / 2;
+    };
+}
+
 class StreamServer : public Testing::RenderTest {
 protected:
     StreamServer() {
@@ -120,8 +134,8 @@ protected:
     HttpPeer m_peer;
 };
 
-// One play of each server, in both modes: the frames it shows are the first version's, in order, and a play
-// that cannot go on says so once, whatever the retries do after.
+// One play of each server, in both modes: the frames it shows are the first version's, in order, a play that
+// cannot go on says so once, whatever the retries do after, and one that holds for data says when it goes on.
 TEST_F(StreamServer, NeverMixesTwoVersionsOfTheFileAndSaysOnceWhereAPlayIsStuck) {
     struct Row {
         std::string name;
@@ -132,6 +146,8 @@ TEST_F(StreamServer, NeverMixesTwoVersionsOfTheFileAndSaysOnceWhereAPlayIsStuck)
         std::vector<std::string> stuck;
         /// The If-Range of every range request.
         std::string ifRange;
+        /// The play holds for data, says so, and goes on.
+        bool holds = false;
     };
     const std::string size = std::to_string(Clip().size());
     const std::string longer = Clip() + Testing::Noise(1000);
@@ -159,6 +175,7 @@ TEST_F(StreamServer, NeverMixesTwoVersionsOfTheFileAndSaysOnceWhereAPlayIsStuck)
          nullptr,
          {},
          "Mon, 01 Jun 2026 10:00:00 GMT"},
+        {"half of each body, then the connection closes", HalfBodyFirst(), nullptr, {}, "", true},
     };
     for (const Row& row : rows) {
         for (const bool threaded : {false, true}) {
@@ -174,6 +191,8 @@ TEST_F(StreamServer, NeverMixesTwoVersionsOfTheFileAndSaysOnceWhereAPlayIsStuck)
             player->SetLooping(false);
             int completed = 0;
             player->OnPlayCompleted += [&] { ++completed; };
+            std::vector<bool> buffering;
+            player->OnBuffering += [&](bool waiting) { buffering.push_back(waiting); };
             const auto start = player->PlayStreamVideo(m_peer.Url(path), PlayAlphaType::None, threaded);
             ASSERT_TRUE(StepUntil([&] { return start->result.has_value(); }));
             ASSERT_EQ(start->result, 0);
@@ -223,6 +242,16 @@ TEST_F(StreamServer, NeverMixesTwoVersionsOfTheFileAndSaysOnceWhereAPlayIsStuck)
                         EXPECT_THAT(line, testing::HasSubstr(text));
                 }
                 EXPECT_GT(m_peer.Requests(path).size(), requestsWhenStuck) << "the retries go on";
+            }
+            // A hold ends once, after it began.
+            for (std::size_t event = 0; event < buffering.size(); ++event) {
+                if (!buffering[event]) {
+                    EXPECT_TRUE(event > 0 && buffering[event - 1]) << "event " << event;
+                }
+            }
+            if (row.holds) {
+                EXPECT_THAT(buffering, testing::Contains(true));
+                EXPECT_THAT(buffering, testing::Contains(false));
             }
             for (const std::string& line : m_log.Lines()) {
                 if (line.find("bytes, not") != std::string::npos) {
