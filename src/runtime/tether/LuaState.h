@@ -76,7 +76,13 @@ public:
 
 private:
     Vm& Open() const;
-    Value::List Run(std::string_view code, const std::string& chunkName);
+    /// Calls a native function in protected mode with what push places on the stack.
+    template <class Push, class Read>
+    auto CallNative(lua_CFunction function, int arguments, int results, Push&& push, Read&& read);
+    template <class Push>
+    void CallNative(lua_CFunction function, int arguments, Push&& push);
+    /// Runs a chunk, with the message handler as its argument if asked.
+    Value::List Run(std::string_view code, const std::string& chunkName, bool handing = false);
     Value Lookup(std::string_view name);
 
     std::shared_ptr<Vm> m_vm;
