@@ -44,6 +44,9 @@ const Kind kKinds[] = {
     {"true", 0, "error(true)", "(error object is a boolean value)", "Errors.lua:4:"},
     {"a table that says 42", 0, "error(setmetatable({}, {__tostring = function() return 42 end}))", "42",
      "Errors.lua:4:"},
+    {"a __tostring that calls tostring", 0,
+     "tostring(setmetatable({}, {__tostring = function(self) return tostring(self) end}))", "stack overflow",
+     "Errors.lua:4:"},
     {"recursion through a library function", 0,
      "local function f(s) return (s:gsub('.', f)) end f('ab' .. text)", "stack overflow", "Errors.lua:4:"},
 };

@@ -3,6 +3,7 @@
 #include "base/Sanitizers.h"
 #include "runtime/tether/binding/Type.h"
 #include "runtime/tether/vm/ProtectedCall.h"
+#include "runtime/tether/vm/StackRoom.h"
 
 #include <cstdlib>
 
@@ -76,6 +77,7 @@ Vm::Vm() : m_main(NewState()) {
     if (machineSlot != kMachineSlot || tracebackSlot != kTracebackSlot || enterSlot != kEnterSlot)
         throw LuaException("this build of Lua numbers its references in an unknown way");
     luaL_openlibs(m_main);
+    StackRoom::GuardLibraries(m_main);
     // Compiled loops never call a hook, so a script stuck in one could not be stopped by a signal. Most game
     // code crosses into bound functions, which the compiler leaves to the interpreter anyway.
     luaJIT_setmode(m_main, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
