@@ -74,6 +74,13 @@ public:
     /// For code that works on the stack itself.
     lua_State* Raw() const;
 
+    /// Runs such code, given the state, in protected mode, and returns what it returns: an error that Lua
+    /// raises there, also for want of memory or from a collection step, leaves as LuaException.
+    template <class Body>
+    auto Protected(Body&& body) {
+        return ProtectedCall::Run(Open(), 0, body);
+    }
+
 private:
     Vm& Open() const;
     /// Calls a native function in protected mode with what push places on the stack.

@@ -117,6 +117,30 @@ TEST_P(ScriptErrors, OfACoroutineAreLoggedAndTheOthersResumeInTheSameFrame) {
     EXPECT_EQ(Heard(), 16);
 }
 
+using ScriptErrorsOfTheBaseScript = Testing::ScriptHostTest;
+
+// As a signal's break-in or a lack of memory would, an error cuts the frame short right after the first
+// resume.
+TEST_F(ScriptErrorsOfTheBaseScript, LeaveTheWaitsThatTheFrameHadNotHandledForTheNext) {
+    StartHost();
+    Run(R"(
+        heard = 0
+        local function cutShort()
+            if debug.getinfo(2, "S").source == "@tether.lua" then debug.sethook() error("cut short", 0) end
+        end
+        local function hear()
+            coroutine.step()
+            heard = heard + 1
+            if heard == 1 then debug.sethook(cutShort, "", 1) end
+        end
+        for _ = 1, 6 do coroutine.start(hear) end
+    )");
+    Step();
+    EXPECT_EQ(Lua().Globals().Get<int>("heard"), 1);
+    Step();
+    EXPECT_EQ(Lua().Globals().Get<int>("heard"), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ScriptErrors, testing::ValuesIn(kKinds), [](const auto& info) {
     std::string name = info.param.name;
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
