@@ -47,6 +47,8 @@ const Kind kKinds[] = {
     {"a __tostring that calls tostring", 0,
      "tostring(setmetatable({}, {__tostring = function(self) return tostring(self) end}))", "stack overflow",
      "Errors.lua:4:"},
+    {"coroutines that nest for ever", 0, "local function f() coroutine.wrap(f)() end coroutine.wrap(f)()",
+     "stack overflow", "Errors.lua:4:"},
     {"recursion through a library function", 0,
      "local function f(s) return (s:gsub('.', f)) end f('ab' .. text)", "stack overflow", "Errors.lua:4:"},
 };

@@ -61,10 +61,19 @@ int CallGuarded(lua_State* L) {
     return lua_gettop(L);
 }
 
-/// The table is on top of the stack.
-void Guard(lua_State* L, const char* name) {
-    lua_getfield(L, -1, name);
+/// Like CallGuarded, for a library function that makes functions: what it makes is guarded.
+int MakeGuarded(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
     lua_pushcclosure(L, CallGuarded, 1);
+    return 1;
+}
+
+/// The table is on top of the stack.
+void Guard(lua_State* L, const char* name, lua_CFunction guard = CallGuarded) {
+    lua_getfield(L, -1, name);
+    lua_pushcclosure(L, guard, 1);
     lua_setfield(L, -2, name);
 }
 
@@ -83,7 +92,10 @@ void GuardLibraries(lua_State* L) {
     Guard(L, "tostring");
     lua_getfield(L, -1, "string");
     Guard(L, "gsub");
-    lua_pop(L, 2);
+    lua_getfield(L, -2, "coroutine");
+    Guard(L, "resume");
+    Guard(L, "wrap", MakeGuarded);
+    lua_pop(L, 3);
 }
 
 } // namespace Tether::StackRoom
