@@ -44,36 +44,95 @@ constexpr int kDeepestReentry = 200;
     __builtin_unreachable();
 }
 
-/// The library's function is the upvalue; it gets the arguments as they came, and its results pass back.
-int CallGuarded(lua_State* L) {
-    if (reentries >= kDeepestReentry)
-        Overflow(L);
-    Check(L);
-    struct Reentry {
-        Reentry() { ++reentries; }
-        Reentry(const Reentry&) = delete;
-        // A script error unwinds native frames as an exception, so this runs then too.
-        ~Reentry() { --reentries; }
-    } reentry;
+/// One guarded call while it runs. A script error unwinds native frames as an exception, so the count goes
+/// down then too.
+class Reentry {
+public:
+    explicit Reentry(lua_State* L) {
+        if (reentries >= kDeepestReentry)
+            Overflow(L);
+        Check(L);
+        ++reentries;
+    }
+    Reentry(const Reentry&) = delete;
+    ~Reentry() { --reentries; }
+};
+
+/// The upvalue is a library function of native code, which runs in this frame, so that its errors name the
+/// script's call as they did.
+int CallNativeGuarded(lua_State* L) {
+    const Reentry reentry(L);
+    return reinterpret_cast<lua_CFunction>(lua_touserdata(L, lua_upvalueindex(1)))(L);
+}
+
+/// The upvalue is one of the machine's built-in functions, which only a call through Lua reaches. The
+/// arguments are checked here first, where an error still names the script's call.
+template <void (*CheckArguments)(lua_State*)>
+int CallBuiltInGuarded(lua_State* L) {
+    CheckArguments(L);
+    const Reentry reentry(L);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
     return lua_gettop(L);
 }
 
-/// Like CallGuarded, for a library function that makes functions: what it makes is guarded.
-int MakeGuarded(lua_State* L) {
+void CheckNothing(lua_State*) {}
+
+void CheckValue(lua_State* L) {
+    luaL_checkany(L, 1);
+}
+
+void CheckCoroutine(lua_State* L) {
+    luaL_argcheck(L, lua_type(L, 1) == LUA_TTHREAD, 1, "coroutine expected");
+}
+
+void CheckFunction(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+}
+
+/// The upvalue is a function that `coroutine.wrap` made. Its coroutine's error text gets the position of
+/// this call, as the wrapped function gives it to the script that calls it.
+int ResumeWrapped(lua_State* L) {
+    const Reentry reentry(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    if (lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0) == 0)
+        return lua_gettop(L);
+    if (lua_type(L, -1) == LUA_TSTRING) {
+        luaL_where(L, 1);
+        lua_insert(L, -2);
+        lua_concat(L, 2);
+    }
+    return lua_error(L);
+}
+
+/// The upvalue is coroutine.wrap.
+int WrapGuarded(lua_State* L) {
+    CheckFunction(L);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, 1);
-    lua_pushcclosure(L, CallGuarded, 1);
+    lua_pushcclosure(L, ResumeWrapped, 1);
     return 1;
 }
 
 /// The table is on top of the stack.
-void Guard(lua_State* L, const char* name, lua_CFunction guard = CallGuarded) {
+void Guard(lua_State* L, const char* name, lua_CFunction guard) {
     lua_getfield(L, -1, name);
     lua_pushcclosure(L, guard, 1);
+    lua_setfield(L, -2, name);
+}
+
+/// A library whose function is no plain native one gets the guard of a built-in function.
+void GuardNative(lua_State* L, const char* name) {
+    lua_getfield(L, -1, name);
+    const lua_CFunction function = lua_tocfunction(L, -1);
+    lua_pop(L, 1);
+    if (!function)
+        return Guard(L, name, CallBuiltInGuarded<CheckNothing>);
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(function));
+    lua_pushcclosure(L, CallNativeGuarded, 1);
     lua_setfield(L, -2, name);
 }
 
@@ -89,12 +148,12 @@ void Check(lua_State* L) {
 
 void GuardLibraries(lua_State* L) {
     lua_pushvalue(L, LUA_GLOBALSINDEX);
-    Guard(L, "tostring");
+    Guard(L, "tostring", CallBuiltInGuarded<CheckValue>);
     lua_getfield(L, -1, "string");
-    Guard(L, "gsub");
+    GuardNative(L, "gsub");
     lua_getfield(L, -2, "coroutine");
-    Guard(L, "resume");
-    Guard(L, "wrap", MakeGuarded);
+    Guard(L, "resume", CallBuiltInGuarded<CheckCoroutine>);
+    Guard(L, "wrap", WrapGuarded);
     lua_pop(L, 3);
 }
 
