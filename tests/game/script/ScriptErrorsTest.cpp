@@ -12,15 +12,11 @@ using testing::HasSubstr;
 
 /// Line 2 is the `__gc` of proxies that re-arm themselves and fail while `failing` is above 0; line 4 raises.
 std::string ErrorsScript(std::string_view statement) {
-    return "failing, first = 0, newproxy(true)\n"
-           "getmetatable(first).__gc = function(self) newproxy(self) if failing > 0 then failing = failing - "
-           "1 "
-           "error('__gc fails') end end\n"
-           "for _ = 1, 100 do newproxy(first) end first = nil\n"
-           "function Raise(text) " +
-           std::string(statement) +
-           " end\n"
-           "heard = 0\n";
+    return R"(failing, heard, first = 0, 0, newproxy(true) local meta = getmetatable(first)
+function meta.__gc(p) newproxy(p) if failing > 0 then failing = failing - 1 error('__gc fails') end end
+for _ = 1, 100 do newproxy(first) end first = nil
+function Raise(text) )" +
+           std::string(statement) + " end\n";
 }
 
 struct Kind {

@@ -93,11 +93,12 @@ local function isOver(wait, frame, frameTime)
     return not (wait.seconds > 0 or wait.frames > 0)
 end
 
--- The waits of the due list that a failure between the resumes, such as a signal's, leaves unhandled stay
--- queued for the next frame, before those that began since.
-local function requeue(due, handled, kept)
-    for index = handled + 1, #due do
-        kept[#kept + 1] = due[index]
+-- Keeps the waits of the due list that have not ended, before those that began since: also the waits that a
+-- failure between the resumes, such as a signal's, left unhandled.
+local function requeue(due)
+    local kept = {}
+    for _, wait in ipairs(due) do
+        if waits[wait.thread] == wait then kept[#kept + 1] = wait end
     end
     for _, wait in ipairs(queue) do
         kept[#kept + 1] = wait
@@ -107,22 +108,14 @@ end
 
 function UpdateBeat.afterListeners(frameTime)
     if #queue == 0 then return end
-    local due, frame, kept, handled = queue, Clock.frameCount, {}, 0
+    local due, frame = queue, Clock.frameCount
     queue = {}
     local succeeded, failure = pcall(function()
-        for index, wait in ipairs(due) do
-            if waits[wait.thread] == wait then
-                if isOver(wait, frame, frameTime) then
-                    handled = index
-                    continue(wait.thread)
-                else
-                    kept[#kept + 1] = wait
-                end
-            end
-            handled = index
+        for _, wait in ipairs(due) do
+            if waits[wait.thread] == wait and isOver(wait, frame, frameTime) then continue(wait.thread) end
         end
     end)
-    requeue(due, handled, kept)
+    requeue(due)
     if not succeeded then error(failure, 0) end
 end
 
