@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 
+#include <cxxabi.h>
 #include <exception>
 #include <functional>
 #include <string_view>
@@ -38,7 +39,9 @@ void Redirect(std::function<void(LogLevel, std::string_view)> sink);
 
 } // namespace Log
 
-/// Runs the call and logs an exception in place of passing it on. False when there was one.
+/// Runs the call and logs an exception in place of passing it on. False when there was one. An error of
+/// another kind, such as one that a foreign runtime unwinds with, is taken too, so that it cannot reach a
+/// destructor; only a thread's cancellation goes on.
 template <class Call>
 bool Guarded(Call&& call) {
     try {
@@ -46,8 +49,12 @@ bool Guarded(Call&& call) {
         return true;
     } catch (const std::exception& error) {
         Log::Exception(error);
-        return false;
+    } catch (const abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        Log::Error("a call failed with an error of unknown type");
     }
+    return false;
 }
 
 /// Delivers an event so that a failing handler is logged and the others still run.

@@ -118,6 +118,15 @@ TEST(Log, AListenerMayLogAndFail) {
     EXPECT_THAT(log.Lines(), testing::ElementsAre("a", "heard a", "listener failed"));
 }
 
+TEST(Log, AGuardedCallTakesErrorsOfAnyType) {
+    Testing::LogCapture log;
+    EXPECT_FALSE(Guarded([] { throw Error("an exception"); }));
+    EXPECT_FALSE(Guarded([] { throw 42; }));
+    EXPECT_TRUE(Guarded([] {}));
+    EXPECT_THAT(log.Errors(),
+                testing::ElementsAre("an exception", "a call failed with an error of unknown type"));
+}
+
 TEST(Log, WhatRunsAfterTheListenersIsHeardBeforeTheLineReturns) {
     Testing::LogCapture log;
     std::vector<std::string> heard;

@@ -40,8 +40,10 @@ struct InternalFunctions : Module {
 
 void RegisterInternalFunction(Tether::LuaState& state) {
     state.Install(NeverDestroyed<InternalFunctions>());
-    lua_pushlightuserdata(state.Raw(), &state);
-    lua_setfield(state.Raw(), LUA_REGISTRYINDEX, kStateKey);
+    state.Protected([&](lua_State* L) {
+        lua_pushlightuserdata(L, &state);
+        lua_setfield(L, LUA_REGISTRYINDEX, kStateKey);
+    });
 }
 
 } // namespace Game

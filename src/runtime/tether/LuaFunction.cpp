@@ -4,10 +4,11 @@ namespace Tether {
 
 Value::List LuaFunction::LazyCall(const Value::List& arguments) const {
     const int count = static_cast<int>(arguments.size());
-    ProtectedCall call(*this, count);
-    PushValues(call.State(), arguments);
-    call.Run(count, ProtectedCall::kAllResults);
-    return ReadValues(call.State(), call.FirstResult());
+    const auto push = [&](lua_State* L) {
+        PushValues(L, arguments);
+        return count;
+    };
+    return ProtectedCall::Call(*this, count, ProtectedCall::kAllResults, push, ReadValues);
 }
 
 } // namespace Tether

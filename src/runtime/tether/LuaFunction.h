@@ -18,11 +18,12 @@ public:
     /// Calls with arguments of any types that scripts can take, and converts the first result.
     template <class Result = void, class... Args>
     Result Call(Args&&... args) const {
-        ProtectedCall call(*this, sizeof...(Args));
-        (PushArgument(call.State(), std::forward<Args>(args)), ...);
-        call.Run(sizeof...(Args), std::is_void_v<Result> ? 0 : 1);
-        if constexpr (!std::is_void_v<Result>)
-            return Stack<Result>::Read(call.State(), call.FirstResult());
+        const auto push = [&]([[maybe_unused]] lua_State* L) {
+            (PushArgument(L, std::forward<Args>(args)), ...);
+            return static_cast<int>(sizeof...(Args));
+        };
+        return ProtectedCall::Call<kQuietOnStack<Result, Args...>>(
+            *this, sizeof...(Args), kResultCount<Result>, push, ReadResult<Result>);
     }
 
     /// Passes each element as one argument and returns all results.

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/NeverDestroyed.h"
-#include "base/ScopeExit.h"
 #include "base/text/Format.h"
 #include "runtime/tether/LuaFileUtils.h"
 #include "runtime/tether/binding/Installer.h"
@@ -87,9 +86,11 @@ int OpenAndKeep(lua_State* L) {
     return 0;
 }
 
+/// Takes the code, the chunk's name and the chunk's arguments.
 int CompileAndRun(lua_State* L) {
     Compile(L, ReadText(L, 1), std::string(ReadText(L, 2)));
-    lua_call(L, 0, LUA_MULTRET);
+    lua_insert(L, 3);
+    lua_call(L, lua_gettop(L) - 3, LUA_MULTRET);
     return lua_gettop(L) - 2;
 }
 
@@ -129,6 +130,21 @@ Reference ReferenceOrWarning(const Value& found, bool warn, std::string_view war
 
 } // namespace
 
+template <class Push, class Read>
+auto LuaState::CallNative(lua_CFunction function, int arguments, int results, Push&& push, Read&& read) {
+    const auto pushCounted = [&](lua_State* L) {
+        const int top = lua_gettop(L);
+        push(L);
+        return lua_gettop(L) - top;
+    };
+    return ProtectedCall::Call(Open(), function, arguments, results, pushCounted, read);
+}
+
+template <class Push>
+void LuaState::CallNative(lua_CFunction function, int arguments, Push&& push) {
+    CallNative(function, arguments, 0, push, ReadResult<void>);
+}
+
 LuaState::LuaState() : m_vm(std::make_shared<Vm>()) {
     lua_State* L = Raw();
     lua_getglobal(L, "tostring");
@@ -158,16 +174,15 @@ void LuaState::OpenNativeModules() {
 }
 
 void LuaState::OpenModule(std::string_view name, lua_CFunction open) {
-    ProtectedCall call(Open(), OpenAndKeep, 2);
-    PushText(call.State(), name);
-    lua_pushcfunction(call.State(), open);
-    call.Run(2, 0);
+    CallNative(OpenAndKeep, 2, [&](lua_State* L) {
+        PushText(L, name);
+        lua_pushcfunction(L, open);
+    });
 }
 
 void LuaState::Install(const Module& root) {
-    ProtectedCall call(Open(), Native<InstallTree>, 1);
-    lua_pushlightuserdata(call.State(), const_cast<Module*>(&root));
-    call.Run(1, 0);
+    CallNative(Native<InstallTree>, 1,
+               [&](lua_State* L) { lua_pushlightuserdata(L, const_cast<Module*>(&root)); });
 }
 
 void LuaState::AddSearchPath(std::string_view directory) {
@@ -175,18 +190,18 @@ void LuaState::AddSearchPath(std::string_view directory) {
 }
 
 void LuaState::InstallLoader() {
-    ProtectedCall(Open(), InsertLoader, 0).Run(0, 0);
+    CallNative(InsertLoader, 0, [](lua_State*) {});
 }
 
 void LuaState::SetLoaderEnv(const LuaTable& environment) {
-    ProtectedCall call(Open(), KeepLoaderEnv, 1);
-    environment.Push(call.State());
-    call.Run(1, 0);
+    CallNative(KeepLoaderEnv, 1, [&](lua_State* L) { environment.Push(L); });
 }
 
+/// The base script gets the message handler of the program's calls, so that its own calls into scripts
+/// report errors in the same words.
 void LuaState::Start() {
     const auto delivered = LuaFileUtils::Instance().ReadFile("tether.lua");
-    Run(delivered ? *delivered : kBaseScript, "@tether.lua");
+    Run(delivered ? *delivered : kBaseScript, "@tether.lua", true);
 }
 
 std::string_view LuaState::BaseScript() {
@@ -218,23 +233,22 @@ LuaTable LuaState::GetTable(std::string_view name, bool logMissing) {
 }
 
 LuaTable LuaState::Globals() {
-    ReserveStack(Raw(), 2);
-    return {Raw(), LUA_GLOBALSINDEX};
+    return ProtectedCall::Run(Open(), 0, [](lua_State* L) { return LuaTable(L, LUA_GLOBALSINDEX); });
 }
 
 LuaTable LuaState::NewTable(int elements, int members) {
-    lua_State* L = Raw();
-    PushNewTable(L, elements, members);
-    const ScopeExit pop([L] { lua_pop(L, 1); });
-    return {L, -1};
+    return ProtectedCall::Run(Open(), 1, [&](lua_State* L) {
+        PushNewTable(L, elements, members);
+        return LuaTable(L, -1);
+    });
 }
 
+/// Level 0 would be the protected part that reads it.
 std::string LuaState::Traceback() {
-    lua_State* L = Raw();
-    ReserveStack(L, LUA_MINSTACK);
-    luaL_traceback(L, L, nullptr, 0);
-    const ScopeExit pop([L] { lua_pop(L, 1); });
-    return lua_tostring(L, -1);
+    return ProtectedCall::Run(Open(), LUA_MINSTACK, [](lua_State* L) {
+        luaL_traceback(L, L, nullptr, 1);
+        return std::string(lua_tostring(L, -1));
+    });
 }
 
 void LuaState::Collect() {
@@ -243,7 +257,7 @@ void LuaState::Collect() {
 
 void LuaState::CollectGarbage() {
     Collect();
-    ProtectedCall(Open(), CollectAll, 0).Run(0, 0);
+    CallNative(CollectAll, 0, [](lua_State*) {});
 }
 
 void LuaState::Dispose() {
@@ -267,19 +281,19 @@ Vm& LuaState::Open() const {
     return *m_vm;
 }
 
-Value::List LuaState::Run(std::string_view code, const std::string& chunkName) {
-    ProtectedCall call(Open(), Native<CompileAndRun>, 2);
-    PushText(call.State(), code);
-    PushText(call.State(), chunkName);
-    call.Run(2, ProtectedCall::kAllResults);
-    return ReadValues(call.State(), call.FirstResult());
+Value::List LuaState::Run(std::string_view code, const std::string& chunkName, bool handing) {
+    const auto push = [&](lua_State* L) {
+        PushText(L, code);
+        PushText(L, chunkName);
+        if (handing)
+            lua_rawgeti(L, LUA_REGISTRYINDEX, Vm::kTracebackSlot);
+    };
+    return CallNative(Native<CompileAndRun>, 3, ProtectedCall::kAllResults, push, ReadValues);
 }
 
 Value LuaState::Lookup(std::string_view name) {
-    ProtectedCall call(Open(), Native<LookUpDotted>, 1);
-    PushText(call.State(), name);
-    call.Run(1, 1);
-    return Stack<Value>::Read(call.State(), call.FirstResult());
+    return CallNative(
+        Native<LookUpDotted>, 1, 1, [&](lua_State* L) { PushText(L, name); }, ReadResult<Value>);
 }
 
 } // namespace Tether

@@ -74,9 +74,22 @@ public:
     /// For code that works on the stack itself.
     lua_State* Raw() const;
 
+    /// Runs such code, given the state, in protected mode, and returns what it returns: an error that Lua
+    /// raises there, also for want of memory or from a collection step, leaves as LuaException.
+    template <class Body>
+    auto Protected(Body&& body) {
+        return ProtectedCall::Run(Open(), 0, body);
+    }
+
 private:
     Vm& Open() const;
-    Value::List Run(std::string_view code, const std::string& chunkName);
+    /// Calls a native function in protected mode with what push places on the stack.
+    template <class Push, class Read>
+    auto CallNative(lua_CFunction function, int arguments, int results, Push&& push, Read&& read);
+    template <class Push>
+    void CallNative(lua_CFunction function, int arguments, Push&& push);
+    /// Runs a chunk, with the message handler as its argument if asked.
+    Value::List Run(std::string_view code, const std::string& chunkName, bool handing = false);
     Value Lookup(std::string_view name);
 
     std::shared_ptr<Vm> m_vm;

@@ -16,20 +16,23 @@ public:
     /// empty reference, handle, text or optional.
     template <class T = Value, class Key>
     T Get(const Key& key) const {
-        ProtectedCall call(Open(), &GetEntry, 2);
-        Push(call.State());
-        PushArgument(call.State(), key);
-        call.Run(2, 1);
-        return Stack<T>::Read(call.State(), call.FirstResult());
+        return ProtectedCall::Run(Open(), 2, [&](lua_State* L) {
+            Push(L);
+            const int table = lua_gettop(L);
+            PushArgument(L, key);
+            lua_gettable(L, table);
+            return Stack<T>::Read(L, table + 1);
+        });
     }
 
     template <class Key, class T>
     void Set(const Key& key, const T& value) const {
-        ProtectedCall call(Open(), &SetEntry, 3);
-        Push(call.State());
-        PushArgument(call.State(), key);
-        PushArgument(call.State(), value);
-        call.Run(3, 0);
+        ProtectedCall::Run(Open(), 3, [&](lua_State* L) {
+            Push(L);
+            PushArgument(L, key);
+            PushArgument(L, value);
+            lua_settable(L, -3);
+        });
     }
 
     /// Empty when the entry is anything but a function.
@@ -43,8 +46,6 @@ public:
 
 private:
     Vm& Open() const;
-    static int GetEntry(lua_State* L);
-    static int SetEntry(lua_State* L);
 };
 
 } // namespace Tether

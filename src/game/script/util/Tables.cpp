@@ -1,7 +1,6 @@
 #include "game/script/util/Tables.h"
 
 #include "base/Log.h"
-#include "base/ScopeExit.h"
 #include "base/text/Format.h"
 #include "game/datapool/DataPoolElementIterator.h"
 #include "game/datapool/DataPoolProxy.h"
@@ -112,10 +111,10 @@ LuaTable Build(Push push) {
     Tether::LuaState* const state = LuaScriptMgr::GetMainState();
     if (!state)
         throw StateError("the scripts are not running");
-    lua_State* const L = state->Raw();
-    const ScopeExit restore([L, top = lua_gettop(L)] { lua_settop(L, top); });
-    push(L);
-    return {L, -1};
+    return state->Protected([&](lua_State* L) {
+        push(L);
+        return LuaTable(L, -1);
+    });
 }
 
 } // namespace

@@ -1,7 +1,17 @@
 -- The base script: the beats that the looper drives, and coroutines that wait for them.
 
 local create, resume, running, yield = coroutine.create, coroutine.resume, coroutine.running, coroutine.yield
-local traceback, logError = debug.traceback, Debugger.LogError
+local logError = Debugger.LogError
+
+-- The program's message handler: given an error value of any kind, and a thread, it gives a text with the
+-- message and the thread's traceback, and does not fail itself.
+local describe = ...
+
+-- A report that fails, for want of memory or when a signal stops the scripts, must not take the listeners or
+-- the coroutines after it along.
+local function logFailure(message, thread)
+    pcall(logError, describe(message, thread))
+end
 
 -- A list of listeners that is called like a function. A listener may change the list while it runs; one that
 -- fails is logged, and the others still run.
@@ -39,7 +49,7 @@ function Beat:Count()
 end
 
 local function report(succeeded, message)
-    if not succeeded then logError(tostring(message)) end
+    if not succeeded then pcall(logError, message) end
 end
 
 function Beat:__call(...)
@@ -48,9 +58,9 @@ function Beat:__call(...)
         local listener = listeners[index]
         if not listener.removed then
             if listener.owner == nil then
-                report(xpcall(listener.func, traceback, ...))
+                report(xpcall(listener.func, describe, ...))
             else
-                report(xpcall(listener.func, traceback, listener.owner, ...))
+                report(xpcall(listener.func, describe, listener.owner, ...))
             end
         end
     end
@@ -73,7 +83,7 @@ local Clock = TetherRuntime.Clock
 
 local function continue(thread, ...)
     local succeeded, message = resume(thread, ...)
-    if not succeeded then logError(traceback(thread, tostring(message))) end
+    if not succeeded then pcall(logFailure, message, thread) end
 end
 
 -- A wait may begin before the beat, as in the game's tick, and must not count that same frame.
@@ -83,15 +93,30 @@ local function isOver(wait, frame, frameTime)
     return not (wait.seconds > 0 or wait.frames > 0)
 end
 
+-- Keeps the waits of the due list that have not ended, before those that began since: also the waits that a
+-- failure between the resumes, such as a signal's, left unhandled.
+local function requeue(due)
+    local kept = {}
+    for _, wait in ipairs(due) do
+        if waits[wait.thread] == wait then kept[#kept + 1] = wait end
+    end
+    for _, wait in ipairs(queue) do
+        kept[#kept + 1] = wait
+    end
+    queue = kept
+end
+
 function UpdateBeat.afterListeners(frameTime)
     if #queue == 0 then return end
     local due, frame = queue, Clock.frameCount
     queue = {}
-    for _, wait in ipairs(due) do
-        if waits[wait.thread] == wait then
-            if isOver(wait, frame, frameTime) then continue(wait.thread) else queue[#queue + 1] = wait end
+    local succeeded, failure = pcall(function()
+        for _, wait in ipairs(due) do
+            if waits[wait.thread] == wait and isOver(wait, frame, frameTime) then continue(wait.thread) end
         end
-    end
+    end)
+    requeue(due)
+    if not succeeded then error(failure, 0) end
 end
 
 local function suspend(seconds, frames)

@@ -51,20 +51,21 @@ struct ScriptCallback<Result(Args...)> {
     static constexpr bool kIsReleasableInCall = true;
 
     Result operator()(Args... args) const {
-        ProtectedCall call(target.function, sizeof...(Args) + 1);
-        int count = target.withSelf;
-        if (target.withSelf)
-            target.self.Push(call.State());
-        if constexpr (kSpreadsArguments<Args...>) {
-            PushValues(call.State(), args...);
-            count += (static_cast<int>(args.size()), ...);
-        } else {
-            (PushArgument(call.State(), std::forward<Args>(args)), ...);
-            count += sizeof...(Args);
-        }
-        call.Run(count, std::is_void_v<Result> ? 0 : 1);
-        if constexpr (!std::is_void_v<Result>)
-            return Stack<Result>::Read(call.State(), call.FirstResult());
+        const auto push = [&](lua_State* L) {
+            int count = target.withSelf;
+            if (target.withSelf)
+                target.self.Push(L);
+            if constexpr (kSpreadsArguments<Args...>) {
+                PushValues(L, args...);
+                count += (static_cast<int>(args.size()), ...);
+            } else {
+                (PushArgument(L, std::forward<Args>(args)), ...);
+                count += sizeof...(Args);
+            }
+            return count;
+        };
+        return ProtectedCall::Call<kQuietOnStack<Result, Args...>>(
+            target.function, sizeof...(Args) + 1, kResultCount<Result>, push, ReadResult<Result>);
     }
 
     bool operator==(const ScriptCallback&) const = default;

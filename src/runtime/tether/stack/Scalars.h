@@ -65,6 +65,24 @@ void CheckReference(lua_State* L, int index, ScriptKind kind);
 Value::List ReadValues(lua_State* L, int first);
 void PushValues(lua_State* L, const Value::List& values);
 
+/// Pushing or reading such a value allocates nothing, so it cannot raise a script error. So is no value.
+template <class T>
+struct QuietOnStack : std::bool_constant<std::same_as<T, bool> || std::floating_point<T> ||
+                                         (std::integral<T> && sizeof(T) <= 4)> {};
+
+template <>
+struct QuietOnStack<void> : std::true_type {};
+
+template <class... T>
+constexpr bool kQuietOnStack = (QuietOnStack<std::remove_cvref_t<T>>::value && ...);
+
+/// What a call keeps of a script's results to return a Result: none for void, else the first.
+template <class Result>
+constexpr int kResultCount = std::is_void_v<Result> ? 0 : 1;
+
+template <class Result>
+Result ReadResult(lua_State* L, int index);
+
 template <>
 struct Stack<bool> {
     static constexpr char kShape = 'b';
@@ -184,5 +202,11 @@ struct Stack<Rest> {
     static bool Test(lua_State*, int) { return true; }
     static Rest Read(lua_State* L, int index) { return {ReadValues(L, index)}; }
 };
+
+template <class Result>
+Result ReadResult(lua_State* L, int index) {
+    if constexpr (!std::is_void_v<Result>)
+        return Stack<Result>::Read(L, index);
+}
 
 } // namespace Tether

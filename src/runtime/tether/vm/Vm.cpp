@@ -2,6 +2,8 @@
 
 #include "base/Sanitizers.h"
 #include "runtime/tether/binding/Type.h"
+#include "runtime/tether/vm/ProtectedCall.h"
+#include "runtime/tether/vm/StackRoom.h"
 
 #include <cstdlib>
 
@@ -31,12 +33,31 @@ lua_State* NewState() {
 #endif
 }
 
+int TextOfMetamethod(lua_State* L) {
+    return luaL_callmeta(L, 1, "__tostring") ? 1 : 0;
+}
+
+/// The upvalue is TextOfMetamethod, which runs protected, since a handler that fails loses the error.
 int AddTraceback(lua_State* L) {
-    if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1)))
-        lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
-    const char* message = lua_tostring(L, -1);
+    lua_settop(L, 2);
+    if (!lua_isstring(L, 1)) {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_pushvalue(L, 1);
+        if (lua_pcall(L, 1, 1, 0) != 0 || !lua_isstring(L, -1)) {
+            lua_settop(L, 2);
+            lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+        }
+        lua_replace(L, 1);
+    }
+    const char* message = lua_tostring(L, 1);
     // An error that has crossed native code on its way here already tells the whole stack.
-    if (std::string_view(message).find("\nstack traceback:") == std::string_view::npos)
+    if (std::string_view(message).find("\nstack traceback:") != std::string_view::npos) {
+        lua_settop(L, 1);
+        return 1;
+    }
+    if (lua_isthread(L, 2))
+        luaL_traceback(L, lua_tothread(L, 2), message, 0);
+    else
         luaL_traceback(L, L, message, 1);
     return 1;
 }
@@ -48,10 +69,15 @@ Vm::Vm() : m_main(NewState()) {
         throw LuaException("cannot create a Lua state");
     lua_pushlightuserdata(m_main, this);
     const int machineSlot = luaL_ref(m_main, LUA_REGISTRYINDEX);
-    lua_pushcfunction(m_main, AddTraceback);
-    if (luaL_ref(m_main, LUA_REGISTRYINDEX) != kTracebackSlot || machineSlot != kMachineSlot)
+    lua_pushcfunction(m_main, TextOfMetamethod);
+    lua_pushcclosure(m_main, AddTraceback, 1);
+    const int tracebackSlot = luaL_ref(m_main, LUA_REGISTRYINDEX);
+    lua_pushcfunction(m_main, ProtectedCall::Enter);
+    const int enterSlot = luaL_ref(m_main, LUA_REGISTRYINDEX);
+    if (machineSlot != kMachineSlot || tracebackSlot != kTracebackSlot || enterSlot != kEnterSlot)
         throw LuaException("this build of Lua numbers its references in an unknown way");
     luaL_openlibs(m_main);
+    StackRoom::GuardLibraries(m_main);
     // Compiled loops never call a hook, so a script stuck in one could not be stopped by a signal. Most game
     // code crosses into bound functions, which the compiler leaves to the interpreter anyway.
     luaJIT_setmode(m_main, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);

@@ -23,8 +23,12 @@ public:
         int instances = 0;
     };
 
-    /// Where the message handler that adds a traceback lies in the registry.
+    /// Where the message handler lies in the registry. Given an error value and, outside a handler, a thread,
+    /// it returns the error's text and the thread's traceback, and fails for no value: one with no text of
+    /// its own, or whose `__tostring` fails, reads "(error object is a <type> value)".
     static constexpr int kTracebackSlot = 2;
+    /// Where ProtectedCall::Enter lies in the registry.
+    static constexpr int kEnterSlot = 3;
 
     Vm();
     ~Vm();
