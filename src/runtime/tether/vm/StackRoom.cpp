@@ -1,5 +1,6 @@
 #include "runtime/tether/vm/StackRoom.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <pthread.h>
@@ -8,19 +9,25 @@ namespace Tether::StackRoom {
 namespace {
 
 /// What raising the error, its message handler and the traceback need, with room to spare for frames that a
-/// sanitizer makes larger.
-constexpr std::uintptr_t kReserve = 1 << 20;
+/// sanitizer makes larger. A quarter of a smaller stack, such as that of a thread that a virtual machine
+/// made, or a main thread with another mapping close below it.
+constexpr std::uintptr_t kMostReserve = 256 << 10;
 
-/// The lowest address that the thread's stack may grow to; 0 when the system does not tell.
-std::uintptr_t LowestAddress() {
+struct Bounds {
+    /// The lowest address that the thread's stack may grow to; 0 when the system does not tell.
+    std::uintptr_t lowest = 0;
+    std::uintptr_t reserve = kMostReserve;
+};
+
+Bounds BoundsOfThisThread() {
     pthread_attr_t attributes;
     if (pthread_getattr_np(pthread_self(), &attributes) != 0)
-        return 0;
+        return {};
     void* lowest = nullptr;
     std::size_t size = 0;
     pthread_attr_getstack(&attributes, &lowest, &size);
     pthread_attr_destroy(&attributes);
-    return reinterpret_cast<std::uintptr_t>(lowest);
+    return {reinterpret_cast<std::uintptr_t>(lowest), std::min<std::uintptr_t>(kMostReserve, size / 4)};
 }
 
 /// The guarded functions that are running on this thread, each inside the one before.
@@ -139,10 +146,10 @@ void GuardNative(lua_State* L, const char* name) {
 } // namespace
 
 void Check(lua_State* L) {
-    thread_local const std::uintptr_t lowest = LowestAddress();
+    thread_local const Bounds bounds = BoundsOfThisThread();
     // The frame's address, unlike a local's, lies on the thread's stack under the address sanitizer too.
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    if (lowest != 0 && here - lowest < kReserve)
+    if (bounds.lowest != 0 && here - bounds.lowest < bounds.reserve)
         Overflow(L);
 }
 
